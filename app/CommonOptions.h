@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace App {
+
+// Options every command takes.
+struct CommonOptions {
+    std::string dataDir;  // empty: the per-user data folder
+};
+
+// Adds `--data-dir DIR` to a command, stored in `options`.
+void AddCommonOptions(CLI::App& command, CommonOptions& options);
+
+}  // namespace App

@@ -1,0 +1,35 @@
+# Libraries come from Debian's packages (see tools/install-deps).
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
+pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
+pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(CLI11 CONFIG QUIET)
+find_package(Threads REQUIRED)
+if(BJ_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(BJ_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()
+
+# Folder where assets are read from when running from the build tree.
+set(BJ_SOURCE_ASSETS_DIR ${CMAKE_CURRENT_SOURCE_DIR}/assets)
+
+# bj_add_library(name SOURCES...): one library per layer folder, sources globbed by the folder.
+function(bj_add_layer name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+endfunction()
+
+# bj_add_test_dir(name LIBS...): one GoogleTest executable per tests/ subfolder.
+function(bj_add_test_dir name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE BJ_ASSETS_DIR="${BJ_SOURCE_ASSETS_DIR}" BJ_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+endfunction()
