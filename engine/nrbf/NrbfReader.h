@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "engine/nrbf/ClassRecord.h"
+
+namespace Engine::Nrbf {
+
+// Reads a serialized object in the MS-NRBF format.
+//
+// The records are parsed generally: the header, libraries with any name, classes with
+// members and types (user or system), classes that reuse an earlier class's layout by id,
+// strings, member references and nulls, up to the end record; bytes after the end record
+// are ignored. Anything else throws NrbfError: a truncated record, an unknown record type,
+// a length that points past the input, an id that was never defined, nested objects, or a
+// root that is not of the asked class. Every length is checked against the bytes that
+// remain before anything is allocated for it.
+class NrbfReader {
+public:
+    // The root object, whatever its class.
+    static ClassRecord ReadRoot(std::span<const std::uint8_t> bytes);
+    // The root object, which must be of class `className` (any library).
+    static ClassRecord ReadClass(std::span<const std::uint8_t> bytes, std::string_view className);
+};
+
+}  // namespace Engine::Nrbf

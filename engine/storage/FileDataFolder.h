@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/storage/DataFolder.h"
+
+namespace Engine {
+
+// A data folder on disk. The folder (and its parents) are created by the first write.
+class FileDataFolder final : public DataFolder {
+public:
+    explicit FileDataFolder(std::filesystem::path root);
+
+    std::string Path() const override;
+    ReadStatus Read(std::string_view name, std::vector<std::uint8_t>& out, std::string& error) const override;
+    // Writes "<name>.tmp", fsyncs it, hard-links the old file as "<name>.bak", renames the
+    // new file over the old one and fsyncs the folder: at every moment the name holds either
+    // the old or the new complete content.
+    bool Write(std::string_view name, std::span<const std::uint8_t> data, std::string& error) override;
+    std::string SetAside(std::string_view name, std::string& error) override;
+
+    const std::filesystem::path& Root() const { return _root; }
+
+private:
+    std::filesystem::path FilePath(std::string_view name) const;
+
+    std::filesystem::path _root;
+};
+
+}  // namespace Engine

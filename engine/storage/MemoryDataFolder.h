@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/storage/DataFolder.h"
+
+namespace Engine {
+
+// A data folder that lives in memory only: no file is ever written. Meant for the simulator,
+// which saves twice a round; once a file has been written, rewriting it with content of the
+// same size allocates nothing. Not thread-safe: one folder per thread.
+class MemoryDataFolder final : public DataFolder {
+public:
+    std::string Path() const override { return "memory:"; }
+    ReadStatus Read(std::string_view name, std::vector<std::uint8_t>& out, std::string& error) const override;
+    bool Write(std::string_view name, std::span<const std::uint8_t> data, std::string& error) override;
+    std::string SetAside(std::string_view name, std::string& error) override;
+
+    // Test hooks: put content in place as if written by an earlier run, or make the next
+    // writes fail as a full disk would.
+    void Put(std::string_view name, std::span<const std::uint8_t> data);
+    void SetWritable(bool writable) { _writable = writable; }
+    bool Contains(std::string_view name) const { return _files.contains(name); }
+    const std::vector<std::uint8_t>* Find(std::string_view name) const;
+    std::vector<std::string> Names() const;
+
+private:
+    std::vector<std::uint8_t>& Slot(std::string_view name);
+
+    std::map<std::string, std::vector<std::uint8_t>, std::less<>> _files;
+    bool _writable = true;
+};
+
+}  // namespace Engine

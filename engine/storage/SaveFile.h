@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/storage/DataFolder.h"
+
+namespace Engine {
+
+// Where a loaded record came from.
+enum class SaveSource { Missing, File, Backup, Defaults };
+
+// What a look at one save file found, without changing anything.
+struct SaveInspection {
+    ReadStatus fileStatus = ReadStatus::Missing;
+    std::string fileError;  // why the file could not be read or decoded; empty when it is good
+    bool fileGood = false;
+    ReadStatus backupStatus = ReadStatus::Missing;
+    std::string backupError;
+    bool backupGood = false;
+    // What a load would use: the file, else the backup, else defaults (Missing when neither
+    // file nor backup exists).
+    SaveSource WouldLoad() const;
+};
+
+// Loads and saves one record file of a data folder with the recovery rules of the game:
+// a file that exists but cannot be read or decoded is kept aside under a new name (logged
+// as an error naming it), then the backup is tried. A save that fails is logged and leaves
+// the old file intact; the caller keeps its state and the next save tries again.
+class SaveFile {
+public:
+    // Decodes a file's bytes into the caller's record, or throws std::exception to refuse them.
+    using Decode = std::function<void(std::span<const std::uint8_t>)>;
+
+    static SaveSource Load(DataFolder& folder, std::string_view name, const Decode& decode);
+    // `buffer` is the caller's scratch space, reused from load to load.
+    static SaveSource Load(DataFolder& folder, std::string_view name, const Decode& decode,
+                           std::vector<std::uint8_t>& buffer);
+    static bool Save(DataFolder& folder, std::string_view name, std::span<const std::uint8_t> data);
+    static SaveInspection Inspect(const DataFolder& folder, std::string_view name, const Decode& decode);
+};
+
+}  // namespace Engine

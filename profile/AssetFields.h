@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Reads the fields of one setting-asset object from its JSON. A field that is absent keeps
+// the value it had (the asset's default); a field of another type, or an object where a
+// field list was expected, marks the whole asset as "not of its shape", and `Problem` says
+// which field it was, so the loader can log it and fall back to the defaults.
+class AssetFields {
+public:
+    AssetFields(const nlohmann::json& object, std::string where);
+
+    void Read(std::string_view key, std::int64_t& value);
+    void Read(std::string_view key, std::int32_t& value);
+    void Read(std::string_view key, bool& value);
+    void Read(std::string_view key, std::string& value);
+    void Read(std::string_view key, std::vector<std::int64_t>& values);
+
+    template <typename Row>
+    void ReadObject(std::string_view key, Row& row, void (*readRow)(AssetFields&, Row&)) {
+        ReadNested(key, [&](AssetFields& fields) { readRow(fields, row); });
+    }
+    template <typename Row>
+    void ReadList(std::string_view key, std::vector<Row>& rows, void (*readRow)(AssetFields&, Row&)) {
+        ReadNestedList(key, [&](AssetFields& fields) {
+            rows.emplace_back();
+            readRow(fields, rows.back());
+        });
+    }
+
+    bool Ok() const { return _problem.empty(); }
+    const std::string& Problem() const { return _problem; }
+
+private:
+    const nlohmann::json* Field(std::string_view key);
+    void Fail(std::string_view key, std::string_view expected);
+    void ReadNested(std::string_view key, const std::function<void(AssetFields&)>& readRow);
+    void ReadNestedList(std::string_view key, const std::function<void(AssetFields&)>& readRow);
+
+    const nlohmann::json& _object;
+    std::string _where;
+    std::string _problem;
+};

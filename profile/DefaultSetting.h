@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The starting values of the game.
+struct DefaultSetting {
+    static constexpr std::string_view Path = "GameSetting/DefaultSetting";
+
+    std::int64_t PlayerCoin = 0;     // balance of a new player, in chips
+    std::int32_t TotalLevel = 0;     // levels in level mode
+    std::int32_t NumberNeedWin = 0;  // hands won to complete a level, and lost to fail it
+    bool SFX = true;
+    bool BGM = true;
+    std::int32_t NumberDeck = 0;  // 52-card decks in the shoe
+    std::string AndroidLeaderboardTopCoinID;
+    std::string AndroidLeaderboardTopLevelID;
+    std::string IOSLeaderboardTopCoinID;
+    std::string IOSLeaderboardTopLevelID;
+
+    // Cached for the process; never null.
+    static const DefaultSetting* LoadAsset();
+    static DefaultSetting CreateAsset() { return {}; }
+    // None (logged) when the JSON is not of this asset's shape. A `NumberDeck` of 0 or less
+    // becomes 1, a negative `PlayerCoin`, `TotalLevel` or `NumberNeedWin` becomes 0; each
+    // with a log line.
+    static std::optional<DefaultSetting> FromJson(const nlohmann::json& json);
+
+    bool operator==(const DefaultSetting&) const = default;
+};

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "profile/ChipSettingData.h"
+#include "profile/PlayerData.h"
+#include "profile/StatisticData.h"
+#include "profile/TableSettingData.h"
+
+namespace Engine {
+class DataFolder;
+}
+struct ChipSetting;
+struct DefaultSetting;
+struct TableSetting;
+
+// The keeper of the player's persistent state: the balance and level progress
+// (`PlayerData`, "/PlayerData.dat") and the lifetime statistics (`StatisticData`,
+// "/StatisticData.dat"), and the table the player currently sits at.
+//
+// Save files are MS-NRBF records written atomically with a backup (Engine::SaveFile): a file
+// that cannot be read is kept aside and the backup or the defaults are used instead; a save
+// that cannot be written is logged and tried again at the next save point, the state staying
+// in memory. The store never saves by itself except right after creating a new record.
+//
+// One instance per thread of play: `Instance()` is the calling thread's (see
+// ScopedGameDataManager), the process-wide one otherwise. Not thread-safe by itself.
+class GameDataManager {
+public:
+    static constexpr std::string_view PlayerFileName = "/PlayerData.dat";
+    static constexpr std::string_view StatisticFileName = "/StatisticData.dat";
+
+    static GameDataManager& Instance();
+
+    // Saves in the calling thread's current data folder, chosen at `Load`, and starts the
+    // background music at its first `Load`: the process-wide store.
+    GameDataManager();
+    // Saves in `folder` and plays no music: a store for a simulator thread or a test.
+    explicit GameDataManager(std::shared_ptr<Engine::DataFolder> folder);
+    ~GameDataManager();
+    GameDataManager(const GameDataManager&) = delete;
+    GameDataManager& operator=(const GameDataManager&) = delete;
+
+    // Loads the table, chip and default settings and both records (creating and saving a
+    // missing one from the defaults), and sits at the quick-play table. Once per instance.
+    void Load();
+    bool IsLoaded() const { return _initialized; }
+
+    PlayerData& Player() { return _playerData; }
+    StatisticData& Statistic() { return _statisticData; }
+    std::int64_t Coin() const { return _playerData.Coin; }
+    // Adds `coin` (negative for a bet) to the balance, which never goes below 0, then
+    // broadcasts "UpdatePlayerCoin" with the new balance. Does not save.
+    void AddCoin(std::int64_t coin);
+
+    // Each returns whether the record reached its file; on failure the record stays in memory.
+    bool SavePlayerData();
+    bool SaveStatisticData();
+    // The record in the file, or in its backup when the file is damaged (the damaged file is
+    // kept aside); none when neither holds a good record.
+    std::optional<PlayerData> LoadPlayerData();
+    std::optional<StatisticData> LoadStatisticData();
+    void CreateNewPlayer();
+    void CreateNewStatisticData();
+    std::string GetPlayerSavePath() const;
+    std::string GetStatisticPath() const;
+
+    void LogTime() { ++_statisticData.TotalTime; }
+    void LogWin() { ++_statisticData.TotalWin; }
+    void LogLose() { ++_statisticData.TotalLose; }
+    void LogPush() { ++_statisticData.TotalPush; }
+    void LogNumberBlackJack() { ++_statisticData.NumberBlackJack; }
+    void LogBust() { ++_statisticData.NumberBusts; }
+    void LogHighestBet(std::int64_t coin);
+    void LogHighestGain(std::int64_t coin);
+
+    // The current table becomes the quick-play table, or row `index` of the table list (an
+    // index outside the list is logged and keeps the current table).
+    void QuickPlay();
+    void PlayTableAtIndex(std::int32_t index);
+    const TableSettingData& CurrentTable() const { return _tableData; }
+
+    // The chips of the current table, one per `Bet` value that names a chip, in `Bet` order.
+    const std::vector<ChipSettingData>& GetChipSettings() const { return _tableChips; }
+    // True when the balance is below the current table's first chip (below 1 chip when the
+    // table offers none).
+    bool IsOutOfMoney() const;
+    std::int64_t GetRewardCoin() const { return _tableData.RewardCoin; }
+    std::int64_t GetContinueCoin() const { return _tableData.ContinueCoin; }
+
+    const TableSetting& GetTableSetting() const { return *_tableSetting; }
+    const ChipSetting& GetChipSetting() const { return *_chipSetting; }
+    const DefaultSetting& GetDefaultSetting() const { return *_defaultSetting; }
+
+private:
+    Engine::DataFolder& Folder();
+    void SetTable(const TableSettingData& table);
+
+    PlayerData _playerData;
+    StatisticData _statisticData;
+    bool _initialized = false;
+    TableSettingData _tableData;
+    const TableSetting* _tableSetting = nullptr;
+    const ChipSetting* _chipSetting = nullptr;
+    const DefaultSetting* _defaultSetting = nullptr;
+
+    std::shared_ptr<Engine::DataFolder> _folder;
+    bool _playsMusic;
+    std::vector<ChipSettingData> _tableChips;
+    std::vector<std::uint8_t> _buffer;  // reused by every save and load
+};
+
+// Makes `GameDataManager::Instance()` return `manager` on the calling thread while it lives.
+class ScopedGameDataManager {
+public:
+    explicit ScopedGameDataManager(GameDataManager& manager);
+    ~ScopedGameDataManager();
+    ScopedGameDataManager(const ScopedGameDataManager&) = delete;
+    ScopedGameDataManager& operator=(const ScopedGameDataManager&) = delete;
+
+private:
+    GameDataManager* _previous;
+};

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// The level mode: whether the table is played as a level, which level, the hands won and
+// lost in it, and the player's progress, kept in the player record's `CurrentLevel`.
+//
+// One instance per thread of play, like GameDataManager: `Default()` is the calling thread's
+// (see ScopedLevelManager), the process-wide one otherwise; its `Init` runs on first access
+// and reads the player record of `GameDataManager::Instance()`, which must be loaded.
+class LevelManager {
+public:
+    using LevelCallback = std::function<void()>;
+    // A subscription to OnWinCallback or OnLoseCallback.
+    using CallbackId = std::uint64_t;
+
+    static LevelManager& Default();
+
+    // Subscriptions, called in subscription order when the level being played is won or lost.
+    CallbackId AddWinCallback(LevelCallback callback);
+    CallbackId AddLoseCallback(LevelCallback callback);
+    void RemoveCallback(CallbackId id);
+
+    // Called with the number of completed levels whenever a level is completed. The
+    // leaderboard service sets it; unset, nothing is reported.
+    std::function<void(std::int32_t)> ReportTopLevel;
+
+    void Init();
+    bool HasInit() const { return _hasInit; }
+
+    std::int32_t TotalLevel() const { return _totalLevel; }
+    std::int32_t CurrentLevel() const { return _currentLevel; }
+    std::int32_t MaxLevelUnlocked() const { return _maxLevelUnlocked; }
+    std::int32_t CountWin() const { return _countWin; }
+    std::int32_t CountLose() const { return _countLose; }
+    bool IsLevelMode() const { return _isLevelMode; }
+
+    // Level mode on at `level`, counts at 0.
+    void EnterLevel(std::int32_t level);
+    // A won hand; the level is completed at `NumberNeedWin` wins. Ignored outside level mode.
+    void Win();
+    // A lost (or pushed) hand; the level is lost at `NumberNeedWin` losses.
+    void Lose();
+    void CompleteLevel();
+    void ExitLevel() { _isLevelMode = false; }
+
+private:
+    struct Subscription {
+        CallbackId id;
+        bool onWin;
+        LevelCallback callback;
+    };
+    void Raise(bool onWin);
+
+    std::vector<Subscription> _callbacks;
+    CallbackId _lastCallbackId = 0;
+    std::int32_t _numberNeedWin = 0;
+    std::int32_t _currentLevel = 0;
+    std::int32_t _maxLevelUnlocked = -1;
+    std::int32_t _totalLevel = 0;
+    std::int32_t _countWin = 0;
+    std::int32_t _countLose = 0;
+    bool _isLevelMode = false;
+    bool _hasInit = false;
+};
+
+// Makes `LevelManager::Default()` return `manager` on the calling thread while it lives.
+class ScopedLevelManager {
+public:
+    explicit ScopedLevelManager(LevelManager& manager);
+    ~ScopedLevelManager();
+    ScopedLevelManager(const ScopedLevelManager&) = delete;
+    ScopedLevelManager& operator=(const ScopedLevelManager&) = delete;
+
+private:
+    LevelManager* _previous;
+};
