@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <variant>
+#include <vector>
+
+#include "rules/command/GameCommands.h"
+
+// One ordered list of table commands, as handed over by the round controller. The records are
+// held by value, so building a list costs no allocation once its storage has grown, and a
+// copy of the list is independent of the controller (the cards it names are still live).
+//
+// A consumer dispatches on `list[i].GameCommand()` and reads the record with `As<T>(i)`, which
+// gives none when the record is of another class than T.
+class GameCommandList {
+public:
+    using Record =
+        std::variant<ShuffleCommand, DealCardCommand, ShowScoreCommand, ActiveActionCommand,
+                     GameResultCommand, NotifyInsuranceCommand, HideAllActievButtonCommand,
+                     DealerFlipCardCommand, SplitCommand, SwitchSlotCommand, EndGameCommand,
+                     SwitchToDealerCommand, CheckSpecialPairCommand, DoubleCommand, OutOfMoneyCommand>;
+
+    std::size_t size() const { return _records.size(); }
+    bool empty() const { return _records.empty(); }
+    const GameCommandModel& operator[](std::size_t index) const {
+        return std::visit([](const auto& record) -> const GameCommandModel& { return record; },
+                          _records[index]);
+    }
+    const GameCommandModel& back() const { return (*this)[_records.size() - 1]; }
+
+    template <typename T>
+    const T* As(std::size_t index) const {
+        return index < _records.size() ? std::get_if<T>(&_records[index]) : nullptr;
+    }
+
+    // Appends a new record of class T and returns it for its fields to be filled in.
+    template <typename T>
+    T& Add() {
+        return std::get<T>(_records.emplace_back(std::in_place_type<T>));
+    }
+
+    void clear() { _records.clear(); }
+    void reserve(std::size_t count) { _records.reserve(count); }
+
+private:
+    std::vector<Record> _records;
+};

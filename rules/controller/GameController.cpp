@@ -1,0 +1,232 @@
+#include "rules/controller/GameController.h"
+
+#include "profile/GameDataManager.h"
+#include "profile/LevelManager.h"
+#include "rules/logic/BlackJackLogicSetting.h"
+
+namespace {
+
+// The model's opening deal is built from these fixed positions of the seat array.
+bool IsDealer(Seat seat) {
+    return seat == Seat::Dealer;
+}
+
+}  // namespace
+
+GameController::GameController() : GameController(LevelManager::Default().IsLevelMode(), nullptr) {}
+
+GameController::GameController(const BlackJackLogicSetting& setting)
+    : GameController(LevelManager::Default().IsLevelMode(), &setting) {}
+
+GameController::GameController(bool isLevelMode, const BlackJackLogicSetting* setting)
+    : _dealCardLogic(setting ? DealCardLogic(_deck, isLevelMode, *setting)
+                             : DealCardLogic(_deck, isLevelMode)),
+      _gameData(GameDataManager::Instance()) {
+    _deck.CreateDeck();
+    SeatOf(Seat::Dealer).AddSlot(Slot::Slot_1);
+    SeatOf(Seat::Player_1).AddSlot(Slot::Slot_1);
+    SeatOf(Seat::Player_1).AddSlot(Slot::Slot_2);
+}
+
+std::int64_t GameController::Balance() const {
+    return _gameData.Coin();
+}
+
+// --- Bets -------------------------------------------------------------------------------------
+
+void GameController::AddBet(std::int64_t coin) {
+    _normalBet += coin;
+    _gameData.AddCoin(-coin);
+    OnStartGameButton.Raise(_normalBet != 0);
+    OnCheckActiveChip.Raise();
+}
+
+void GameController::RemoveBet(std::int64_t coin) {
+    if (_normalBet == 0 || _normalBet - coin < 0) return;
+    _normalBet -= coin;
+    _gameData.AddCoin(coin);
+    OnStartGameButton.Raise(_normalBet != 0);
+    OnCheckActiveChip.Raise();
+}
+
+void GameController::AddSpecialPairBet(std::int64_t coin) {
+    _specialPairBet += coin;
+    _gameData.AddCoin(-coin);
+    OnCheckActiveChip.Raise();
+}
+
+void GameController::RemoveSpecialPairBet(std::int64_t coin) {
+    if (_specialPairBet == 0 || _specialPairBet - coin < 0) return;
+    _specialPairBet -= coin;
+    _gameData.AddCoin(coin);
+    OnCheckActiveChip.Raise();
+}
+
+void GameController::RebetAfterEndGame(std::int64_t coin) {
+    if (Balance() < coin) {
+        OnReBetFail.Raise();
+        return;
+    }
+    AddBet(coin);
+}
+
+bool GameController::AllowAddChip(std::int64_t coin) const {
+    return Balance() >= coin;
+}
+
+void GameController::CheckAllowStartGame() {
+    OnStartGameButton.Raise(_normalBet != 0);
+}
+
+// --- The round ------------------------------------------------------------------------------
+
+void GameController::Reset() {
+    for (SeatData& seat : _playerSeat) {
+        for (auto& hand : seat.ListSlot) {
+            if (hand) hand->Reset();
+        }
+    }
+    _currrentPlayerSlot = Slot::Slot_1;
+    _acceptInsurance = false;
+}
+
+void GameController::StartGame() {
+    _dealCardLogic.Roll();
+    Reset();
+    _deck.Shuffle();
+    GameCommandList list = TakeList();
+    list.Add<ShuffleCommand>();
+    DealFirstRound(list);
+    ShowScoreFirstRound(list);
+    if (_specialPairBet != 0) {
+        // The side bet is not paid: its chips stay with the table.
+        auto& pair = list.Add<CheckSpecialPairCommand>();
+        pair.Result = GameResult::Lose;
+        pair.Coin = 0;
+    }
+    SlotData& first = PlayerSlot(Slot::Slot_1);
+    first.Pot = _normalBet;
+    if (HasBlackJack(Seat::Player_1, Slot::Slot_1)) {
+        first.HasBlackJack = true;
+        CreateGameResultCommand(list, GameResult::Win, Slot::Slot_1);
+        CreateEndGameCommand(list);
+    } else if (DealerSlot().HasAce && Balance() >= first.Pot / 2) {
+        list.Add<NotifyInsuranceCommand>();
+        list.Add<HideAllActievButtonCommand>();
+    } else {
+        CreateActiveActionCommand(list, Slot::Slot_1);
+    }
+    Perform(std::move(list));
+}
+
+void GameController::DealFirstRound(GameCommandList& list) {
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Seat seat : _ALL_SEATS) {
+            CardData* card = _dealCardLogic.DealFirstRound(SeatOf(seat), seat);
+            DealTo(list, seat, Slot::Slot_1, card, IsDealer(seat) && pass == 1);
+        }
+    }
+}
+
+void GameController::ShowScoreFirstRound(GameCommandList& list) {
+    for (const Seat seat : _ALL_SEATS) {
+        for (const Slot slot : _ALL_SLOTS) CalculateScore(list, seat, slot);
+    }
+}
+
+void GameController::AcceptInsurance() {
+    // Half the pot, truncated: exact in whole chips for any pot.
+    const std::int64_t stake = PlayerSlot(Slot::Slot_1).Pot / 2;
+    _gameData.AddCoin(-stake);
+    _acceptInsurance = true;
+    GameCommandList list = TakeList();
+    CreateActiveActionCommand(list, Slot::Slot_1);
+    Perform(std::move(list));
+}
+
+void GameController::DeclineInsurance() {
+    GameCommandList list = TakeList();
+    CreateActiveActionCommand(list, Slot::Slot_1);
+    Perform(std::move(list));
+}
+
+// --- Scoring and decision aids ----------------------------------------------------------------
+
+void GameController::DealCardCommand(GameCommandList& list, Seat seat, Slot slot, CardData* cardData) {
+    SeatOf(seat).GetSlotData(slot)->AddCard(cardData);
+    auto& command = list.Add<::DealCardCommand>();
+    command.Card = cardData;
+    command.PlayerSeat = seat;
+    command.PlayerSlot = slot;
+}
+
+void GameController::DealTo(GameCommandList& list, Seat seat, Slot slot, CardData* card, bool isClose) {
+    if (card == nullptr) return;  // an empty shoe was already logged; a round never empties one
+    card->IsClose = isClose;
+    DealCardCommand(list, seat, slot, card);
+}
+
+bool GameController::CalculateScore(GameCommandList& list, Seat seat, Slot slot) {
+    SlotData* hand = SeatOf(seat).GetSlotData(slot);
+    if (hand == nullptr || hand->IsEmpty()) return false;
+    int sum = 0;
+    bool hasAce = false;
+    for (const CardData* card : hand->cardDatas) {
+        if (card->IsClose) continue;
+        sum += card->Value();
+        hasAce = hasAce || card->RankCard() == CardData::Rank::A;
+    }
+    hand->Score = HandTotal::Of(sum, hasAce);
+    hand->HasAce = hasAce;
+    auto& command = list.Add<ShowScoreCommand>();
+    command.PlayerSeat = seat;
+    command.PlayerSlot = slot;
+    command.Score = hand->Score;
+    return true;
+}
+
+int GameController::GetScore(Seat seat, Slot slot) const {
+    const SlotData* hand = GetSeat(seat).GetSlotData(slot);
+    return hand ? hand->Score : 0;
+}
+
+bool GameController::HasBlackJack(Seat seat, Slot slot) const {
+    const SlotData* hand = GetSeat(seat).GetSlotData(slot);
+    return hand && hand->Score == _BLACKJACK_POINT && hand->HasAce && hand->cardDatas.size() == 2;
+}
+
+void GameController::CreateActiveActionCommand(GameCommandList& list, Slot slot) {
+    auto& command = list.Add<ActiveActionCommand>();
+    command.ActiveStand = true;
+    command.ActiveHit = true;
+    command.ActiveDouble = AllowDouble(slot);
+    command.ActiveSplit = AllowSplit();
+    command.ActiveSurrender = PlayerSlot(slot).AllowShowSurrender;
+}
+
+bool GameController::AllowDouble(Slot slot) const {
+    const SlotData& hand = PlayerSlot(slot);
+    return hand.cardDatas.size() <= 2 && Balance() >= hand.Pot;
+}
+
+bool GameController::AllowSplit() const {
+    const SlotData& first = PlayerSlot(Slot::Slot_1);
+    const SlotData& second = PlayerSlot(Slot::Slot_2);
+    return second.IsEmpty() && Balance() >= first.Pot && first.cardDatas.size() == 2 &&
+           first.cardDatas[0]->Value() == first.cardDatas[1]->Value();
+}
+
+// --- Hand-over of the lists -------------------------------------------------------------------
+
+GameCommandList GameController::TakeList() {
+    if (_spareLists.empty()) return {};
+    GameCommandList list = std::move(_spareLists.back());
+    _spareLists.pop_back();
+    list.clear();
+    return list;
+}
+
+void GameController::Perform(GameCommandList&& list) {
+    OnPerformCommand.Raise(list);
+    _spareLists.push_back(std::move(list));
+}

@@ -1,0 +1,151 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "rules/card/DeckData.h"
+#include "rules/card/GameDefine.h"
+#include "rules/card/HandTotal.h"
+#include "rules/card/SeatData.h"
+#include "rules/command/GameCommandList.h"
+#include "rules/controller/MulticastEvent.h"
+#include "rules/logic/DealCardLogic.h"
+
+class GameDataManager;
+struct BlackJackLogicSetting;
+
+// The round controller: the whole model of the table, and the operations that turn each request
+// of the table scene into changes of that model plus one list of table commands, handed over
+// through `OnPerformCommand`. It checks no phase: the table scene only offers what fits.
+//
+// The operations that build part of a list append to the list they are given instead of
+// returning a new one, so a round allocates nothing once the buffers have grown.
+class GameController {
+public:
+    static constexpr int _ACE_BONUS = HandTotal::_ACE_BONUS;
+    static constexpr int _ACE_LIMIT = HandTotal::_ACE_LIMIT;
+    static constexpr int _DEALER_LIMIT = 17;
+    static constexpr int _BLACKJACK_POINT = 21;
+    static constexpr int _POINT_LIMIT = 21;
+    static constexpr std::size_t _NUMBER_CARD_LIMIT = 5;
+    static constexpr float _INSURANCE_PAID = 0.5f;
+    static constexpr float _INSURANCE_PAYOUT = 1.0f;
+    static constexpr float _SURRENDER_PAYOUT = 0.5f;
+    static constexpr float _BLACKJACK_PAYOUT = 1.5f;
+
+    enum class PlayerAction : std::int32_t {
+        Stand = 0,
+        Surrender = 1,
+        Split = 2,
+        Double = 4,
+        Hit = 5,
+        Accept_Insurrance = 6,
+        Decline_Insurrance = 7,
+    };
+
+    // The list handed over is only valid during the call; a subscriber that plays it later
+    // keeps a copy.
+    using PerformCommand = MulticastEvent<const GameCommandList&>;
+    using StartGameButton = MulticastEvent<bool>;
+    using ReBetResult = MulticastEvent<>;
+    using CheckActiveChip = MulticastEvent<>;
+
+    PerformCommand OnPerformCommand;
+    StartGameButton OnStartGameButton;
+    ReBetResult OnReBetFail;
+    CheckActiveChip OnCheckActiveChip;
+
+    // The weights come from the "GameSetting/BlackJackLogicSetting" asset.
+    GameController();
+    // The weights given here instead (the simulator tunes them).
+    explicit GameController(const BlackJackLogicSetting& setting);
+    GameController(const GameController&) = delete;
+    GameController& operator=(const GameController&) = delete;
+
+    // Bets, in chips. Stakes leave the balance when they are placed.
+    void AddBet(std::int64_t coin);
+    void RemoveBet(std::int64_t coin);
+    void AddSpecialPairBet(std::int64_t coin);
+    void RemoveSpecialPairBet(std::int64_t coin);
+    void RebetAfterEndGame(std::int64_t coin);
+    bool AllowAddChip(std::int64_t coin) const;
+    void CheckAllowStartGame();
+
+    // The round.
+    void Reset();
+    void StartGame();
+    void DealFirstRound(GameCommandList& list);
+    void ShowScoreFirstRound(GameCommandList& list);
+    void AcceptInsurance();
+    void DeclineInsurance();
+
+    // Scoring and decision aids.
+    void DealCardCommand(GameCommandList& list, Seat seat, Slot slot, CardData* cardData);
+    // Scores the hand from its face-up cards and appends the score; false (nothing appended)
+    // when the seat has no such hand or the hand is empty.
+    bool CalculateScore(GameCommandList& list, Seat seat, Slot slot);
+    int GetScore(Seat seat, Slot slot) const;
+    bool HasBlackJack(Seat seat, Slot slot) const;
+    void CreateActiveActionCommand(GameCommandList& list, Slot slot);
+    bool AllowDouble(Slot slot) const;
+    bool AllowSplit() const;
+
+    // Player actions.
+    void DoAction(PlayerAction action);
+    void Hit(bool hasDouble);
+    void Stand();
+    void Double();
+    void Split();
+    void Surrender();
+    void ProcessSwicthSlotCommand(GameCommandList& list, GameResult resultSlot);
+    bool IsOutOfPointLimit(Seat seat, Slot slot) const;
+    bool IsOutOfNumberCardLimit(Seat seat, Slot slot) const;
+    bool HasPlayerSlot2() const;
+
+    // Dealer play and settlement.
+    void DealerAutoPlay(GameCommandList& list);
+    bool IsAllSlotSurrender() const;
+    bool IsAllSlotBlackJack() const;
+    void CreateGameResultCommand(GameCommandList& list, GameResult result, Slot slot);
+    void CreateEndGameCommand(GameCommandList& list);
+    void CollectAllCard();
+
+    // Read access to the model for the table scene, the simulator and tests.
+    DeckData& GetDeck() { return _deck; }
+    const SeatData& GetSeat(Seat seat) const { return _playerSeat[static_cast<std::size_t>(seat)]; }
+    const DealCardLogic& GetDealCardLogic() const { return _dealCardLogic; }
+    std::int64_t NormalBet() const { return _normalBet; }
+    std::int64_t SpecialPairBet() const { return _specialPairBet; }
+    Slot CurrentPlayerSlot() const { return _currrentPlayerSlot; }
+    bool IsAcceptInsurance() const { return _acceptInsurance; }
+
+private:
+    GameController(bool isLevelMode, const BlackJackLogicSetting* setting);
+    SeatData& SeatOf(Seat seat) { return _playerSeat[static_cast<std::size_t>(seat)]; }
+    SlotData& PlayerSlot(Slot slot) { return *SeatOf(Seat::Player_1).GetSlotData(slot); }
+    const SlotData& PlayerSlot(Slot slot) const { return *GetSeat(Seat::Player_1).GetSlotData(slot); }
+    SlotData& DealerSlot() { return *SeatOf(Seat::Dealer).GetSlotData(Slot::Slot_1); }
+    std::int64_t Balance() const;
+    // Draws a card for a hand, turns it as asked and appends its DealCardCommand.
+    void DealTo(GameCommandList& list, Seat seat, Slot slot, CardData* card, bool isClose);
+    void FlipDealerCard(GameCommandList& list);
+    void SwitchToSecondHand(GameCommandList& list);
+    bool DealerHasBlackJack() const;
+    std::int64_t ReturnOf(const SlotData& hand) const;
+    // A fresh list for the operation about to run, and the hand-over of it. Each operation
+    // builds its own list, so a subscriber may call the controller again from inside the
+    // event; handed-over lists are kept for their storage.
+    GameCommandList TakeList();
+    void Perform(GameCommandList&& list);
+
+    std::array<SeatData, 2> _playerSeat;  // indexed by Seat: the dealer's and the player's
+    bool _acceptInsurance = false;
+    Slot _currrentPlayerSlot = Slot::Slot_1;
+    std::int64_t _specialPairBet = 0;  // chips
+    std::int64_t _normalBet = 0;       // chips
+    DeckData _deck;
+    DealCardLogic _dealCardLogic;
+    GameDataManager& _gameData;
+    std::vector<GameCommandList> _spareLists;
+};

@@ -1,0 +1,162 @@
+// Dealer play, the results of the player's hands and the settlement of the round.
+#include <limits>
+
+#include "profile/GameDataManager.h"
+#include "rules/controller/GameController.h"
+
+namespace {
+
+// Chip sums saturate instead of wrapping: a wrapped return would turn a win into a debt.
+std::int64_t AddChips(std::int64_t a, std::int64_t b) {
+    std::int64_t sum;
+    if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? std::numeric_limits<std::int64_t>::max() : 0;
+    return sum;
+}
+
+std::int64_t TimesChips(std::int64_t a, std::int64_t factor) {
+    std::int64_t product;
+    if (__builtin_mul_overflow(a, factor, &product)) return std::numeric_limits<std::int64_t>::max();
+    return product;
+}
+
+}  // namespace
+
+void GameController::DealerAutoPlay(GameCommandList& list) {
+    list.Add<SwitchToDealerCommand>();
+    list.Add<HideAllActievButtonCommand>();
+    if (IsAllSlotSurrender() || IsAllSlotBlackJack()) {
+        // Nothing the dealer holds can change these hands: the hole card stays down.
+        const GameResult result = IsAllSlotSurrender() ? GameResult::Lose : GameResult::Win;
+        CreateGameResultCommand(list, result, Slot::Slot_1);
+        CreateGameResultCommand(list, result, Slot::Slot_2);
+        CreateEndGameCommand(list);
+        return;
+    }
+    FlipDealerCard(list);
+    CalculateScore(list, Seat::Dealer, Slot::Slot_1);
+    SlotData& dealer = DealerSlot();
+    while (dealer.Score < _DEALER_LIMIT) {
+        CardData* card = _dealCardLogic.Deal(Seat::Dealer, GetSeat(Seat::Player_1), GetSeat(Seat::Dealer));
+        if (card == nullptr) break;
+        DealTo(list, Seat::Dealer, Slot::Slot_1, card, false);
+        CalculateScore(list, Seat::Dealer, Slot::Slot_1);
+        if (dealer.cardDatas.size() == _NUMBER_CARD_LIMIT) break;
+    }
+    const bool dealerBust = dealer.Score > _POINT_LIMIT;
+    const bool dealerFiveCards = dealer.cardDatas.size() == _NUMBER_CARD_LIMIT;
+    for (const Slot slot : _ALL_SLOTS) {
+        const SlotData& hand = PlayerSlot(slot);
+        if (hand.IsEmpty()) continue;
+        const bool playerBust = hand.Score > _POINT_LIMIT;
+        GameResult result;
+        if (hand.IsSurrender) {
+            result = GameResult::Lose;
+        } else if (hand.HasBlackJack) {
+            result = GameResult::Win;
+        } else if (dealerBust) {
+            result = playerBust ? GameResult::Tie : GameResult::Win;
+        } else if (dealerFiveCards || playerBust) {
+            result = GameResult::Lose;
+        } else if (hand.Score == dealer.Score) {
+            result = GameResult::Tie;
+        } else {
+            result = hand.Score < dealer.Score ? GameResult::Lose : GameResult::Win;
+        }
+        CreateGameResultCommand(list, result, slot);
+    }
+    CreateEndGameCommand(list);
+}
+
+bool GameController::IsAllSlotSurrender() const {
+    return PlayerSlot(Slot::Slot_1).IsSurrender && PlayerSlot(Slot::Slot_2).IsSurrender;
+}
+
+bool GameController::IsAllSlotBlackJack() const {
+    return PlayerSlot(Slot::Slot_1).HasBlackJack && PlayerSlot(Slot::Slot_2).HasBlackJack;
+}
+
+void GameController::CreateGameResultCommand(GameCommandList& list, GameResult result, Slot slot) {
+    PlayerSlot(slot).Result = result;
+    auto& command = list.Add<GameResultCommand>();
+    command.Result = result;
+    command.PlayerSlot = slot;
+}
+
+std::int64_t GameController::ReturnOf(const SlotData& hand) const {
+    // Whole-chip arithmetic gives the truncated 2.5x, 2x, 1x and 0.5x of the pot exactly for
+    // every pot, where single precision would drop chips from pots above 2^24.
+    const std::int64_t m = hand.HasDouble ? 2 : 1;
+    switch (hand.Result) {
+        case GameResult::Win:
+            if (hand.HasBlackJack) return TimesChips(AddChips(TimesChips(hand.Pot, 2), hand.Pot / 2), m);
+            return TimesChips(hand.Pot, 2 * m);
+        case GameResult::Tie:
+            return TimesChips(hand.Pot, m);
+        case GameResult::Lose:
+            return hand.IsSurrender ? hand.Pot / 2 : 0;
+        case GameResult::None:
+            return 0;
+    }
+    return 0;
+}
+
+bool GameController::DealerHasBlackJack() const {
+    // Judged on the dealer's two real cards, so insurance pays alike whether or not the round
+    // went far enough to turn the hole card.
+    const SlotData& dealer = *GetSeat(Seat::Dealer).GetSlotData(Slot::Slot_1);
+    return dealer.cardDatas.size() == 2 &&
+           DealCardLogic::IsBlackJack(*dealer.cardDatas[0], *dealer.cardDatas[1]);
+}
+
+void GameController::CreateEndGameCommand(GameCommandList& list) {
+    list.Add<HideAllActievButtonCommand>();
+    std::int64_t total = 0;  // chips returned by the round
+    bool hasBlackJack = false;
+    for (const Slot slot : _ALL_SLOTS) {
+        const SlotData& hand = PlayerSlot(slot);
+        if (hand.HasBlackJack) {
+            _gameData.LogNumberBlackJack();
+            hasBlackJack = true;
+        }
+        if (hand.HasBusts) _gameData.LogBust();
+        total = AddChips(total, ReturnOf(hand));
+    }
+    if (_acceptInsurance && DealerHasBlackJack()) total = AddChips(total, PlayerSlot(Slot::Slot_1).Pot);
+    _gameData.AddCoin(total);
+
+    GameResult result;
+    if (total > _normalBet) {
+        result = GameResult::Win;
+        _gameData.LogWin();
+    } else if (total < _normalBet) {
+        result = GameResult::Lose;
+        _gameData.LogLose();
+    } else {
+        result = GameResult::Tie;
+        _gameData.LogPush();
+    }
+    auto& end = list.Add<EndGameCommand>();
+    end.Coin = total;
+    end.Result = result;
+    end.HasBlackJack = hasBlackJack;
+    _gameData.LogHighestBet(_normalBet);
+    _gameData.LogHighestGain(total);
+    CollectAllCard();
+    _specialPairBet = 0;
+    _normalBet = 0;
+    if (_gameData.IsOutOfMoney()) {
+        auto& out = list.Add<OutOfMoneyCommand>();
+        out.RewardCoin = _gameData.GetRewardCoin();
+        out.ContinueCoin = _gameData.GetContinueCoin();
+    }
+    _gameData.SaveStatisticData();
+    _gameData.SavePlayerData();
+}
+
+void GameController::CollectAllCard() {
+    for (SeatData& seat : _playerSeat) {
+        for (auto& hand : seat.ListSlot) {
+            if (hand) _deck.AddCard(hand->ReturnCards());
+        }
+    }
+}
