@@ -1,0 +1,81 @@
+#pragma once
+
+#include <string>
+
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
+#include "engine/scene/Object.h"
+
+namespace Engine {
+
+class Node;
+class SceneReferences;
+
+// Behaviour attached to a node. The lifecycle, always in this order:
+//   Awake (when attached, or when its scene loads: references are bound by then),
+//   OnEnable, Start (before the component's first Update), Update each frame while active,
+//   OnDisable, OnDestroy. Routines and tweens owned by the component stop after OnDestroy.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    Node* GetNode() const { return _node; }
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update(float deltaSeconds) { (void)deltaSeconds; }
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    // Application focus gained (true) or lost (false), delivered to every active component.
+    virtual void OnApplicationFocus(bool hasFocus) { (void)hasFocus; }
+    // The device's back key (Escape on the desktop), delivered to every active component.
+    virtual void OnBackKey() {}
+
+    // Scene references ("set in the scene"): a component with references to other nodes or
+    // components declares them here; the scene loader calls it with the values of the layout
+    // file, and Clone calls it to copy them. Unknown or mistyped references are load errors.
+    virtual void BindReferences(SceneReferences& references) { (void)references; }
+
+    // Enabled flag of the component itself (a disabled component gets no Update).
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+    // The registered type name (see ComponentRegistry); empty for unregistered types.
+    const std::string& TypeName() const { return _typeName; }
+
+    // Routines owned by this component. A started routine runs its first step at once; it
+    // ends by itself, by StopRoutine/StopAllRoutines, when the node is deactivated, or when
+    // the component is destroyed (after OnDestroy).
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+    bool IsRoutineRunning(RoutineHandle handle) const;
+
+    // Removes just this component at the end of the frame (at once outside a frame):
+    // OnDisable (if it was enabled), OnDestroy, then its routines and tweens stop.
+    void Destroy();
+    bool IsDestroyed() const { return _destroyed; }
+
+protected:
+    Component() = default;
+
+private:
+    friend class Node;
+    friend class Scene;
+    friend class SceneManager;
+    friend class ComponentRegistry;
+    Node* _node = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _enabledHookRan = false;  // OnEnable ran and OnDisable has not yet
+    bool _destroyed = false;
+    std::string _typeName;
+    void RunEnable();
+    void RunDisable();
+    void RunDestroy();
+};
+
+}  // namespace Engine
