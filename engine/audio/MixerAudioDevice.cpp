@@ -1,0 +1,95 @@
+#include "engine/audio/MixerAudioDevice.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
+
+namespace Engine {
+
+namespace {
+constexpr int _CHANNELS = 32;
+
+int MixVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+}  // namespace
+
+std::shared_ptr<MixerAudioDevice> MixerAudioDevice::Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log::Warning(std::string("Audio: no output device, running silent (") + SDL_GetError() + ")");
+        return nullptr;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    std::shared_ptr<MixerAudioDevice> device(new MixerAudioDevice());
+    device->_channelVoice.assign(static_cast<std::size_t>(Mix_AllocateChannels(_CHANNELS)), 0);
+    return device;
+}
+
+MixerAudioDevice::~MixerAudioDevice() {
+    Mix_HaltChannel(-1);
+    for (auto& [file, chunk] : _chunks) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+VoiceId MixerAudioDevice::Play(const AudioClip& clip, bool loop, float volume, bool /*oneShot*/) {
+    std::string file = clip.File().string();
+    auto it = _chunks.find(file);
+    if (it == _chunks.end()) {
+        Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+        if (!chunk) Log::Error("Audio: cannot decode \"" + file + "\": " + Mix_GetError());
+        it = _chunks.emplace(file, chunk).first;
+    }
+    if (!it->second) return 0;
+    int channel = Mix_PlayChannel(-1, it->second, loop ? -1 : 0);
+    if (channel < 0 || channel >= static_cast<int>(_channelVoice.size())) return 0;  // every channel busy
+    Mix_Volume(channel, MixVolume(volume));
+    VoiceId voice = _nextVoice++;
+    _channelVoice[static_cast<std::size_t>(channel)] = voice;
+    return voice;
+}
+
+int MixerAudioDevice::ChannelOf(VoiceId voice) const {
+    if (voice == 0) return -1;
+    auto it = std::find(_channelVoice.begin(), _channelVoice.end(), voice);
+    if (it == _channelVoice.end()) return -1;
+    int channel = static_cast<int>(it - _channelVoice.begin());
+    return Mix_Playing(channel) ? channel : -1;
+}
+
+void MixerAudioDevice::Pause(VoiceId voice) {
+    if (int channel = ChannelOf(voice); channel >= 0) Mix_Pause(channel);
+}
+
+void MixerAudioDevice::Resume(VoiceId voice) {
+    if (int channel = ChannelOf(voice); channel >= 0) Mix_Resume(channel);
+}
+
+void MixerAudioDevice::Stop(VoiceId voice) {
+    if (int channel = ChannelOf(voice); channel >= 0) {
+        Mix_HaltChannel(channel);
+        _channelVoice[static_cast<std::size_t>(channel)] = 0;
+    }
+}
+
+void MixerAudioDevice::SetVolume(VoiceId voice, float volume) {
+    if (int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixVolume(volume));
+}
+
+bool MixerAudioDevice::IsPlaying(VoiceId voice) const {
+    int channel = ChannelOf(voice);
+    return channel >= 0 && !Mix_Paused(channel);
+}
+
+bool MixerAudioDevice::IsPaused(VoiceId voice) const {
+    int channel = ChannelOf(voice);
+    return channel >= 0 && Mix_Paused(channel);
+}
+
+}  // namespace Engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/EventSystem.h"
+
+struct SDL_Renderer;
+
+namespace Engine {
+
+class Node;
+class Renderer;
+
+// What both backends share: one frame is the pointer input gathered since the last frame
+// (already routed by the event system), one SceneManager tick, then drawing. The host
+// drives it one frame at a time; nothing in here loops on its own.
+//
+// Creating an application points the scene loader at the resources' assets folder.
+class Application {
+public:
+    virtual ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Runs one frame. False once the application wants to quit.
+    virtual bool RunOneFrame() = 0;
+
+    EventSystem& Events() { return _events; }
+    Renderer& GetRenderer() { return *_renderer; }
+
+    // The root nodes of every loaded scene, in drawing order.
+    static std::vector<Node*> SceneRoots();
+
+protected:
+    // `sdl` stays owned by the subclass and must outlive this base.
+    explicit Application(SDL_Renderer* sdl);
+    void Step(float deltaSeconds);
+    void Draw();
+    // Textures die with their SDL renderer: a subclass calls this before destroying it.
+    void DestroyRenderer() { _renderer.reset(); }
+
+private:
+    std::unique_ptr<Renderer> _renderer;
+    EventSystem _events;
+};
+
+}  // namespace Engine

@@ -1,0 +1,151 @@
+#include "engine/backend/SdlApplication.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/audio/MixerAudioDevice.h"
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneManager.h"
+
+namespace Engine {
+
+namespace {
+constexpr double _FRAME_SECONDS = 1.0 / 60.0;
+// A frame longer than this (a stall, a debugger) is counted as this long.
+constexpr float _MAX_DELTA_SECONDS = 0.1f;
+
+bool DisplayConfigured() {
+#ifdef __linux__
+    auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    bool offscreen =
+        driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+    return offscreen || set("DISPLAY") || set("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
+}
+}  // namespace
+
+std::unique_ptr<SdlApplication> SdlApplication::Create(const Options& options) {
+    if (!DisplayConfigured()) {
+        Log::Info("Window: neither DISPLAY nor WAYLAND_DISPLAY is set");
+        return nullptr;
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        Log::Info(std::string("Window: cannot start video: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        Log::Info(std::string("Window: cannot open a window: ") + SDL_GetError());
+        SDL_Quit();
+        return nullptr;
+    }
+    SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdl) {
+        Log::Info(std::string("Window: no renderer: ") + SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        return nullptr;
+    }
+    return std::unique_ptr<SdlApplication>(new SdlApplication(window, sdl));
+}
+
+SdlApplication::SdlApplication(SDL_Window* window, SDL_Renderer* sdl)
+    : Application(sdl), _window(window), _sdl(sdl), _audio(MixerAudioDevice::Open()) {
+    if (_audio) AudioDevice::SetCurrent(_audio);
+    UpdateScreenSize();
+    _lastFrame = SDL_GetPerformanceCounter();
+}
+
+SdlApplication::~SdlApplication() {
+    // Scenes hold audio sources and sprites; they go before the devices they use.
+    SceneManager::Reset();
+    AudioDevice::SetCurrent(nullptr);
+    _audio.reset();
+    DestroyRenderer();
+    SDL_DestroyRenderer(_sdl);
+    SDL_DestroyWindow(_window);
+    SDL_Quit();
+}
+
+void SdlApplication::UpdateScreenSize() {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(_sdl, &width, &height);
+    Screen::SetSize(width, height);
+}
+
+Vector2 SdlApplication::ToPixels(int x, int y) const {
+    int windowWidth = 1;
+    int windowHeight = 1;
+    SDL_GetWindowSize(_window, &windowWidth, &windowHeight);
+    return {static_cast<float>(x) * static_cast<float>(Screen::Width()) /
+                static_cast<float>(std::max(windowWidth, 1)),
+            static_cast<float>(y) * static_cast<float>(Screen::Height()) /
+                static_cast<float>(std::max(windowHeight, 1))};
+}
+
+bool SdlApplication::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            return false;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SceneManager::SendApplicationFocus(true);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SceneManager::SendApplicationFocus(false);
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) SceneManager::SendBackKey();
+            break;
+        // Touches arrive as synthesised mouse events too (SDL's default), so the mouse path
+        // serves both and a finger is never counted twice.
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                Events().PointerDown(ToPixels(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            Events().PointerMove(ToPixels(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                Events().PointerUp(ToPixels(event.button.x, event.button.y));
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+bool SdlApplication::RunOneFrame() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        if (!Handle(event)) return false;
+
+    std::uint64_t now = SDL_GetPerformanceCounter();
+    double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    float delta = static_cast<float>(static_cast<double>(now - _lastFrame) / frequency);
+    _lastFrame = now;
+    Step(std::min(delta, _MAX_DELTA_SECONDS));
+    Draw();
+    SDL_RenderPresent(_sdl);
+    ++_presented;
+
+    // Without vsync (or with a driver that ignores it) the rest of the frame is slept away.
+    double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+    if (spent < _FRAME_SECONDS) SDL_Delay(static_cast<Uint32>((_FRAME_SECONDS - spent) * 1000.0));
+    return true;
+}
+
+}  // namespace Engine

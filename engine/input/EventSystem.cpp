@@ -1,0 +1,164 @@
+#include "engine/input/EventSystem.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/input/PointerHandlers.h"
+#include "engine/render/Canvas.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransformUtility.h"
+
+namespace Engine {
+
+namespace {
+
+EventSystem* _current = nullptr;
+
+template <class Handler>
+Node* FindHandlerNode(Node* from) {
+    for (Node* node = from; node; node = node->Parent())
+        for (auto& component : node->Components())
+            if (dynamic_cast<Handler*>(component.get()) && component->IsActiveAndEnabled()) return node;
+    return nullptr;
+}
+
+// Calls every enabled handler of the node. Handlers may destroy nodes and components, so
+// each is looked up again through its liveness handle before it is called.
+template <class Handler, class Call>
+void Execute(Node* node, Call call) {
+    if (!node) return;
+    std::vector<std::pair<Ref<Component>, Handler*>> targets;
+    for (auto& component : node->Components())
+        if (auto* handler = dynamic_cast<Handler*>(component.get());
+            handler && component->IsActiveAndEnabled())
+            targets.emplace_back(Ref<Component>(component.get()), handler);
+    for (auto& [alive, handler] : targets)
+        if (alive && alive->IsActiveAndEnabled()) call(*handler);
+}
+
+bool IsTarget(const Node& node) {
+    for (auto& component : node.Components())
+        if (auto* target = dynamic_cast<const IRaycastTarget*>(component.get());
+            target && component->Enabled() && target->IsRaycastTarget())
+            return true;
+    return false;
+}
+
+// Keeps the last hit in drawing order: the top-most.
+void RaycastTree(Node& node, Vector2 screenPoint, Node*& hit) {
+    if (!node.ActiveSelf() || node.IsDestroyed()) return;
+    if (auto* group = node.GetComponent<CanvasGroup>(); group && group->Enabled() && !group->blocksRaycasts)
+        return;
+    if (auto* mask = node.GetComponent<RectMask>();
+        mask && mask->Enabled() && !RectTransformUtility::RectangleContainsScreenPoint(node, screenPoint))
+        return;
+    if (IsTarget(node) && RectTransformUtility::RectangleContainsScreenPoint(node, screenPoint)) hit = &node;
+    for (auto& child : node.Children()) RaycastTree(*child, screenPoint, hit);
+}
+
+float Distance(Vector2 a, Vector2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+}  // namespace
+
+EventSystem::EventSystem(std::function<std::vector<Node*>()> roots)
+    : _roots(std::move(roots)), _previousCurrent(_current) {
+    _current = this;
+}
+
+EventSystem::~EventSystem() {
+    if (_current == this) _current = _previousCurrent;
+}
+
+EventSystem* EventSystem::Current() {
+    return _current;
+}
+
+Node* EventSystem::Raycast(Vector2 screenPoint) const {
+    Node* hit = nullptr;
+    for (Node* root : _roots())
+        if (root) RaycastTree(*root, screenPoint, hit);
+    return hit;
+}
+
+bool EventSystem::IsPointerOverUI() const {
+    return _known && Raycast(_data.position) != nullptr;
+}
+
+void EventSystem::Track(Vector2 screenPoint) {
+    _data.delta = _known ? screenPoint - _data.position : Vector2{};
+    _data.position = screenPoint;
+    _data.canvasPosition = Canvas::ScreenToCanvasPoint(screenPoint);
+    _known = true;
+    _data.pointerCurrentRaycast = Raycast(screenPoint);
+    _data.pointerPress = _press.Get();
+    _data.pointerDrag = _drag.Get();
+}
+
+void EventSystem::PointerDown(Vector2 screenPoint) {
+    if (_pressed) PointerUp(_data.position);  // a second press without a release: end the first
+    _press = nullptr;
+    _drag = nullptr;
+    Track(screenPoint);
+    _data.delta = {};
+    _data.pressPosition = screenPoint;
+    _data.dragging = false;
+    _data.eligibleForClick = true;
+    _pressed = true;
+
+    Node* hit = _data.pointerCurrentRaycast;
+    Node* downNode = FindHandlerNode<IPointerDownHandler>(hit);
+    _press = downNode ? downNode : FindHandlerNode<IPointerClickHandler>(hit);
+    _drag = FindHandlerNode<IDragHandler>(hit);
+    _data.pointerPress = _press.Get();
+    _data.pointerDrag = _drag.Get();
+    Execute<IPointerDownHandler>(downNode, [&](IPointerDownHandler& h) { h.OnPointerDown(_data); });
+}
+
+void EventSystem::PointerMove(Vector2 screenPoint) {
+    Track(screenPoint);
+    if (!_pressed) return;
+    BeginDragIfFar();
+    if (_data.dragging) Execute<IDragHandler>(_drag.Get(), [&](IDragHandler& h) { h.OnDrag(_data); });
+}
+
+void EventSystem::BeginDragIfFar() {
+    if (_data.dragging || !_drag || Distance(_data.position, _data.pressPosition) < DragThresholdPixels)
+        return;
+    _data.dragging = true;
+    _data.eligibleForClick = false;
+    Execute<IBeginDragHandler>(_drag.Get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(_data); });
+    if (_press && _press.Get() != _drag.Get()) {
+        Execute<IPointerUpHandler>(_press.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(_data); });
+        _press = nullptr;
+        _data.pointerPress = nullptr;
+    }
+}
+
+void EventSystem::PointerUp(Vector2 screenPoint) {
+    if (!_pressed) {
+        Track(screenPoint);
+        return;
+    }
+    if (!_known || _data.position != screenPoint) PointerMove(screenPoint);
+    Track(screenPoint);
+    _pressed = false;
+    Node* press = _press.Get();
+    Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(_data); });
+    Node* clickNode = FindHandlerNode<IPointerClickHandler>(_data.pointerCurrentRaycast);
+    if (_data.eligibleForClick && press && _press && clickNode == press)
+        Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(_data); });
+    if (_data.dragging)
+        Execute<IEndDragHandler>(_drag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(_data); });
+    _data.dragging = false;
+    _data.eligibleForClick = false;
+    _press = nullptr;
+    _drag = nullptr;
+    _data.pointerPress = nullptr;
+    _data.pointerDrag = nullptr;
+}
+
+}  // namespace Engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/input/PointerEventData.h"
+#include "engine/math/Vector.h"
+#include "engine/scene/Object.h"
+
+namespace Engine {
+
+class Node;
+
+// Routes the one pointer (mouse or finger) to the pointer handlers of the nodes it touches.
+//
+// A press goes to the top-most raycast target under the pointer and up to the nearest
+// down handler; the press's owner is that node (or, without one, the nearest click handler).
+// Once the pointer moves `DragThresholdPixels` from where it was pressed and a drag handler
+// lies above the hit, the press becomes a drag: begin-drag, then drag on every move,
+// end-drag on release; a drag's release is never a click. If the drag handler is another
+// node than the press's owner, that owner gets its pointer-up when the drag begins.
+// Otherwise the release sends pointer-up to the press's owner and, if the release is over
+// the same click handler, a click.
+class EventSystem {
+public:
+    static constexpr float DragThresholdPixels = 10;
+
+    // `roots` gives the trees to search, in drawing order (the loaded scenes' root nodes).
+    explicit EventSystem(std::function<std::vector<Node*>()> roots);
+    ~EventSystem();
+    EventSystem(const EventSystem&) = delete;
+    EventSystem& operator=(const EventSystem&) = delete;
+
+    // Screen pixels, origin top-left.
+    void PointerDown(Vector2 screenPoint);
+    void PointerMove(Vector2 screenPoint);
+    void PointerUp(Vector2 screenPoint);
+
+    // The top-most node with a raycast target under a screen point, or nullptr.
+    Node* Raycast(Vector2 screenPoint) const;
+    // Whether the pointer's last known position is over a raycast target.
+    bool IsPointerOverUI() const;
+    bool IsPointerPressed() const { return _pressed; }
+
+    // The event system of the running application (nullptr when none).
+    static EventSystem* Current();
+
+private:
+    void Track(Vector2 screenPoint);
+    void BeginDragIfFar();
+
+    std::function<std::vector<Node*>()> _roots;
+    PointerEventData _data;
+    bool _pressed = false;
+    bool _known = false;  // the pointer has reported a position
+    Ref<Node> _press;
+    Ref<Node> _drag;
+    EventSystem* _previousCurrent;
+};
+
+}  // namespace Engine

@@ -1,0 +1,284 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Canvas.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextLayout.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
+
+namespace Engine {
+
+namespace {
+// Set text no frame has drawn for this long is dropped from the cache.
+constexpr std::uint64_t _TEXT_CACHE_FRAMES = 120;
+
+SDL_Color ToSdl(Color color) {
+    auto channel = [](float v) {
+        return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
+    return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+}
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect result{0, 0, 0, 0};
+    SDL_IntersectRect(&a, &b, &result);
+    return result;
+}
+}  // namespace
+
+// A node's local space mapped straight to screen pixels: p = origin + x * axisX + y * axisY.
+struct Renderer::Affine {
+    SDL_FPoint origin;
+    SDL_FPoint axisX;
+    SDL_FPoint axisY;
+    SDL_FPoint Apply(float x, float y) const {
+        return {origin.x + axisX.x * x + axisY.x * y, origin.y + axisX.y * x + axisY.y * y};
+    }
+};
+
+Renderer::Renderer(SDL_Renderer* sdl) : _sdl(sdl) {
+    SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_BLEND);
+}
+
+Renderer::~Renderer() {
+    for (auto& [id, texture] : _spriteTextures)
+        if (texture) SDL_DestroyTexture(texture);
+    for (auto& [key, text] : _textTextures)
+        if (text.texture) SDL_DestroyTexture(text.texture);
+}
+
+void Renderer::DrawFrame(const std::vector<Node*>& roots) {
+    ++_frame;
+    SDL_RenderSetClipRect(_sdl, nullptr);
+    SDL_SetRenderDrawColor(_sdl, 0, 0, 0, 255);
+    SDL_RenderClear(_sdl);
+    Rect viewport = Canvas::PixelViewport();
+    _clips.assign(
+        1, SDL_Rect{static_cast<int>(std::lround(viewport.x)), static_cast<int>(std::lround(viewport.y)),
+                    static_cast<int>(std::lround(viewport.width)),
+                    static_cast<int>(std::lround(viewport.height))});
+    SDL_RenderSetClipRect(_sdl, &_clips.back());
+    for (Node* root : roots)
+        if (root) DrawNode(*root, 1.0f);
+    SDL_RenderSetClipRect(_sdl, nullptr);
+    if (_frame % _TEXT_CACHE_FRAMES == 0) EvictUnusedText();
+}
+
+void Renderer::DrawNode(const Node& node, float alpha) {
+    if (!node.ActiveSelf() || node.IsDestroyed()) return;
+    if (auto* group = node.GetComponent<CanvasGroup>(); group && group->Enabled()) alpha *= group->alpha;
+    if (alpha <= 0) return;
+    auto* mask = node.GetComponent<RectMask>();
+    bool clipped = mask && mask->Enabled();
+    if (clipped && !PushClip(node)) return;  // the mask shows nothing of its subtree
+    _alpha = alpha;
+    for (auto& component : node.Components())
+        if (auto* graphic = dynamic_cast<const Graphic*>(component.get()); graphic && graphic->Enabled())
+            graphic->Render(*this);
+    for (auto& child : node.Children()) DrawNode(*child, alpha);
+    if (clipped) PopClip();
+}
+
+Renderer::Affine Renderer::ScreenTransformOf(const Node& node) const {
+    Vector2 origin = node.LocalToWorld({0, 0});
+    Vector2 axisX = node.LocalToWorld({1, 0}) - origin;
+    Vector2 axisY = node.LocalToWorld({0, 1}) - origin;
+    float scale = Canvas::ScaleFactor();
+    Vector2 screenOrigin = Canvas::CanvasToScreenPoint(origin);
+    // Screen y points down, canvas y up.
+    return {{screenOrigin.x, screenOrigin.y},
+            {axisX.x * scale, -axisX.y * scale},
+            {axisY.x * scale, -axisY.y * scale}};
+}
+
+SDL_Texture* Renderer::TextureOf(const Sprite& sprite) {
+    auto it = _spriteTextures.find(sprite.Id());
+    if (it != _spriteTextures.end()) return it->second;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(_sdl, sprite.Pixels());
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
+    return _spriteTextures[sprite.Id()] = texture;
+}
+
+void Renderer::DrawSprite(const Node& node, const Sprite* sprite, Color color, SpriteBorder border) {
+    color.a *= _alpha;
+    if (color.a <= 0) return;
+    Rect rect = node.LocalRect();
+    SDL_Texture* texture = sprite ? TextureOf(*sprite) : nullptr;
+    if (sprite && !texture) return;
+
+    // A grid of 2 x 2 points for a plain quad, 4 x 4 for nine slices.
+    float xs[4] = {rect.x, rect.x + rect.width, 0, 0};
+    float ys[4] = {rect.y, rect.y + rect.height, 0, 0};
+    float us[4] = {0, 1, 0, 0};
+    float vs[4] = {1, 0, 0, 0};  // texture rows run top-down
+    int n = 2;
+    if (sprite && !border.IsZero()) {
+        Vector2 native = sprite->NativeSize();
+        // Corners shrink together when the rectangle is smaller than the two insets.
+        float fitX = std::min(1.0f, rect.width / std::max(border.left + border.right, 1e-6f));
+        float fitY = std::min(1.0f, rect.height / std::max(border.bottom + border.top, 1e-6f));
+        n = 4;
+        float x[4] = {rect.x, rect.x + border.left * fitX, rect.x + rect.width - border.right * fitX,
+                      rect.x + rect.width};
+        float y[4] = {rect.y, rect.y + border.bottom * fitY, rect.y + rect.height - border.top * fitY,
+                      rect.y + rect.height};
+        float u[4] = {0, border.left / native.x, 1 - border.right / native.x, 1};
+        float v[4] = {1, 1 - border.bottom / native.y, border.top / native.y, 0};
+        std::copy(x, x + 4, xs);
+        std::copy(y, y + 4, ys);
+        std::copy(u, u + 4, us);
+        std::copy(v, v + 4, vs);
+    }
+
+    Affine transform = ScreenTransformOf(node);
+    SDL_Color tint = ToSdl(color);
+    SDL_Vertex vertices[16];
+    for (int row = 0; row < n; ++row)
+        for (int col = 0; col < n; ++col)
+            vertices[row * n + col] = {transform.Apply(xs[col], ys[row]), tint, {us[col], vs[row]}};
+    int indices[54];
+    int count = 0;
+    for (int row = 0; row + 1 < n; ++row)
+        for (int col = 0; col + 1 < n; ++col) {
+            int a = row * n + col;
+            int b = a + 1;
+            int c = a + n;
+            int d = c + 1;
+            for (int index : {a, b, d, a, d, c}) indices[count++] = index;
+        }
+    SDL_RenderGeometry(_sdl, texture, vertices, n * n, indices, count);
+}
+
+void Renderer::DrawText(const Node& node, std::string_view text, const TextStyle& style, Color color) {
+    color.a *= _alpha;
+    if (text.empty() || color.a <= 0 || style.fontSize <= 0) return;
+    float scale = Canvas::ScaleFactor();
+    int pixelSize = std::max(1, static_cast<int>(std::lround(style.fontSize * scale)));
+    float unitsPerPixel = style.fontSize / static_cast<float>(pixelSize);
+    Rect rect = node.LocalRect();
+    int wrapPixels = style.wrap ? static_cast<int>(std::floor(rect.width / unitsPerPixel)) : 0;
+    const CachedText* cached = TextTexture(text, style, pixelSize, wrapPixels);
+    if (!cached) return;
+
+    float width = static_cast<float>(cached->width) * unitsPerPixel;
+    float height = static_cast<float>(cached->height) * unitsPerPixel;
+    float x = rect.x;
+    if (style.horizontal == HorizontalAlignment::Center) x += (rect.width - width) * 0.5f;
+    if (style.horizontal == HorizontalAlignment::Right) x += rect.width - width;
+    float y = rect.y;
+    if (style.vertical == VerticalAlignment::Middle) y += (rect.height - height) * 0.5f;
+    if (style.vertical == VerticalAlignment::Top) y += rect.height - height;
+
+    Affine transform = ScreenTransformOf(node);
+    SDL_Color tint = ToSdl(color);
+    SDL_Vertex vertices[4] = {{transform.Apply(x, y), tint, {0, 1}},
+                              {transform.Apply(x + width, y), tint, {1, 1}},
+                              {transform.Apply(x, y + height), tint, {0, 0}},
+                              {transform.Apply(x + width, y + height), tint, {1, 0}}};
+    int indices[6] = {0, 1, 3, 0, 3, 2};
+    SDL_RenderGeometry(_sdl, cached->texture, vertices, 4, indices, 6);
+}
+
+const Renderer::CachedText* Renderer::TextTexture(std::string_view text, const TextStyle& style,
+                                                  int pixelSize, int wrapPixels) {
+    std::string key = std::to_string(pixelSize) + (style.bold ? "b" : "r") + std::to_string(wrapPixels) +
+                      ":" + std::to_string(static_cast<int>(style.horizontal)) + ":" +
+                      std::to_string(style.lineSpacing) + ":" + std::string(text);
+    auto it = _textTextures.find(key);
+    if (it != _textTextures.end()) {
+        it->second.lastFrame = _frame;
+        return it->second.texture ? &it->second : nullptr;
+    }
+    CachedText& entry = _textTextures[key];
+    entry.lastFrame = _frame;
+    TTF_Font* font = FontLibrary::Get(style.bold, pixelSize);
+    if (!font) return nullptr;
+
+    auto measure = [font](std::string_view s) { return FontLibrary::Measure(font, s); };
+    auto lines =
+        LayoutText(text, static_cast<float>(wrapPixels), measure(" ") * TextStyle::TabSpaces, measure);
+    float maxWidth = 0;
+    for (auto& line : lines) maxWidth = std::max(maxWidth, line.width);
+    int lineSkip = static_cast<int>(std::lround(TTF_FontLineSkip(font) * style.lineSpacing));
+    int width = std::max(1, static_cast<int>(std::ceil(maxWidth)));
+    int height = std::max(1, lineSkip * (static_cast<int>(lines.size()) - 1) + TTF_FontHeight(font));
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!canvas) return nullptr;
+    SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 255, 255, 255, 0));
+    float align = style.horizontal == HorizontalAlignment::Left    ? 0.0f
+                  : style.horizontal == HorizontalAlignment::Right ? 1.0f
+                                                                   : 0.5f;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        float lineX = (maxWidth - lines[i].width) * align;
+        for (auto& run : lines[i].runs) {
+            SDL_Surface* glyphs =
+                TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255});
+            if (!glyphs) continue;
+            SDL_Rect at{static_cast<int>(std::lround(lineX + run.x)), static_cast<int>(i) * lineSkip,
+                        glyphs->w, glyphs->h};
+            SDL_BlitSurface(glyphs, nullptr, canvas, &at);
+            SDL_FreeSurface(glyphs);
+        }
+    }
+    entry.texture = SDL_CreateTextureFromSurface(_sdl, canvas);
+    entry.width = width;
+    entry.height = height;
+    SDL_FreeSurface(canvas);
+    if (!entry.texture) return nullptr;
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    return &entry;
+}
+
+void Renderer::EvictUnusedText() {
+    for (auto it = _textTextures.begin(); it != _textTextures.end();) {
+        if (_frame - it->second.lastFrame > _TEXT_CACHE_FRAMES) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = _textTextures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool Renderer::PushClip(const Node& node) {
+    Rect rect = node.LocalRect();
+    Affine transform = ScreenTransformOf(node);
+    SDL_FPoint corners[4] = {transform.Apply(rect.x, rect.y), transform.Apply(rect.x + rect.width, rect.y),
+                             transform.Apply(rect.x, rect.y + rect.height),
+                             transform.Apply(rect.x + rect.width, rect.y + rect.height)};
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (auto& p : corners) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    SDL_Rect own{static_cast<int>(std::floor(minX)), static_cast<int>(std::floor(minY)),
+                 static_cast<int>(std::ceil(maxX - std::floor(minX))),
+                 static_cast<int>(std::ceil(maxY - std::floor(minY)))};
+    SDL_Rect visible = Intersect(_clips.back(), own);
+    // SDL reads an empty clip rectangle as "no clipping", so an empty one must not be set.
+    if (visible.w <= 0 || visible.h <= 0) return false;
+    _clips.push_back(visible);
+    SDL_RenderSetClipRect(_sdl, &_clips.back());
+    return true;
+}
+
+void Renderer::PopClip() {
+    _clips.pop_back();
+    SDL_RenderSetClipRect(_sdl, &_clips.back());
+}
+
+}  // namespace Engine

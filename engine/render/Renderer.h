@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Vector.h"
+#include "engine/render/SpriteBorder.h"
+#include "engine/render/TextStyle.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Rect;
+
+namespace Engine {
+
+class Node;
+class Sprite;
+
+// Draws node trees on the canvas with one SDL renderer (a window's, or a software one over a
+// surface in headless runs: the same code either way).
+//
+// Order: a node, then its children in sibling order, so later siblings lie on top. Only
+// active nodes are drawn; a CanvasGroup's alpha multiplies into everything below it; a
+// RectMask clips its subtree to its rectangle. Textures of sprites and of set text are cached
+// here, per renderer.
+class Renderer {
+public:
+    // `sdl` stays owned by the caller and must outlive this object.
+    explicit Renderer(SDL_Renderer* sdl);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Clears the screen to black (the letterbox bars) and draws the trees, first root first.
+    void DrawFrame(const std::vector<Node*>& roots);
+
+    // Primitives for graphics, in the node's own rectangle and transform.
+    // A null sprite draws a solid rectangle of `color`.
+    void DrawSprite(const Node& node, const Sprite* sprite, Color color, SpriteBorder border = {});
+    void DrawText(const Node& node, std::string_view text, const TextStyle& style, Color color);
+
+    SDL_Renderer* Sdl() const { return _sdl; }
+
+private:
+    struct CachedText {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        std::uint64_t lastFrame = 0;
+    };
+    struct Affine;
+
+    void DrawNode(const Node& node, float alpha);
+    Affine ScreenTransformOf(const Node& node) const;
+    SDL_Texture* TextureOf(const Sprite& sprite);
+    const CachedText* TextTexture(std::string_view text, const TextStyle& style, int pixelSize,
+                                  int wrapPixels);
+    void EvictUnusedText();
+    // False when the node's rectangle shows nothing; nothing is pushed then.
+    bool PushClip(const Node& node);
+    void PopClip();
+
+    SDL_Renderer* _sdl;
+    float _alpha = 1;  // opacity of the groups around the node being drawn
+    std::uint64_t _frame = 0;
+    std::unordered_map<std::uint64_t, SDL_Texture*> _spriteTextures;
+    std::unordered_map<std::string, CachedText> _textTextures;
+    std::vector<SDL_Rect> _clips;
+};
+
+}  // namespace Engine

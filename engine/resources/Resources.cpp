@@ -1,0 +1,177 @@
+#include "engine/resources/Resources.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <system_error>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Sprite.h"
+
+namespace Engine {
+
+namespace {
+
+// Vector art is rasterised at the screen's pixels-per-unit so it stays sharp, but never
+// coarser than one pixel per unit nor finer than two (memory).
+constexpr float _MAX_SVG_SCALE = 2.0f;
+
+struct State {
+    std::mutex mutex;
+    std::filesystem::path assetsDir;
+    std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites;
+    std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips;
+    std::set<std::string, std::less<>> reportedMissing;
+};
+
+State& Shared() {
+    static State state;
+    return state;
+}
+
+std::filesystem::path DefaultAssetsDir() {
+    if (const char* env = std::getenv("BLACKJACK_ASSETS"); env && *env) return env;
+    std::error_code error;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        auto installed = exe.parent_path() / ".." / "share" / "blackjack" / "assets";
+        if (std::filesystem::is_directory(installed, error)) return installed.lexically_normal();
+    }
+    return BJ_DEFAULT_ASSETS_DIR;
+}
+
+// Call with the mutex held.
+void ReportMissing(State& state, std::string_view kind, std::string_view path) {
+    if (state.reportedMissing.insert(std::string(path)).second)
+        Log::Warning("Resources: no " + std::string(kind) + " at \"" + std::string(path) + "\"");
+}
+
+SDL_Surface* LoadSvg(const std::filesystem::path& file, Vector2& nativeSize) {
+    SDL_Surface* natural = IMG_Load(file.c_str());
+    if (!natural) return nullptr;
+    nativeSize = {static_cast<float>(natural->w), static_cast<float>(natural->h)};
+    float scale = std::clamp(Canvas::ScaleFactor(), 1.0f, _MAX_SVG_SCALE);
+    if (scale <= 1.0f) return natural;
+    SDL_FreeSurface(natural);
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (!rw) return nullptr;
+    SDL_Surface* fine = IMG_LoadSizedSVG_RW(rw, static_cast<int>(std::lround(nativeSize.x * scale)),
+                                            static_cast<int>(std::lround(nativeSize.y * scale)));
+    SDL_RWclose(rw);
+    return fine;
+}
+
+std::shared_ptr<Sprite> DecodeSprite(std::string_view path, const std::filesystem::path& file) {
+    Vector2 nativeSize;
+    SDL_Surface* pixels = nullptr;
+    if (file.extension() == ".svg") {
+        pixels = LoadSvg(file, nativeSize);
+    } else {
+        pixels = IMG_Load(file.c_str());
+        if (pixels) nativeSize = {static_cast<float>(pixels->w), static_cast<float>(pixels->h)};
+    }
+    if (!pixels) {
+        Log::Error("Resources: cannot decode \"" + file.string() + "\": " + IMG_GetError());
+        return nullptr;
+    }
+    // One pixel format for every sprite keeps the renderers' texture uploads simple.
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(pixels);
+    if (!rgba) return nullptr;
+    return std::make_shared<Sprite>(std::string(path), rgba, nativeSize);
+}
+
+}  // namespace
+
+std::filesystem::path Resources::AssetsDir() {
+    State& state = Shared();
+    std::lock_guard lock(state.mutex);
+    if (state.assetsDir.empty()) state.assetsDir = DefaultAssetsDir();
+    return state.assetsDir;
+}
+
+void Resources::SetAssetsDir(std::filesystem::path dir) {
+    State& state = Shared();
+    {
+        std::lock_guard lock(state.mutex);
+        state.assetsDir = std::move(dir);
+    }
+    ClearCache();
+}
+
+std::optional<std::filesystem::path> Resources::Find(std::string_view path,
+                                                     std::initializer_list<std::string_view> extensions) {
+    if (path.empty()) return std::nullopt;
+    auto base = AssetsDir() / std::filesystem::path(path);
+    std::error_code error;
+    for (auto extension : extensions) {
+        auto file = base;
+        file += extension;
+        if (std::filesystem::is_regular_file(file, error)) return file;
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
+    State& state = Shared();
+    {
+        std::lock_guard lock(state.mutex);
+        if (auto it = state.sprites.find(path); it != state.sprites.end()) return it->second;
+    }
+    auto file = Find(path, {".svg", ".png"});
+    std::shared_ptr<Sprite> sprite = file ? DecodeSprite(path, *file) : nullptr;
+    std::lock_guard lock(state.mutex);
+    if (!file) ReportMissing(state, "sprite", path);
+    // Missing paths are cached as none too, so a later look-up costs no file system search.
+    return state.sprites.emplace(std::string(path), sprite).first->second;
+}
+
+std::shared_ptr<AudioClip> Resources::LoadAudioClip(std::string_view path) {
+    State& state = Shared();
+    {
+        std::lock_guard lock(state.mutex);
+        if (auto it = state.clips.find(path); it != state.clips.end()) return it->second;
+    }
+    auto file = Find(path, {".wav", ".ogg"});
+    std::lock_guard lock(state.mutex);
+    if (!file) ReportMissing(state, "audio clip", path);
+    auto clip = file ? std::make_shared<AudioClip>(std::string(path), *file) : nullptr;
+    return state.clips.emplace(std::string(path), clip).first->second;
+}
+
+std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
+    auto file = Find(path, {".json"});
+    if (!file) {
+        State& state = Shared();
+        std::lock_guard lock(state.mutex);
+        ReportMissing(state, "JSON asset", path);
+        return std::nullopt;
+    }
+    std::ifstream in(*file);
+    auto parsed = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+    if (parsed.is_discarded()) {
+        Log::Error("Resources: \"" + file->string() + "\" is not valid JSON");
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+void Resources::ClearCache() {
+    State& state = Shared();
+    std::lock_guard lock(state.mutex);
+    state.sprites.clear();
+    state.clips.clear();
+    state.reportedMissing.clear();
+}
+
+}  // namespace Engine

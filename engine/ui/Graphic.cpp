@@ -1,0 +1,12 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/scene/SceneReferences.h"
+
+namespace Engine {
+
+void Graphic::BindReferences(SceneReferences& references) {
+    references.Bind("color", color);
+    references.Bind("raycastTarget", raycastTarget);
+}
+
+}  // namespace Engine

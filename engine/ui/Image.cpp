@@ -1,0 +1,54 @@
+#include "engine/ui/Image.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SceneReferences.h"
+
+namespace Engine {
+
+BJ_REGISTER_COMPONENT(Image);
+
+const std::shared_ptr<Sprite>& Image::GetSprite() const {
+    if (!_resolved) {
+        _sprite = _spritePath.empty() ? nullptr : Resources::LoadSprite(_spritePath);
+        _resolved = true;
+    }
+    return _sprite;
+}
+
+void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
+    _spritePath = sprite ? sprite->Path() : std::string();
+    _sprite = std::move(sprite);
+    _resolved = true;
+}
+
+void Image::SetSprite(std::string_view path) {
+    _spritePath = std::string(path);
+    _resolved = false;
+}
+
+void Image::SetNativeSize() {
+    if (auto& sprite = GetSprite(); sprite && GetNode()) GetNode()->size = sprite->NativeSize();
+}
+
+void Image::Render(Renderer& renderer) const {
+    auto& sprite = GetSprite();
+    // An image whose sprite path names nothing shows no picture (rather than a solid block).
+    if (!sprite && !_spritePath.empty()) return;
+    renderer.DrawSprite(*GetNode(), sprite.get(), DrawColor(), border);
+}
+
+void Image::BindReferences(SceneReferences& references) {
+    Graphic::BindReferences(references);
+    references.Bind("sprite", _spritePath);
+    std::vector<float> insets{border.left, border.bottom, border.right, border.top};
+    references.Bind("border", insets);
+    insets.resize(4, 0.0f);
+    border = {insets[0], insets[1], insets[2], insets[3]};
+    if (references.GetMode() != SceneReferences::Mode::Capture) _resolved = false;
+}
+
+}  // namespace Engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/SpriteBorder.h"
+#include "engine/ui/Graphic.h"
+
+namespace Engine {
+
+class Sprite;
+
+// A sprite stretched over its node's rectangle, tinted by `color`; without a sprite, a solid
+// rectangle of `color`. Layout fields: "sprite" (resource path), "color", "raycastTarget",
+// "border" ([left, bottom, right, top] nine-slice insets in the sprite's native units).
+class Image final : public Graphic {
+public:
+    SpriteBorder border;
+
+    const std::shared_ptr<Sprite>& GetSprite() const;
+    void SetSprite(std::shared_ptr<Sprite> sprite);
+    // Loads the sprite by resource path (none when nothing is there).
+    void SetSprite(std::string_view path);
+    // The rectangle takes the sprite's native size.
+    void SetNativeSize();
+
+    void Render(Renderer& renderer) const override;
+    void BindReferences(SceneReferences& references) override;
+
+private:
+    // The path is the authored value (and what a clone copies); the sprite is resolved from
+    // it on first use.
+    std::string _spritePath;
+    mutable std::shared_ptr<Sprite> _sprite;
+    mutable bool _resolved = true;
+};
+
+}  // namespace Engine
