@@ -12,11 +12,12 @@ namespace Engine::Nrbf {
 //
 // The records are parsed generally: the header, libraries with any name, classes with
 // members and types (user or system), classes that reuse an earlier class's layout by id,
-// strings, member references and nulls, up to the end record; bytes after the end record
-// are ignored. Anything else throws NrbfError: a truncated record, an unknown record type,
-// a length that points past the input, an id that was never defined, nested objects, or a
-// root that is not of the asked class. Every length is checked against the bytes that
-// remain before anything is allocated for it.
+// strings, typed values, member references and nulls, up to the end record; bytes after the
+// end record are ignored. Objects other than the root are parsed and checked but not kept.
+// Anything else throws NrbfError: a truncated record, an unknown record type (arrays are not
+// read), a length that points past the input, an id defined twice or never, or a root that
+// is not of the asked class. Every length is checked against the bytes that remain before
+// anything is allocated for it, so memory stays proportional to the input.
 class NrbfReader {
 public:
     // The root object, whatever its class.

@@ -41,9 +41,14 @@ enum class BinaryType : std::uint8_t {
 
 // One member's value as read. Signed integers widen to int64_t, unsigned ones to uint64_t,
 // floating point to double; Char, Decimal and strings are text; DateTime and TimeSpan keep
-// their raw 64-bit form. A null reference is std::monostate; a nested object, which game
-// records never hold, is refused by the reader.
-using Value = std::variant<std::monostate, bool, std::int64_t, std::uint64_t, double, std::string>;
+// their raw 64-bit form. A null reference is std::monostate; a member that refers to another
+// object of the stream holds that object's id.
+struct ObjectReference {
+    std::int32_t id = 0;
+    bool operator==(const ObjectReference&) const = default;
+};
+using Value =
+    std::variant<std::monostate, bool, std::int64_t, std::uint64_t, double, std::string, ObjectReference>;
 
 struct Member {
     std::string name;

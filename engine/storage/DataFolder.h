@@ -59,7 +59,7 @@ public:
 
 private:
     std::once_flag _settingsOnce;
-    std::unique_ptr<KeyValueStore> _settings;
+    std::shared_ptr<KeyValueStore> _settings;  // shared_ptr: its deleter needs no complete type here
 };
 
 // Installs a folder for the calling thread while the object lives (tests, simulator threads).

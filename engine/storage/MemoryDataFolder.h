@@ -21,14 +21,22 @@ public:
     // writes fail as a full disk would.
     void Put(std::string_view name, std::span<const std::uint8_t> data);
     void SetWritable(bool writable) { _writable = writable; }
-    bool Contains(std::string_view name) const { return _files.contains(name); }
+    // The content of a file (or of "<name>.bak"); none when it does not exist.
     const std::vector<std::uint8_t>* Find(std::string_view name) const;
     std::vector<std::string> Names() const;
 
 private:
-    std::vector<std::uint8_t>& Slot(std::string_view name);
+    // A file and its backup share one entry, so saving never builds the backup's name.
+    struct Entry {
+        std::vector<std::uint8_t> content;
+        std::vector<std::uint8_t> backup;
+        bool hasContent = false;
+        bool hasBackup = false;
+    };
+    // The entry that holds `name`; `backup` tells whether `name` is that entry's backup.
+    const Entry* EntryFor(std::string_view name, bool& backup) const;
 
-    std::map<std::string, std::vector<std::uint8_t>, std::less<>> _files;
+    std::map<std::string, Entry, std::less<>> _files;
     bool _writable = true;
 };
 

@@ -1,0 +1,167 @@
+#include "engine/storage/FileDataFolder.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace Engine {
+
+namespace {
+
+std::string Describe(std::string_view action, const std::filesystem::path& path, int error) {
+    return std::string(action) + " " + path.string() + ": " + std::strerror(error);
+}
+
+// Closes a descriptor on every way out.
+class FileHandle {
+public:
+    explicit FileHandle(int fd) : _fd(fd) {}
+    ~FileHandle() {
+        if (_fd >= 0) ::close(_fd);
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    int Get() const { return _fd; }
+    // Closing reports the last delayed write errors (a full disk on some file systems).
+    int Close() {
+        const int result = ::close(_fd);
+        _fd = -1;
+        return result;
+    }
+
+private:
+    int _fd;
+};
+
+bool WriteAll(int fd, std::span<const std::uint8_t> data) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t written = ::write(fd, data.data() + done, data.size() - done);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+bool SyncFolder(const std::filesystem::path& folder) {
+    FileHandle dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return dir.Get() >= 0 && ::fsync(dir.Get()) == 0;
+}
+
+bool Exists(const std::filesystem::path& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+}  // namespace
+
+FileDataFolder::FileDataFolder(std::filesystem::path root) : _root(std::move(root)) {}
+
+std::string FileDataFolder::Path() const {
+    return _root.string();
+}
+
+std::filesystem::path FileDataFolder::FilePath(std::string_view name) const {
+    while (!name.empty() && name.front() == '/') name.remove_prefix(1);
+    return _root / std::string(name);
+}
+
+ReadStatus FileDataFolder::Read(std::string_view name, std::vector<std::uint8_t>& out,
+                                std::string& error) const {
+    const auto path = FilePath(name);
+    FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.Get() < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return ReadStatus::Missing;
+        error = Describe("cannot open", path, errno);
+        return ReadStatus::Unreadable;
+    }
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0) {
+        error = Describe("cannot read", path, errno);
+        return ReadStatus::Unreadable;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = path.string() + " is not a regular file";
+        return ReadStatus::Unreadable;
+    }
+    out.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t done = 0;
+    while (done < out.size()) {
+        const ssize_t got = ::read(file.Get(), out.data() + done, out.size() - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            error = Describe("cannot read", path, errno);
+            return ReadStatus::Unreadable;
+        }
+        if (got == 0) break;  // shrank while being read: what was read is what there is
+        done += static_cast<std::size_t>(got);
+    }
+    out.resize(done);
+    return ReadStatus::Ok;
+}
+
+bool FileDataFolder::Write(std::string_view name, std::span<const std::uint8_t> data, std::string& error) {
+    std::error_code code;
+    std::filesystem::create_directories(_root, code);
+    if (code) {
+        error = "cannot create " + _root.string() + ": " + code.message();
+        return false;
+    }
+    const auto path = FilePath(name);
+    const auto fresh = std::filesystem::path(path.string() + ".tmp");
+    const auto backup = std::filesystem::path(path.string() + std::string(BackupSuffix));
+    const auto backupFresh = std::filesystem::path(backup.string() + ".tmp");
+
+    FileHandle file(::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (file.Get() < 0) {
+        error = Describe("cannot create", fresh, errno);
+        return false;
+    }
+    if (!WriteAll(file.Get(), data) || ::fsync(file.Get()) != 0 || file.Close() != 0) {
+        error = Describe("cannot write", fresh, errno);
+        ::unlink(fresh.c_str());
+        return false;
+    }
+    // The old file becomes the backup through a second name for the same content, so the
+    // save path never goes without a complete file.
+    if (Exists(path)) {
+        ::unlink(backupFresh.c_str());
+        if (::link(path.c_str(), backupFresh.c_str()) != 0 ||
+            ::rename(backupFresh.c_str(), backup.c_str()) != 0) {
+            error = Describe("cannot keep the backup", backup, errno);
+            ::unlink(backupFresh.c_str());
+            ::unlink(fresh.c_str());
+            return false;
+        }
+    }
+    if (::rename(fresh.c_str(), path.c_str()) != 0) {
+        error = Describe("cannot replace", path, errno);
+        ::unlink(fresh.c_str());
+        return false;
+    }
+    if (!SyncFolder(_root)) {
+        error = Describe("cannot flush the folder of", path, errno);
+        return false;
+    }
+    return true;
+}
+
+std::string FileDataFolder::SetAside(std::string_view name, std::string& error) {
+    const std::string base = DamagedName(name);
+    std::string aside = base;
+    for (int attempt = 2; Exists(FilePath(aside)); ++attempt) aside = base + "-" + std::to_string(attempt);
+    if (::rename(FilePath(name).c_str(), FilePath(aside).c_str()) != 0) {
+        error = Describe("cannot rename", FilePath(name), errno);
+        return {};
+    }
+    SyncFolder(_root);
+    return aside;
+}
+
+}  // namespace Engine

@@ -1,0 +1,97 @@
+#include "engine/storage/SaveFile.h"
+
+#include <exception>
+
+#include "engine/core/Log.h"
+
+namespace Engine {
+
+namespace {
+
+struct Attempt {
+    ReadStatus status = ReadStatus::Missing;
+    std::string error;
+    bool good = false;
+};
+
+Attempt Try(const DataFolder& folder, std::string_view name, const SaveFile::Decode& decode,
+            std::vector<std::uint8_t>& buffer) {
+    Attempt attempt;
+    attempt.status = folder.Read(name, buffer, attempt.error);
+    if (attempt.status != ReadStatus::Ok) return attempt;
+    try {
+        decode(buffer);
+        attempt.good = true;
+    } catch (const std::exception& refusal) {
+        attempt.error = refusal.what();
+    }
+    return attempt;
+}
+
+// A file that exists but could not be used is moved out of the way before anything can
+// overwrite it.
+void KeepAside(DataFolder& folder, std::string_view name, const Attempt& attempt) {
+    const std::string path = folder.Path() + std::string(name);
+    std::string error;
+    const std::string aside = folder.SetAside(name, error);
+    if (aside.empty()) {
+        Log::Error("Save file " + path + " is damaged (" + attempt.error + ") and could not be kept aside (" +
+                   error + ")");
+    } else {
+        Log::Error("Save file " + path + " is damaged (" + attempt.error + "); it was kept as " +
+                   folder.Path() + aside);
+    }
+}
+
+std::string BackupName(std::string_view name) {
+    return std::string(name) + std::string(DataFolder::BackupSuffix);
+}
+
+}  // namespace
+
+SaveSource SaveInspection::WouldLoad() const {
+    if (fileGood) return SaveSource::File;
+    if (backupGood) return SaveSource::Backup;
+    return fileStatus == ReadStatus::Missing && backupStatus == ReadStatus::Missing ? SaveSource::Missing
+                                                                                    : SaveSource::Defaults;
+}
+
+SaveSource SaveFile::Load(DataFolder& folder, std::string_view name, const Decode& decode) {
+    std::vector<std::uint8_t> buffer;
+    return Load(folder, name, decode, buffer);
+}
+
+SaveSource SaveFile::Load(DataFolder& folder, std::string_view name, const Decode& decode,
+                          std::vector<std::uint8_t>& buffer) {
+    const Attempt file = Try(folder, name, decode, buffer);
+    if (file.good) return SaveSource::File;
+    if (file.status != ReadStatus::Missing) KeepAside(folder, name, file);
+
+    const std::string backupName = BackupName(name);
+    const Attempt backup = Try(folder, backupName, decode, buffer);
+    if (backup.good) {
+        Log::Warning("Loaded " + folder.Path() + backupName + " in place of " + folder.Path() +
+                     std::string(name));
+        return SaveSource::Backup;
+    }
+    if (backup.status != ReadStatus::Missing) KeepAside(folder, backupName, backup);
+    return file.status == ReadStatus::Missing && backup.status == ReadStatus::Missing ? SaveSource::Missing
+                                                                                      : SaveSource::Defaults;
+}
+
+bool SaveFile::Save(DataFolder& folder, std::string_view name, std::span<const std::uint8_t> data) {
+    std::string error;
+    if (folder.Write(name, data, error)) return true;
+    Log::Error("Could not save " + folder.Path() + std::string(name) + " (" + error +
+               "); the game keeps its state and tries again at the next save");
+    return false;
+}
+
+SaveInspection SaveFile::Inspect(const DataFolder& folder, std::string_view name, const Decode& decode) {
+    std::vector<std::uint8_t> buffer;
+    const Attempt file = Try(folder, name, decode, buffer);
+    const Attempt backup = Try(folder, BackupName(name), decode, buffer);
+    return {file.status, file.error, file.good, backup.status, backup.error, backup.good};
+}
+
+}  // namespace Engine

@@ -1,0 +1,159 @@
+#include "profile/GameDataManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/SaveFile.h"
+#include "profile/ChipSetting.h"
+#include "profile/DefaultSetting.h"
+#include "profile/TableSetting.h"
+
+namespace {
+
+thread_local GameDataManager* t_override = nullptr;
+
+template <typename Record>
+std::optional<Record> LoadRecord(Engine::DataFolder& folder, std::string_view name,
+                                 std::vector<std::uint8_t>& buffer) {
+    std::optional<Record> record;
+    Engine::SaveFile::Load(
+        folder, name, [&](std::span<const std::uint8_t> bytes) { record = Record::Deserialize(bytes); },
+        buffer);
+    return record;
+}
+
+}  // namespace
+
+GameDataManager& GameDataManager::Instance() {
+    if (t_override != nullptr) return *t_override;
+    static GameDataManager _instance;
+    return _instance;
+}
+
+GameDataManager::GameDataManager() : _playsMusic(true) {}
+
+GameDataManager::GameDataManager(std::shared_ptr<Engine::DataFolder> folder)
+    : _folder(std::move(folder)), _playsMusic(false) {}
+
+GameDataManager::~GameDataManager() = default;
+
+Engine::DataFolder& GameDataManager::Folder() {
+    if (!_folder) _folder = Engine::DataFolder::Current();
+    return *_folder;
+}
+
+void GameDataManager::Load() {
+    if (_initialized) return;
+    _initialized = true;
+    _tableSetting = TableSetting::LoadAsset();
+    _chipSetting = ChipSetting::LoadAsset();
+    _defaultSetting = DefaultSetting::LoadAsset();
+
+    if (auto player = LoadPlayerData()) {
+        _playerData = *player;
+    } else {
+        CreateNewPlayer();
+        SavePlayerData();
+    }
+    if (auto statistic = LoadStatisticData()) {
+        _statisticData = *statistic;
+    } else {
+        CreateNewStatisticData();
+        SaveStatisticData();
+    }
+    QuickPlay();
+}
+
+void GameDataManager::AddCoin(std::int64_t coin) {
+    // Saturating: a record edited to a huge balance must not wrap around to a negative one.
+    std::int64_t balance = 0;
+    if (__builtin_add_overflow(_playerData.Coin, coin, &balance)) balance = coin > 0 ? INT64_MAX : 0;
+    _playerData.Coin = std::max<std::int64_t>(balance, 0);
+}
+
+bool GameDataManager::SavePlayerData() {
+    _playerData.Serialize(_buffer);
+    return Engine::SaveFile::Save(Folder(), PlayerFileName, _buffer);
+}
+
+bool GameDataManager::SaveStatisticData() {
+    _statisticData.Serialize(_buffer);
+    return Engine::SaveFile::Save(Folder(), StatisticFileName, _buffer);
+}
+
+std::optional<PlayerData> GameDataManager::LoadPlayerData() {
+    auto player = LoadRecord<PlayerData>(Folder(), PlayerFileName, _buffer);
+    // A balance below 0 cannot come from this game; it is read as empty rather than trusted.
+    if (player && player->Coin < 0) {
+        Engine::Log::Error("Save file " + GetPlayerSavePath() + " holds a negative balance; it counts as 0");
+        player->Coin = 0;
+    }
+    return player;
+}
+
+std::optional<StatisticData> GameDataManager::LoadStatisticData() {
+    return LoadRecord<StatisticData>(Folder(), StatisticFileName, _buffer);
+}
+
+void GameDataManager::CreateNewPlayer() {
+    _playerData = PlayerData{};
+    _playerData.Coin =
+        _defaultSetting != nullptr ? _defaultSetting->PlayerCoin : DefaultSetting::LoadAsset()->PlayerCoin;
+    _playerData.CurrentLevel = 0;
+}
+
+void GameDataManager::CreateNewStatisticData() {
+    _statisticData = StatisticData{};
+}
+
+std::string GameDataManager::GetPlayerSavePath() const {
+    return (_folder ? _folder : Engine::DataFolder::Current())->Path() + std::string(PlayerFileName);
+}
+
+std::string GameDataManager::GetStatisticPath() const {
+    return (_folder ? _folder : Engine::DataFolder::Current())->Path() + std::string(StatisticFileName);
+}
+
+void GameDataManager::LogHighestBet(std::int64_t coin) {
+    _statisticData.HighestBet = std::max(_statisticData.HighestBet, coin);
+}
+
+void GameDataManager::LogHighestGain(std::int64_t coin) {
+    _statisticData.HighestGain = std::max(_statisticData.HighestGain, coin);
+}
+
+void GameDataManager::QuickPlay() {
+    SetTable(_tableSetting->QuickPlayTable);
+}
+
+void GameDataManager::PlayTableAtIndex(std::int32_t index) {
+    const auto& tables = _tableSetting->TableSettingDatas;
+    if (index < 0 || static_cast<std::size_t>(index) >= tables.size()) {
+        Engine::Log::Error("There is no table " + std::to_string(index) + "; the current table stays");
+        return;
+    }
+    SetTable(tables[static_cast<std::size_t>(index)]);
+}
+
+void GameDataManager::SetTable(const TableSettingData& table) {
+    _tableData = table;
+    // Worked out once per table choice: settlement asks `IsOutOfMoney` every round.
+    _tableChips.clear();
+    for (std::int64_t value : _tableData.Bet) {
+        if (const ChipSettingData* chip = _chipSetting->Find(value)) _tableChips.push_back(*chip);
+    }
+}
+
+bool GameDataManager::IsOutOfMoney() const {
+    const std::int64_t firstChip = _tableChips.empty() ? 1 : _tableChips.front().Coin;
+    return _playerData.Coin < firstChip;
+}
+
+ScopedGameDataManager::ScopedGameDataManager(GameDataManager& manager) : _previous(t_override) {
+    t_override = &manager;
+}
+
+ScopedGameDataManager::~ScopedGameDataManager() {
+    t_override = _previous;
+}
