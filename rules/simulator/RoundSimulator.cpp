@@ -1,0 +1,194 @@
+#include "rules/simulator/RoundSimulator.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "engine/storage/MemoryDataFolder.h"
+#include "profile/DefaultSetting.h"
+
+using Action = GameController::PlayerAction;
+using Command = GameCommandModel::Command;
+
+namespace {
+
+constexpr int _MAX_DECISIONS = 32;  // a round offers far fewer; more means the round is stuck
+
+// A balance large enough that no round of the run is ever refused for lack of chips: a round
+// stakes at most the main bet four times (split, both hands doubled) plus half of it.
+std::int64_t Bankroll(const SimulationOptions& options) {
+    const std::int64_t perRound = options.bet * 5;
+    const std::int64_t rounds = std::max<std::int64_t>(options.rounds, 1) + 1;
+    return rounds > INT64_MAX / std::max<std::int64_t>(perRound, 1) ? INT64_MAX / 2 : rounds * perRound;
+}
+
+}  // namespace
+
+RoundSimulator::RoundSimulator(const SimulationOptions& options, std::shared_ptr<Engine::RandomSource> random)
+    : _options(options),
+      _strategy(options.strategy),
+      _random(std::move(random)),
+      _folder(std::make_shared<Engine::MemoryDataFolder>()),
+      _scopedFolder(_folder),
+      _gameData(_folder),
+      _scopedGameData(_gameData),
+      _scopedLevelManager(_levelManager) {
+    _gameData.Load();
+    _gameData.AddCoin(Bankroll(options) - _gameData.Coin());
+    _levelManager.Init();
+    if (options.levelMode) _levelManager.EnterLevel(_levelManager.CurrentLevel());
+    _controller = options.weights ? std::make_unique<GameController>(*options.weights)
+                                  : std::make_unique<GameController>();
+    _controller->OnPerformCommand.Subscribe([this](const GameCommandList& list) { OnPerformCommand(list); });
+}
+
+RoundSimulator::~RoundSimulator() = default;
+
+void RoundSimulator::Run(std::int64_t rounds, SimulationResult& result) {
+    const std::int64_t blackjacksBefore = _gameData.Statistic().NumberBlackJack;
+    const std::int64_t bustsBefore = _gameData.Statistic().NumberBusts;
+    for (std::int64_t i = 0; i < rounds; ++i) {
+        if (!PlayRound(result)) break;
+    }
+    result.blackjacks += _gameData.Statistic().NumberBlackJack - blackjacksBefore;
+    result.busts += _gameData.Statistic().NumberBusts - bustsBefore;
+}
+
+bool RoundSimulator::Stake(std::int64_t coin, SimulationResult& result) {
+    if (_gameData.Coin() >= coin) return true;
+    result.AddViolation("a stake of " + std::to_string(coin) + " was offered with a balance of " +
+                        std::to_string(_gameData.Coin()));
+    return false;
+}
+
+bool RoundSimulator::PlayRound(SimulationResult& result) {
+    _result = &result;
+    if (_options.checkInvariants) CheckShoe(result);
+    const std::int64_t before = _gameData.Coin();
+    std::int64_t staked = _options.bet;
+    if (!Stake(_options.bet, result)) return false;
+    _dealerCardsSeen = 0;
+    _shuffles = 0;
+    _lists = 0;
+    _ending = Ending::None;
+    _controller->AddBet(_options.bet);
+    _controller->StartGame();
+    const DealCardLogic::Result outcome = _controller->GetDealCardLogic().CurrentResult();
+    if (_shuffles != 1)
+        result.AddViolation("the opening list holds " + std::to_string(_shuffles) + " shuffles");
+
+    for (int decision = 0; _ending != Ending::EndGame; ++decision) {
+        if (_ending == Ending::Invalid || _ending == Ending::None || decision == _MAX_DECISIONS) {
+            if (decision == _MAX_DECISIONS) result.AddViolation("a round asked for more than 32 decisions");
+            return false;
+        }
+        const Slot slot = _controller->CurrentPlayerSlot();
+        const SlotData& hand = *_controller->GetSeat(Seat::Player_1).GetSlotData(slot);
+        if (_ending == Ending::Insurance) {
+            const bool take = _strategy.TakeInsurance();
+            if (take) {
+                if (!Stake(hand.Pot / 2, result)) return false;
+                staked += hand.Pot / 2;
+                ++result.insuranceTaken;
+            }
+            _controller->DoAction(take ? Action::Accept_Insurrance : Action::Decline_Insurrance);
+            continue;
+        }
+        const bool isSplit = !_controller->GetSeat(Seat::Player_1).GetSlotData(Slot::Slot_2)->IsEmpty();
+        const Action action = _strategy.Decide(_offer, hand, *_dealerCards[0], isSplit);
+        if (action == Action::Double || action == Action::Split) {
+            if (!Stake(hand.Pot, result)) return false;
+            staked += hand.Pot;
+        }
+        if (action == Action::Surrender) ++result.surrenders;
+        _controller->DoAction(action);
+    }
+    if (_controller->IsAcceptInsurance() && _dealerCardsSeen >= 2 &&
+        DealCardLogic::IsBlackJack(*_dealerCards[0], *_dealerCards[1])) {
+        ++result.insuranceWon;
+    }
+    const std::int64_t after = _gameData.Coin();
+    if (after != before - staked + _endCoin) {
+        result.AddViolation("chips not conserved: " + std::to_string(before) + " - " +
+                            std::to_string(staked) + " + " + std::to_string(_endCoin) +
+                            " != " + std::to_string(after));
+    }
+    if (after < 0) result.AddViolation("the balance fell below 0: " + std::to_string(after));
+    result.AddRound(outcome, _endResult, staked, _endCoin);
+    return true;
+}
+
+void RoundSimulator::OnPerformCommand(const GameCommandList& list) {
+    ++_lists;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        switch (list[i].GameCommand()) {
+            case Command::Shuffle:
+                ++_shuffles;
+                break;
+            case Command::Slit:
+                ++_result->splits;
+                break;
+            case Command::Double:
+                ++_result->doubles;
+                break;
+            case Command::DealCard: {
+                const auto* deal = list.As<DealCardCommand>(i);
+                if (deal && deal->PlayerSeat == Seat::Dealer && _dealerCardsSeen < 2) {
+                    _dealerCards[_dealerCardsSeen++] = deal->Card;
+                }
+                break;
+            }
+            case Command::EndGame: {
+                const auto* end = list.As<EndGameCommand>(i);
+                _endCoin = end->Coin;
+                _endResult = end->Result;
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    // Every list ends in one of three ways: the player acts, the insurance dialog waits, or
+    // the round is over (possibly followed by the out-of-chips offer).
+    const std::size_t n = list.size();
+    const auto kindAt = [&](std::size_t fromEnd) {
+        return n > fromEnd ? list[n - 1 - fromEnd].GameCommand() : Command::TieGame;
+    };
+    if (kindAt(0) == Command::ActiveAction) {
+        _ending = Ending::Action;
+        _offer = *list.As<ActiveActionCommand>(n - 1);
+    } else if (kindAt(0) == Command::HideAllActiveButton && kindAt(1) == Command::NotifyInsurance) {
+        _ending = Ending::Insurance;
+    } else if ((kindAt(0) == Command::EndGame && kindAt(1) == Command::HideAllActiveButton) ||
+               (kindAt(0) == Command::OutOfMoney && kindAt(1) == Command::EndGame &&
+                kindAt(2) == Command::HideAllActiveButton)) {
+        _ending = Ending::EndGame;
+    } else {
+        _ending = Ending::Invalid;
+        _result->AddViolation("a command list of " + std::to_string(n) +
+                              " commands ends in none of the three ways");
+    }
+    if (_gameData.Coin() < 0) _result->AddViolation("the balance fell below 0");
+}
+
+void RoundSimulator::CheckShoe(SimulationResult& result) {
+    const int numberDeck = DefaultSetting::LoadAsset()->NumberDeck;
+    const CardList& cards = _controller->GetDeck().GetCards();
+    const std::size_t expected = static_cast<std::size_t>(numberDeck) * 52;
+    _shoeCopy.clear();
+    std::array<int, CardData::_RANK_COUNT * CardData::_SUIT_COUNT> faces{};
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        _shoeCopy.push_back(cards[i]);
+        ++faces[static_cast<std::size_t>(cards[i]->SuitCard()) * CardData::_RANK_COUNT +
+                static_cast<std::size_t>(cards[i]->RankCard())];
+    }
+    std::sort(_shoeCopy.begin(), _shoeCopy.end());
+    const bool distinct = std::adjacent_find(_shoeCopy.begin(), _shoeCopy.end()) == _shoeCopy.end();
+    const bool complete =
+        std::all_of(faces.begin(), faces.end(), [&](int count) { return count == numberDeck; });
+    if (cards.size() != expected || !distinct || !complete) {
+        result.AddViolation("a round started with " + std::to_string(cards.size()) + " cards in the shoe" +
+                            (distinct ? "" : ", some twice") + (complete ? "" : ", not whole decks") +
+                            " instead of " + std::to_string(expected) + " distinct cards");
+    }
+}

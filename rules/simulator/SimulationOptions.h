@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "rules/logic/BlackJackLogicSetting.h"
+#include "rules/simulator/Strategy.h"
+
+struct SimulationOptions {
+    std::int64_t rounds = 0;
+    int threads = 1;
+    std::int64_t bet = 100;  // chips of the main bet of every round
+    // The weights of the target outcomes; the authored asset's when absent.
+    std::optional<BlackJackLogicSetting> weights;
+    bool levelMode = false;
+    Strategy::Kind strategy = Strategy::Kind::Basic;
+    // Thread t draws from a source seeded with (seed, t); absent: seeded from entropy.
+    std::optional<std::uint64_t> seed;
+    // Also checks, at the start of every round, that the shoe holds every card once.
+    bool checkInvariants = false;
+};

@@ -1,0 +1,135 @@
+#include "rules/simulator/Simulator.h"
+
+#include <chrono>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include "rules/simulator/RoundSimulator.h"
+
+namespace {
+
+constexpr const char* _OUTCOME_NAMES[] = {"DealerWin", "NormalGame", "PlayerWin"};
+constexpr const char* _RESULT_NAMES[] = {"Win", "Lose", "Tie"};
+
+void RunThread(const SimulationOptions& options, std::uint64_t seed, std::int64_t rounds,
+               SimulationResult& result) {
+    RoundSimulator simulator(options, std::make_shared<Engine::DefaultRandomSource>(seed));
+    simulator.Run(rounds, result);
+}
+
+}  // namespace
+
+std::uint64_t Simulator::ThreadSeed(std::uint64_t seed, int index) {
+    return seed ^ (0x9e3779b97f4a7c15ULL * static_cast<std::uint64_t>(index + 1));
+}
+
+SimulationResult Simulator::Run(const SimulationOptions& options) {
+    const int threads = std::max(options.threads, 1);
+    std::uint64_t seed = 0;
+    if (options.seed) {
+        seed = *options.seed;
+    } else {
+        std::random_device device;
+        seed = (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    }
+    std::vector<SimulationResult> results(static_cast<std::size_t>(threads));
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t) {
+        const std::int64_t share = options.rounds / threads + (t < options.rounds % threads ? 1 : 0);
+        workers.emplace_back(RunThread, std::cref(options), ThreadSeed(seed, t), share,
+                             std::ref(results[static_cast<std::size_t>(t)]));
+    }
+    for (auto& worker : workers) worker.join();
+    SimulationResult merged;
+    for (const auto& result : results) merged.Merge(result);
+    merged.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return merged;
+}
+
+std::string Simulator::ToJson(const SimulationOptions& options, const SimulationResult& result) {
+    nlohmann::json json;
+    json["rounds"] = result.rounds;
+    json["threads"] = std::max(options.threads, 1);
+    json["strategy"] = Strategy::Name(options.strategy);
+    json["bet"] = options.bet;
+    json["level_mode"] = options.levelMode;
+    if (options.seed) json["seed"] = *options.seed;
+    json["staked"] = result.staked;
+    json["returned"] = result.returned;
+    json["rtp"] = result.Rtp();
+    const double half = result.RtpHalfWidth95();
+    json["rtp_ci95"] = {result.Rtp() - half, result.Rtp() + half};
+    nlohmann::json outcomes, byOutcome, results;
+    for (std::size_t o = 0; o < SimulationResult::_OUTCOMES; ++o) {
+        outcomes[_OUTCOME_NAMES[o]] = result.Share(static_cast<DealCardLogic::Result>(o));
+        nlohmann::json counts;
+        for (std::size_t r = 0; r < SimulationResult::_RESULTS; ++r)
+            counts[_RESULT_NAMES[r]] = result.resultsByOutcome[o][r];
+        byOutcome[_OUTCOME_NAMES[o]] = counts;
+    }
+    for (std::size_t r = 0; r < SimulationResult::_RESULTS; ++r) {
+        results[_RESULT_NAMES[r]] = result.Results(static_cast<GameResult>(r));
+    }
+    json["outcomes"] = outcomes;
+    json["results"] = results;
+    json["results_by_outcome"] = byOutcome;
+    json["blackjacks"] = result.blackjacks;
+    json["busts"] = result.busts;
+    json["splits"] = result.splits;
+    json["doubles"] = result.doubles;
+    json["surrenders"] = result.surrenders;
+    json["insurance_taken"] = result.insuranceTaken;
+    json["insurance_won"] = result.insuranceWon;
+    json["violations"] = result.violationCount;
+    json["violation_examples"] = result.violations;
+    json["seconds"] = result.seconds;
+    json["rounds_per_second"] = result.RoundsPerSecond();
+    return json.dump();
+}
+
+std::string Simulator::ToTable(const SimulationOptions& options, const SimulationResult& result) {
+    std::string out;
+    char line[256];
+    const auto add = [&](const char* format, auto... values) {
+        std::snprintf(line, sizeof line, format, values...);
+        out += line;
+    };
+    add("%-22s %lld (%d thread(s), strategy %s, bet %lld%s)\n", "rounds",
+        static_cast<long long>(result.rounds), std::max(options.threads, 1),
+        std::string(Strategy::Name(options.strategy)).c_str(), static_cast<long long>(options.bet),
+        options.levelMode ? ", level mode" : "");
+    add("%-22s %12s %10s %10s %10s\n", "target outcome", "share", "wins", "losses", "pushes");
+    for (std::size_t o = 0; o < SimulationResult::_OUTCOMES; ++o) {
+        const auto& counts = result.resultsByOutcome[o];
+        add("  %-20s %11.3f%% %10lld %10lld %10lld\n", _OUTCOME_NAMES[o],
+            100.0 * result.Share(static_cast<DealCardLogic::Result>(o)), static_cast<long long>(counts[0]),
+            static_cast<long long>(counts[1]), static_cast<long long>(counts[2]));
+    }
+    add("  %-20s %12s %10lld %10lld %10lld\n", "all", "",
+        static_cast<long long>(result.Results(GameResult::Win)),
+        static_cast<long long>(result.Results(GameResult::Lose)),
+        static_cast<long long>(result.Results(GameResult::Tie)));
+    const auto count = [&](const char* name, std::int64_t value) {
+        add("%-22s %lld\n", name, static_cast<long long>(value));
+    };
+    count("blackjacks", result.blackjacks);
+    count("busts", result.busts);
+    count("splits", result.splits);
+    count("doubles", result.doubles);
+    count("surrenders", result.surrenders);
+    count("insurance taken", result.insuranceTaken);
+    count("insurance won", result.insuranceWon);
+    count("chips staked", result.staked);
+    count("chips returned", result.returned);
+    const double half = result.RtpHalfWidth95();
+    add("%-22s %.4f%% (95%% CI %.4f%% .. %.4f%%)\n", "return to player", 100 * result.Rtp(),
+        100 * (result.Rtp() - half), 100 * (result.Rtp() + half));
+    add("%-22s %.0f\n", "rounds per second", result.RoundsPerSecond());
+    count("invariant violations", result.violationCount);
+    for (const auto& message : result.violations) out += "  " + message + "\n";
+    return out;
+}
