@@ -17,7 +17,7 @@ struct RoutineWait {
     long long afterFrame = 0;  // resume only in a later frame than this one
     double resumeAt = 0;       // game seconds (Time::TimeSinceStart)
     std::function<bool()> predicate;
-    std::unique_ptr<Routine> child;
+    Routine* child = nullptr;  // the awaited routine, a temporary that lives in the awaiting frame
 };
 
 // A resumable timed routine: a C++20 coroutine returning `Routine`, driven one step per frame
@@ -70,7 +70,7 @@ public:
         Routine& routine;
         bool await_ready();
         void await_suspend(Handle awaiting);
-        void await_resume() {}
+        void await_resume();
     };
     Awaiter operator co_await() && { return Awaiter{*this}; }
 

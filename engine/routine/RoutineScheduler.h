@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/routine/Routine.h"
@@ -19,7 +20,8 @@ class Object;
 // A routine whose owner is gone is ended on the next step without running.
 class RoutineScheduler {
 public:
-    static RoutineHandle Start(const Object& owner, Routine routine);
+    // `label` names the owner in the error line of a routine that throws.
+    static RoutineHandle Start(const Object& owner, Routine routine, std::string label = {});
     static void Stop(RoutineHandle handle);
     static void StopAll(const Object& owner);
     static bool IsRunning(RoutineHandle handle);

@@ -73,9 +73,10 @@ private:
     bool _enabledHookRan = false;  // OnEnable ran and OnDisable has not yet
     bool _destroyed = false;
     std::string _typeName;
+    void RunAwake();
     void RunEnable();
-    void RunDisable();
-    void RunDestroy();
+    // With `nodeInactive` the component's routines stop too (the node left the active tree).
+    void RunDisable(bool nodeInactive);
 };
 
 }  // namespace Engine

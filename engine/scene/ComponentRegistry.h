@@ -29,6 +29,7 @@ public:
     static std::unique_ptr<Component> Create(std::string_view typeName);
     // The registered name of a component's dynamic type; empty when it is not registered.
     static std::string NameOf(const Component& component);
+    static std::string NameOf(std::type_index type);
     static bool Contains(std::string_view typeName);
 };
 

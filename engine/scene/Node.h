@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -136,10 +137,12 @@ private:
     Vector2 ToParent(Vector2 local) const;
     Vector2 FromParent(Vector2 parentPoint) const;
     std::unique_ptr<Node> Detach();
-    // Runs the components' lifecycle hooks after a change of the node's active state.
-    void PropagateActive(bool wasActive);
+    // Brings the hooks of every component in this subtree up to date with where the node now
+    // is (active or not, in a loaded scene or not): Awake, OnEnable, OnDisable as needed.
+    void RefreshHooks();
+    void CollectComponents(std::vector<Ref<Component>>& out) const;
     bool InLiveScene() const;
-    void CopyInto(Node& copy) const;
+    std::unique_ptr<Node> CopyTree(std::map<const Object*, Object*>& images) const;
 
     std::string _name;
     bool _activeSelf = true;

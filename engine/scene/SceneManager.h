@@ -102,12 +102,31 @@ public:
 private:
     friend class Node;
     friend class Component;
+    friend class Scene;
+    // While hooks run (or a frame), destruction and loads wait: freeing a component under its
+    // own running hook would pull the object from under the caller. The outermost scope outside
+    // a frame runs what waited.
+    class HookScope {
+    public:
+        HookScope();
+        ~HookScope();
+        HookScope(const HookScope&) = delete;
+        HookScope& operator=(const HookScope&) = delete;
+
+    private:
+        int _exceptions;
+    };
+    static bool Deferring();
     static std::vector<Scene*> AllScenes();
-    static void QueueDestroy(Node* node);
-    static void QueueDestroy(Component* component);
-    static void QueueStart(Component* component);
+    static void DestroyNode(Node& node);
+    static void DestroyComponent(Component& component);
+    static void TearDown(Node& node);
+    static void TearDownScene(Scene& scene);
+    static void TearDown(Component& component);
+    static void QueueStart(Component& component);
     static void RunPendingStarts();
-    static void RunEndOfFrame();
+    static void RunDeferred();
+    static void LoadNow(std::unique_ptr<Scene> scene, LoadSceneMode mode);
 
     template <class T>
     static T* FindActive(const Node& node) {

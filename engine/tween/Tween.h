@@ -20,6 +20,7 @@
 // inactive. Tweens that end or are killed during the update are removed after the loop.
 
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "engine/math/Vector.h"
@@ -86,6 +87,11 @@ public:
     static void Step(float seconds);
     // Drops every tween without completing (tests, shutdown).
     static void Clear();
+
+    // Starts stepping a tween built by hand (a Tweener subclass); the factories above use it.
+    static TweenHandle Run(std::shared_ptr<Tweener> tween);
+    // Stops stepping a tween without ending it: a sequence takes it over as one of its steps.
+    static void Detach(const Tweener& tween);
 };
 
 }  // namespace Engine

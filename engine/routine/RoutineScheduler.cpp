@@ -1,0 +1,132 @@
+#include "engine/routine/RoutineScheduler.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Time.h"
+
+namespace Engine {
+
+namespace {
+
+struct Entry {
+    std::uint64_t id = 0;
+    const Object* owner = nullptr;
+    std::weak_ptr<const void> ownerAlive;
+    Routine routine;
+    std::string label;
+    bool running = false;
+    bool ended = false;
+};
+
+struct State {
+    // unique_ptr: a routine started from inside a step must not move the entry being stepped.
+    std::vector<std::unique_ptr<Entry>> entries;
+    std::uint64_t nextId = 1;
+    int stepping = 0;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+// Runs one step of the entry; an exception ends the routine and is logged, never swallowed.
+void StepEntry(Entry& e, long long frame, double now) {
+    if (e.ended) return;
+    if (e.ownerAlive.expired()) {
+        e.ended = true;
+        return;
+    }
+    e.running = true;
+    try {
+        if (e.routine.Step(frame, now)) e.ended = true;
+    } catch (const std::exception& error) {
+        Log::Error("A routine of " + e.label + " ended with an exception: " + error.what());
+        e.ended = true;
+    } catch (...) {
+        Log::Error("A routine of " + e.label + " ended with an exception that is not a std::exception");
+        e.ended = true;
+    }
+    e.running = false;
+}
+
+// Drops ended routines. Their frames are destroyed after leaving the list, because a local's
+// destructor may start or stop routines.
+void Sweep() {
+    State& s = S();
+    if (s.stepping > 0) return;
+    std::vector<std::unique_ptr<Entry>> dead;
+    for (auto& e : s.entries)
+        if (e->ended && !e->running) dead.push_back(std::move(e));
+    std::erase(s.entries, nullptr);
+    dead.clear();
+}
+
+}  // namespace
+
+RoutineHandle RoutineScheduler::Start(const Object& owner, Routine routine, std::string label) {
+    State& s = S();
+    if (!routine.Valid()) return {};
+    auto entry = std::make_unique<Entry>();
+    entry->id = s.nextId++;
+    entry->owner = &owner;
+    entry->ownerAlive = owner.AliveToken();
+    entry->routine = std::move(routine);
+    entry->label = label.empty() ? std::string("an object") : std::move(label);
+    Entry& e = *entry;
+    std::uint64_t id = e.id;
+    s.entries.push_back(std::move(entry));
+    ++s.stepping;
+    StepEntry(e, Time::FrameCount(), Time::TimeSinceStart());
+    --s.stepping;
+    Sweep();
+    return {id};
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+    for (auto& e : S().entries)
+        if (e && e->id == handle.id) e->ended = true;
+    Sweep();
+}
+
+void RoutineScheduler::StopAll(const Object& owner) {
+    State& s = S();
+    if (s.entries.empty()) return;
+    for (auto& e : s.entries)
+        if (e && e->owner == &owner) e->ended = true;
+    Sweep();
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle handle) {
+    for (auto& e : S().entries)
+        if (e && e->id == handle.id) return !e->ended;
+    return false;
+}
+
+std::size_t RoutineScheduler::RunningCount() {
+    return static_cast<std::size_t>(
+        std::count_if(S().entries.begin(), S().entries.end(), [](auto& e) { return e && !e->ended; }));
+}
+
+void RoutineScheduler::StepAll(long long frame, double now) {
+    State& s = S();
+    ++s.stepping;
+    // Routines started during this pass already ran their first step.
+    std::size_t count = s.entries.size();
+    for (std::size_t i = 0; i < count; ++i) StepEntry(*s.entries[i], frame, now);
+    --s.stepping;
+    Sweep();
+}
+
+void RoutineScheduler::Clear() {
+    State& s = S();
+    for (auto& e : s.entries)
+        if (e) e->ended = true;
+    Sweep();
+}
+
+}  // namespace Engine
