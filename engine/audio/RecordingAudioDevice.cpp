@@ -60,6 +60,13 @@ bool RecordingAudioDevice::IsPaused(VoiceId voice) const {
     return it != _voices.end() && it->second.paused;
 }
 
+std::size_t RecordingAudioDevice::SoundingVoices() const {
+    std::size_t count = 0;
+    for (auto& [id, voice] : _voices)
+        if (!voice.paused) ++count;
+    return count;
+}
+
 void RecordingAudioDevice::Advance(double seconds) {
     _time += seconds;
     for (auto it = _voices.begin(); it != _voices.end();) {

@@ -35,6 +35,8 @@ public:
     // Moves the device's clock on; paused voices do not age.
     void Advance(double seconds);
     double Time() const { return _time; }
+    // Voices started and not yet ended, stopped or paused.
+    std::size_t SoundingVoices() const;
 
     const std::vector<AudioPlayRecord>& Plays() const { return _plays; }
     void ClearPlays() { _plays.clear(); }

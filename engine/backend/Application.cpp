@@ -27,6 +27,10 @@ void Application::Step(float deltaSeconds) {
     SceneManager::Tick(deltaSeconds);
 }
 
+void Application::DestroyRenderer() {
+    _renderer.reset();
+}
+
 void Application::Draw() {
     if (_renderer) _renderer->DrawFrame(SceneRoots());
 }

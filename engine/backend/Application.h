@@ -39,7 +39,7 @@ protected:
     void Step(float deltaSeconds);
     void Draw();
     // Textures die with their SDL renderer: a subclass calls this before destroying it.
-    void DestroyRenderer() { _renderer.reset(); }
+    void DestroyRenderer();
 
 private:
     std::unique_ptr<Renderer> _renderer;

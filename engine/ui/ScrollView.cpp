@@ -90,7 +90,8 @@ void ScrollView::OnBeginDrag(PointerEventData& eventData) {
     Node* content = _content.Get();
     if (!content) return;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*GetNode(), eventData.position, local))
+    // From where the finger went down, so the content follows it exactly, drag threshold included.
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*GetNode(), eventData.pressPosition, local))
         return;
     _dragging = true;
     _velocity = {};

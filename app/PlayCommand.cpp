@@ -1,0 +1,114 @@
+#include <SDL2/SDL.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <memory>
+
+#include "app/CommandRegistry.h"
+#include "app/FirstScene.h"
+#include "app/SessionOptions.h"
+#include "engine/backend/SdlApplication.h"
+#include "engine/input/PointerHandlers.h"
+#include "engine/scene/SceneLoadError.h"
+#include "engine/scene/SceneManager.h"
+
+namespace App {
+
+namespace {
+
+constexpr const char* _NO_DISPLAY =
+    "blackjack: no display available; use 'blackjack screenshot --scene NAME --out FILE.png' to render a "
+    "scene "
+    "without one\n";
+
+struct PlayOptions {
+    SessionOptions session;
+    // Hidden, for the window smoke test: run this many seconds, tap once and exit.
+    // 0 exits after the first presented frame (start-up measurements).
+    double smokeSeconds = -1;
+};
+
+// Covers the whole canvas above every scene and counts the taps that reach it through the
+// window's event queue and the event system.
+class SmokeProbe final : public Engine::Component,
+                         public Engine::IRaycastTarget,
+                         public Engine::IPointerClickHandler {
+public:
+    int clicks = 0;
+    bool IsRaycastTarget() const override { return true; }
+    void OnPointerClick(Engine::PointerEventData&) override { ++clicks; }
+};
+
+void PushMouseButton(SDL_Window* window, Uint32 type) {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    SDL_Event event{};
+    event.type = type;
+    event.button.windowID = SDL_GetWindowID(window);
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = width / 2;
+    event.button.y = height / 2;
+    SDL_PushEvent(&event);
+}
+
+int RunSmoke(Engine::SdlApplication& app, double seconds) {
+    Engine::Node* probeNode = Engine::SceneManager::CreateScene("SmokeProbe").CreateRoot("Probe");
+    probeNode->isCanvas = true;
+    auto* probe = probeNode->AddComponent<SmokeProbe>();
+
+    Uint64 start = SDL_GetTicks64();
+    auto elapsed = [&] { return static_cast<double>(SDL_GetTicks64() - start) / 1000.0; };
+    bool pressed = false;
+    bool released = false;
+    while (app.RunOneFrame()) {
+        if (seconds <= 0) return 0;
+        if (!pressed && elapsed() >= seconds * 0.4) {
+            PushMouseButton(app.Window(), SDL_MOUSEBUTTONDOWN);
+            pressed = true;
+        } else if (pressed && !released && elapsed() >= seconds * 0.5) {
+            PushMouseButton(app.Window(), SDL_MOUSEBUTTONUP);
+            released = true;
+        }
+        if (elapsed() >= seconds) break;
+    }
+    std::printf("smoke: %llu frames presented, %d tap(s) received\n",
+                static_cast<unsigned long long>(app.PresentedFrames()), probe->clicks);
+    return probe->clicks == 1 && app.PresentedFrames() > 1 ? 0 : 1;
+}
+
+int RunPlay(const PlayOptions& options) {
+    ApplySessionOptions(options.session);
+    auto app = Engine::SdlApplication::Create({});
+    if (!app) {
+        std::fputs(_NO_DISPLAY, stderr);
+        return 1;
+    }
+    try {
+        Engine::SceneManager::LoadScene(_FIRST_SCENE);
+    } catch (const Engine::SceneLoadError& error) {
+        std::fprintf(stderr, "blackjack: %s\n", error.what());
+        return 1;
+    }
+    if (options.smokeSeconds >= 0) return RunSmoke(*app, options.smokeSeconds);
+    while (app->RunOneFrame()) {
+    }
+    return 0;
+}
+
+const CommandRegistration _registration{{
+    "play",
+    "Open the game window (the default command)",
+    [](CLI::App& command) {
+        auto options = std::make_shared<PlayOptions>();
+        AddSessionOptions(command, options->session);
+        command.add_option("--smoke", options->smokeSeconds)->group("");
+        return [options] { return RunPlay(*options); };
+    },
+}};
+
+}  // namespace
+
+}  // namespace App

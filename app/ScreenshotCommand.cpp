@@ -1,0 +1,78 @@
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <memory>
+#include <regex>
+#include <string>
+
+#include "app/CommandRegistry.h"
+#include "app/PlayScript.h"
+#include "app/SessionOptions.h"
+#include "engine/backend/HeadlessApp.h"
+#include "engine/scene/SceneLoadError.h"
+#include "engine/scene/SceneLoader.h"
+
+namespace App {
+
+namespace {
+
+struct ScreenshotOptions {
+    SessionOptions session;
+    std::string scene;
+    std::string out;
+    double after = 1.0;
+    std::string size = "1080x1920";
+    std::string play;
+};
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "blackjack: %s\n", message.c_str());
+    return 1;
+}
+
+int RunScreenshot(const ScreenshotOptions& options) {
+    ApplySessionOptions(options.session);
+    std::smatch size;
+    if (!std::regex_match(options.size, size, std::regex(R"(([1-9][0-9]{0,4})x([1-9][0-9]{0,4}))")))
+        return Fail("--size wants WIDTHxHEIGHT in pixels, like 1080x1920, not \"" + options.size + "\"");
+    std::vector<PlayStep> steps;
+    std::string error;
+    if (!ParsePlayScript(options.play, steps, error)) return Fail("--play: " + error);
+    if (!Engine::SceneLoader::SceneExists(options.scene))
+        return Fail("unknown scene \"" + options.scene + "\"");
+
+    Engine::HeadlessApp app(std::stoi(size[1]), std::stoi(size[2]));
+    try {
+        app.LoadScene(options.scene);
+        app.Advance(options.after);
+        if (!RunPlayScript(app, steps, error)) return Fail("--play: " + error);
+    } catch (const Engine::SceneLoadError& loadError) {
+        return Fail(loadError.what());
+    }
+    if (!app.Render(options.out)) return Fail("cannot write \"" + options.out + "\"");
+    return 0;
+}
+
+const CommandRegistration _registration{{
+    "screenshot",
+    "Render a scene without a window to a PNG file",
+    [](CLI::App& command) {
+        auto options = std::make_shared<ScreenshotOptions>();
+        AddSessionOptions(command, options->session);
+        command.add_option("--scene", options->scene, "Scene to render, by name")->required();
+        command.add_option("--out", options->out, "PNG file to write")->required();
+        command
+            .add_option("--after", options->after, "Seconds of game time to run after loading (default 1)")
+            ->check(CLI::NonNegativeNumber);
+        command.add_option("--size", options->size,
+                           "Simulated screen in pixels, WIDTHxHEIGHT (default 1080x1920)");
+        command.add_option(
+            "--play", options->play,
+            "Steps run after --after, separated by ';': tap PATH, drag PATH PATH, wait SECONDS, "
+            "press X Y, move X Y, release X Y");
+        return [options] { return RunScreenshot(*options); };
+    },
+}};
+
+}  // namespace
+
+}  // namespace App

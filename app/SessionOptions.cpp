@@ -1,0 +1,22 @@
+#include "app/SessionOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include "engine/resources/Resources.h"
+#include "engine/storage/DataFolder.h"
+
+namespace App {
+
+void AddSessionOptions(CLI::App& command, SessionOptions& options) {
+    AddCommonOptions(command, options.common);
+    command.add_option(
+        "--assets-dir", options.assetsDir,
+        "Folder of the game's assets (default: $BLACKJACK_ASSETS, the installed or the source assets)");
+}
+
+void ApplySessionOptions(const SessionOptions& options) {
+    if (!options.common.dataDir.empty()) Engine::DataFolder::SetPath(options.common.dataDir);
+    if (!options.assetsDir.empty()) Engine::Resources::SetAssetsDir(options.assetsDir);
+}
+
+}  // namespace App

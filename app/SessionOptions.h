@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "app/CommonOptions.h"
+
+namespace CLI {
+class App;
+}
+
+namespace App {
+
+// The options of the commands that run the engine (play, screenshot): the common ones plus
+// where the assets are.
+struct SessionOptions {
+    CommonOptions common;
+    std::string assetsDir;  // empty: the default search (see Engine::Resources)
+};
+
+void AddSessionOptions(CLI::App& command, SessionOptions& options);
+// Points the data folder and the resources where the options say.
+void ApplySessionOptions(const SessionOptions& options);
+
+}  // namespace App

@@ -1,0 +1,129 @@
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "engine/backend/HeadlessApp.h"
+#include "engine/render/Canvas.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectMask.h"
+#include "tests/engine_io/TestSupport.h"
+
+namespace Engine {
+namespace {
+
+using EngineIoTest::PixelAt;
+using EngineIoTest::Rgba;
+
+// A 540 x 960 frame: 540 / 768 pixels per unit.
+class HeadlessRender : public testing::Test {
+protected:
+    void SetUp() override {
+        _canvas = SceneManager::CreateScene("Render").CreateRoot("Canvas");
+        _canvas->isCanvas = true;
+    }
+    Image* AddBox(Node* parent, const char* name, Vector3 position, Vector2 size, Color color) {
+        Node* node = parent->CreateChild(name);
+        node->localPosition = position;
+        node->size = size;
+        auto* image = node->AddComponent<Image>();
+        image->color = color;
+        return image;
+    }
+    Rgba At(Vector2 canvasPoint) {
+        Vector2 p = Canvas::CanvasToScreenPoint(canvasPoint);
+        return PixelAt(_app.Frame(), static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+    Vector2 Centre() const { return {384, Canvas::Size().y / 2}; }
+
+    EngineIoTest::TempFolder _folder;
+    HeadlessApp _app{540, 960};
+    Node* _canvas = nullptr;
+};
+
+TEST_F(HeadlessRender, PngHasTheScreenSizeAndTheImage) {
+    AddBox(_canvas, "Red", {0, 0, 0}, {200, 100}, {1, 0, 0, 1});
+    auto file = _folder.Path() / "frame.png";
+    ASSERT_TRUE(_app.Render(file));
+    SDL_Surface* png = IMG_Load(file.c_str());
+    ASSERT_NE(png, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(png);
+    EXPECT_EQ(rgba->w, 540);
+    EXPECT_EQ(rgba->h, 960);
+    Rgba inside = PixelAt(rgba, 270, 480);
+    Rgba outside = PixelAt(rgba, 270, 480 - 60);  // 60 px is about 85 units above the centre
+    EXPECT_EQ(inside.r, 255);
+    EXPECT_EQ(inside.g, 0);
+    EXPECT_EQ(outside.r, 0);
+    SDL_FreeSurface(rgba);
+    EXPECT_FALSE(_app.Render(_folder.Path() / "no-such-folder" / "frame.png"));
+}
+
+TEST_F(HeadlessRender, DrawOrderGroupsMasksAndInactiveNodes) {
+    AddBox(_canvas, "Back", {0, 0, 0}, {400, 400}, {0, 0, 1, 1});
+    AddBox(_canvas, "Front", {100, 0, 0}, {100, 100}, {0, 1, 0, 1});
+    Image* half = AddBox(_canvas, "Half", {-100, 0, 0}, {100, 100}, {1, 1, 1, 1});
+    auto* group = half->GetNode()->AddComponent<CanvasGroup>();
+    group->alpha = 0.5f;
+    Image* hidden = AddBox(_canvas, "Hidden", {0, 100, 0}, {50, 50}, {1, 0, 0, 1});
+    hidden->GetNode()->SetActive(false);
+    // A mask 40 units tall: its child, 100 tall, shows only inside it.
+    Image* mask = AddBox(_canvas, "Mask", {0, -150, 0}, {100, 40}, {0, 0, 0, 0});
+    mask->GetNode()->AddComponent<RectMask>();
+    AddBox(mask->GetNode(), "Masked", {0, 0, 0}, {100, 100}, {1, 1, 0, 1});
+    // A sprite path with nothing behind it draws nothing (not a solid block).
+    AddBox(_canvas, "Missing", {0, 0, 0}, {768, 1366}, {1, 0, 0, 1})->SetSprite("No/Such/Sprite");
+    _app.RenderFrame();
+
+    Vector2 c = Centre();
+    Rgba front = At(c + Vector2{100, 0});
+    EXPECT_EQ(front.g, 255);
+    EXPECT_EQ(front.b, 0);
+    Rgba blended = At(c + Vector2{-100, 0});  // white at 0.5 over blue
+    EXPECT_NEAR(blended.r, 128, 2);
+    EXPECT_NEAR(blended.b, 255, 3);
+    EXPECT_EQ(At(c + Vector2{0, 100}).r, 0);  // inactive: the blue back shows
+    EXPECT_EQ(At(c + Vector2{0, -150}).r, 255);
+    EXPECT_EQ(At(c + Vector2{0, -150 + 35}).r, 0);  // outside the mask
+}
+
+TEST(HeadlessRenderWide, LandscapeScreensGetBlackBars) {
+    HeadlessApp wide(960, 540);
+    Node* canvas = SceneManager::CreateScene("Wide").CreateRoot("Canvas");
+    canvas->isCanvas = true;
+    Node* full = canvas->CreateChild("Full");
+    full->anchorMin = {0, 0};
+    full->anchorMax = {1, 1};
+    full->size = {0, 0};
+    full->AddComponent<Image>();
+    wide.RenderFrame();
+    EXPECT_EQ(PixelAt(wide.Frame(), 480, 270).r, 255);
+    EXPECT_EQ(PixelAt(wide.Frame(), 10, 270).r, 0);
+    EXPECT_EQ(PixelAt(wide.Frame(), 950, 270).r, 0);
+}
+
+TEST_F(HeadlessRender, LabelDrawsItsText) {
+    Node* node = _canvas->CreateChild("Title");
+    node->size = {600, 200};
+    auto* label = node->AddComponent<Label>();
+    label->SetText("BLACKJACK");
+    label->style.fontSize = 80;
+    label->style.bold = true;
+    _app.RenderFrame();
+    // Some pixels along the middle row of the label are lit, and none far outside it.
+    Vector2 c = Canvas::CanvasToScreenPoint(Centre());
+    int lit = 0;
+    for (int x = 0; x < 540; ++x) lit += PixelAt(_app.Frame(), x, static_cast<int>(c.y)).r > 128;
+    EXPECT_GT(lit, 20);
+    int litAbove = 0;
+    for (int x = 0; x < 540; ++x) litAbove += PixelAt(_app.Frame(), x, static_cast<int>(c.y) - 100).r > 0;
+    EXPECT_EQ(litAbove, 0);
+}
+
+}  // namespace
+}  // namespace Engine
