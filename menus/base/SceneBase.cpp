@@ -3,15 +3,17 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneReferences.h"
 #include "engine/ui/Image.h"
-#include "menus/base/UIFade.h"
+#include "engine/ui/Tweens.h"
 
-void SceneBase::BindReferences(Engine::SceneReferences& references) { references.Bind("_blackLayer", _blackLayer); }
+void SceneBase::BindReferences(Engine::SceneReferences& references) {
+    references.Bind("_blackLayer", _blackLayer);
+}
 
 void SceneBase::TransitionIn(std::function<void()> complete) {
     Engine::Node* cover = _blackLayer->GetNode();
     cover->SetActive(true);
     _blackLayer->color.a = 1;
-    UIFade::Fade(*_blackLayer, 0, _TIME_TRANSITION).OnComplete([cover, complete] {
+    Engine::Tweens::Fade(*_blackLayer, 0, _TIME_TRANSITION).OnComplete([cover, complete] {
         cover->SetActive(false);
         if (complete) complete();
     });
@@ -20,7 +22,7 @@ void SceneBase::TransitionIn(std::function<void()> complete) {
 void SceneBase::TransitionOut(std::function<void()> complete) {
     _blackLayer->GetNode()->SetActive(true);
     _blackLayer->color.a = 0;
-    UIFade::Fade(*_blackLayer, 1, _TIME_TRANSITION).OnComplete([complete] {
+    Engine::Tweens::Fade(*_blackLayer, 1, _TIME_TRANSITION).OnComplete([complete] {
         if (complete) complete();
     });
 }

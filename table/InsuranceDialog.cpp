@@ -1,0 +1,31 @@
+#include "table/InsuranceDialog.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneReferences.h"
+#include "engine/ui/Button.h"
+#include "services/TarnMessenger.h"
+
+void InsuranceDialog::BindReferences(Engine::SceneReferences& references) {
+    BaseDialog::BindReferences(references);
+    references.Bind("_yesButton", _yesButton);
+    references.Bind("_noButton", _noButton);
+}
+
+void InsuranceDialog::Awake() {
+    OnClick(_yesButton, [this] { OnYesClick(); });
+    OnClick(_noButton, [this] { OnNoClick(); });
+}
+
+void InsuranceDialog::OnYesClick() {
+    PlayClick();
+    TarnFramework::Messenger::TarnMessenger::BroadCast("AcceptInsurance");
+    Hide();
+}
+
+void InsuranceDialog::OnNoClick() {
+    PlayClick();
+    TarnFramework::Messenger::TarnMessenger::BroadCast("DeclineInsurance");
+    Hide();
+}
+
+BJ_REGISTER_COMPONENT(InsuranceDialog);

@@ -1,0 +1,150 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+#include "rules/card/GameDefine.h"
+#include "rules/command/GameCommandList.h"
+#include "rules/controller/GameController.h"
+
+namespace Engine {
+class Button;
+class Label;
+class Node;
+}  // namespace Engine
+
+class BetArea;
+class BlackJackEffect;
+class CardPool;
+class ChipLayer;
+class ChipUI;
+class ChipUIPool;
+class InGameWatchAdsDialog;
+class InsuranceDialog;
+class LoseEffect;
+class SlotView;
+class WinEffect;
+
+// The command player: owns the round controller, forwards the player's bets, buttons and
+// insurance answer to it, and plays every command list it hands back on the table's views,
+// one command at a time, each followed by its fixed wait.
+class MainGameUI : public Engine::Component {
+public:
+    static constexpr float _TIME_CARD_RETURN = 0.5f;  // seconds of a card's flight to the collect point
+    static constexpr float _TIME_SPLIT_SLOT = 0.25f;  // seconds of a hand view's slide in a split or switch
+
+    // The hand views of one party, by slot.
+    class SeatView {
+    public:
+        void AddSlot(Slot slot, SlotView* view) { _slotList[slot] = view; }
+        // None when the seat has no view for that slot (the dealer's second hand).
+        SlotView* GetSlot(Slot slot) const;
+        const std::map<Slot, SlotView*>& Slots() const { return _slotList; }
+
+    private:
+        std::map<Slot, SlotView*> _slotList;
+    };
+
+    void BindReferences(Engine::SceneReferences& references) override;
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // Buttons.
+    void StartGame();
+    void Hit();
+    void Stand();
+    void Double();
+    void Split();
+    void Surrender();
+
+    // For the HUD.
+    std::int64_t GetAllCoinBet() const;
+    void ReBetAfterEndGame();
+    void SetScore();
+    void HideUI();
+    void ShowUI();
+
+    // For tests and tools that drive or inspect the table.
+    GameController& Controller() { return *_gameController; }
+    SlotView* GetSlotView(Seat seat, Slot slot) const;
+    // How many playback routines are still running.
+    int RunningPlaybacks() const { return _runningPlaybacks; }
+
+private:
+    void OnPerformCommand(const GameCommandList& gameCommandModels);
+    void AllowStartGame(bool allowStart);
+    void OnCheckActiveChip();
+    void UpdateCoin(std::int64_t coin);
+    void OnReBetFail();
+    void OnGenerateNewChip(ChipUI* chip, bool isNormalBet);
+    void OnGetBackChip(ChipUI* chip, bool isNormalBet);
+    void OnSwitchBet(ChipUI* chip, bool isNormalBet);
+    void AcceptInsurance();
+    void DeclineInsurance();
+    void Act(GameController::PlayerAction action);
+
+    Engine::Routine Playback(GameCommandList list);
+    Engine::Routine PlayCommand(const GameCommandList& list, std::size_t index);
+    Engine::Routine PlayEndGame(const EndGameCommand& command);
+    void PlayShuffle();
+    void PlayDealCard(const DealCardCommand& command);
+    void PlayActiveAction(const ActiveActionCommand& command);
+    void PlayGameResult(const GameResultCommand& command);
+    void PlaySplit(const SplitCommand& command);
+    void PlaySwitchSlot();
+    void CopyBetToPot(SlotView& view);
+    Engine::Label* CardLogLabel(Seat seat, Slot slot) const;
+    void CollectToChipPool(ChipUI* chip);
+
+    Engine::Node* _positionDealer = nullptr;
+    Engine::Node* _positionSlot1Normal = nullptr;
+    Engine::Node* _positionSlot1Slit = nullptr;
+    Engine::Node* _positionSlot2Slit = nullptr;
+    Engine::Node* _positionCollectCard = nullptr;
+    Engine::Node* _startButton = nullptr;
+    Engine::Node* _actionGroup = nullptr;
+    InsuranceDialog* _insurranceDialog = nullptr;
+    CardPool* _cardPool = nullptr;
+    Engine::Node* _slotLayer = nullptr;
+    Engine::Node* _normalCircleBet = nullptr;
+    Engine::Node* _specialCircleBet = nullptr;
+    Engine::Node* _panelScore = nullptr;
+    Engine::Node* _chipPanel = nullptr;
+    InGameWatchAdsDialog* _watchAdsDialog = nullptr;
+    WinEffect* _winEffect = nullptr;
+    BlackJackEffect* _blackjackEffect = nullptr;
+    LoseEffect* _loseEffect = nullptr;
+    Engine::Label* _score = nullptr;
+    ChipLayer* _chipLayer = nullptr;
+    ChipUIPool* _chipPool = nullptr;
+    BetArea* _normalBetArea = nullptr;
+    BetArea* _specialBetArea = nullptr;
+    Engine::Button* _standButton = nullptr;
+    Engine::Button* _hitButton = nullptr;
+    Engine::Button* _doubleButton = nullptr;
+    Engine::Button* _surrenderButton = nullptr;
+    Engine::Button* _splitButton = nullptr;
+    Engine::Label* _playerSlot1 = nullptr;
+    Engine::Label* _playerSlot2 = nullptr;
+    Engine::Label* _dealerCard = nullptr;
+    SlotView* _slotTemplate = nullptr;
+    std::unique_ptr<GameController> _gameController;
+    std::map<Seat, SeatView> _seatPlayer;
+
+    struct Subscriptions {
+        GameController::PerformCommand::Token performCommand = 0;
+        GameController::StartGameButton::Token startGameButton = 0;
+        GameController::ReBetResult::Token reBetFail = 0;
+        GameController::CheckActiveChip::Token checkActiveChip = 0;
+        std::size_t getBackChip = 0;
+        std::size_t generateNewChip = 0;
+        std::size_t switchBet = 0;
+        bool subscribed = false;
+    } _subscriptions;
+    int _runningPlaybacks = 0;
+};

@@ -1,0 +1,168 @@
+#include "table/SlotView.h"
+
+#include <string>
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SceneReferences.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Tweens.h"
+#include "table/CardView.h"
+#include "table/ChipUI.h"
+#include "table/ChipUIPool.h"
+
+namespace {
+
+constexpr float _TIME_ARRANGE = 0.5f;       // seconds for a pot's chips to settle
+constexpr float _TIME_CHIP_RESULT = 0.25f;  // seconds for a chip to reach the winner
+constexpr float _RESULT_DISTANCE = 900;     // canvas units from a pot to the winner's side
+// Where the first card's centre sits from the hand's left edge: half a card, minus the
+// half unit that keeps the row's spacing whole.
+constexpr float _FIRST_CARD_OFFSET = 52;
+
+const std::vector<ChipUI*> _noChips;
+
+}  // namespace
+
+void SlotView::BindReferences(Engine::SceneReferences& references) {
+    references.Bind("_scoreText", _scoreText);
+    references.Bind("_scorePanel", _scorePanel);
+    references.Bind("_cardPanel", _cardPanel);
+    references.Bind("_potList", _potList);
+}
+
+void SlotView::Reset() {
+    Resize();
+    _scorePanel->GetNode()->SetActive(false);
+    _isFocus = true;
+    _chipList.clear();
+}
+
+void SlotView::AddCard(CardView* cardView) {
+    if (_isFocus)
+        cardView->Focus();
+    else
+        cardView->UnFocus();
+    _cardList.push_back(cardView);
+    Engine::Node* node = cardView->GetNode();
+    node->SetParent(_cardPanel, true);
+    node->localScale = {1, 1, 1};
+    node->localRotation = 0;
+    Resize();
+    UpdateCardPosition();
+}
+
+CardView* SlotView::PopCard() {
+    if (_cardList.empty()) return nullptr;
+    CardView* card = _cardList.back();
+    _cardList.pop_back();
+    Resize();
+    UpdateCardPosition();
+    return card;
+}
+
+std::vector<CardView*> SlotView::ReturnCards() {
+    std::vector<CardView*> cards;
+    cards.swap(_cardList);
+    return cards;
+}
+
+void SlotView::FlipCardAtIndex(int index, const CardData& cardData) {
+    if (index < 0 || index >= static_cast<int>(_cardList.size())) return;
+    _cardList[index]->Flip(cardData);
+}
+
+void SlotView::ShowScore(int score, bool hasEffect) {
+    _scoreText->SetText(std::to_string(score));
+    Engine::Node* badge = _scorePanel->GetNode();
+    if (badge->ActiveSelf()) return;
+    badge->SetActive(true);
+    if (hasEffect) {
+        _scorePanel->color = {1, 1, 1, 0};
+        Engine::Tweens::Fade(*_scorePanel, 1, _TIME_FADE);
+    } else {
+        _scorePanel->color = {1, 1, 1, 1};
+    }
+}
+
+void SlotView::HideScore(bool hasEffect) {
+    Engine::Node* badge = _scorePanel->GetNode();
+    if (!hasEffect) {
+        badge->SetActive(false);
+        return;
+    }
+    Engine::Tween::Kill(*_scorePanel);
+    badge->SetActive(true);
+    _scorePanel->color = {1, 1, 1, 1};
+    Engine::Tweens::Fade(*_scorePanel, 0, _TIME_FADE).OnComplete([badge] { badge->SetActive(false); });
+}
+
+void SlotView::Focus() {
+    _isFocus = true;
+    for (CardView* card : _cardList) card->Focus();
+}
+
+void SlotView::UnFocus() {
+    _isFocus = false;
+    for (CardView* card : _cardList) card->UnFocus();
+}
+
+void SlotView::Resize() {
+    const auto count = static_cast<float>(_cardList.size());
+    _widthSlot = _cardList.size() < 2 ? _WIDTH_CARD : _RANGE_X * count + (_WIDTH_CARD - _RANGE_X);
+    _cardPanel->size = {_widthSlot, _HEIGHT_CARD};
+    GetNode()->size = {_widthSlot, _HEIGHT_CARD};
+}
+
+void SlotView::UpdateCardPosition() {
+    for (std::size_t i = 0; i < _cardList.size(); ++i) {
+        const float x = -_widthSlot / 2 + _FIRST_CARD_OFFSET + _RANGE_X * static_cast<float>(i);
+        Engine::Node* node = _cardList[i]->GetNode();
+        node->SetAsLastSibling();
+        Engine::Tween::LocalMove(*node, {x, 0, 0}, _TIME_MOVE);
+    }
+}
+
+void SlotView::AddChipToPotAtIndex(int potIndex, ChipUI* chip) {
+    if (potIndex < 0 || potIndex >= static_cast<int>(_potList.size())) return;
+    chip->GetNode()->SetParent(_potList[potIndex], true);
+    _chipList[potIndex].push_back(chip);
+}
+
+void SlotView::ArrangeChip(int potIndex) {
+    auto pot = _chipList.find(potIndex);
+    if (pot == _chipList.end() || pot->second.empty()) return;
+    const Engine::Vector3 first = pot->second.front()->GetNode()->localPosition;
+    for (ChipUI* chip : pot->second) {
+        Engine::Node* node = chip->GetNode();
+        Engine::Tween::LocalMove(*node, node->localPosition - first, _TIME_ARRANGE);
+    }
+}
+
+void SlotView::Double(ChipUIPool& chipUIPool) {
+    // Copy first: adding to pot 1 must not disturb the walk over pot 0.
+    const std::vector<ChipUI*> stake = ChipsInPot(0);
+    for (ChipUI* chip : stake) AddChipToPotAtIndex(1, chipUIPool.Pop(*chip, GetNode()));
+    ArrangeChip(1);
+}
+
+void SlotView::MoveChipResultAction(GameResult gameResult, const std::function<void(ChipUI*)>& action) {
+    const float y = gameResult == GameResult::Lose ? _RESULT_DISTANCE : -_RESULT_DISTANCE;
+    for (auto& [potIndex, chips] : _chipList) {
+        for (ChipUI* chip : chips) {
+            Engine::Tween::LocalMove(*chip->GetNode(), {0, y, 0}, _TIME_CHIP_RESULT)
+                .OnComplete([action, chip] {
+                    if (action) action(chip);
+                });
+        }
+    }
+}
+
+const std::vector<ChipUI*>& SlotView::ChipsInPot(int potIndex) const {
+    auto pot = _chipList.find(potIndex);
+    return pot == _chipList.end() ? _noChips : pot->second;
+}
+
+BJ_REGISTER_COMPONENT(SlotView);

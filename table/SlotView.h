@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "rules/card/GameDefine.h"
+
+namespace Engine {
+class Image;
+class Label;
+class Node;
+}  // namespace Engine
+
+class CardData;
+class CardView;
+class ChipUI;
+class ChipUIPool;
+
+// One hand on the table: a row of overlapping cards, a score badge and the chip pots staked
+// on it. It holds no game logic; the command player drives it.
+class SlotView : public Engine::Component {
+public:
+    static constexpr float _WIDTH_CARD = 105;   // canvas units
+    static constexpr float _HEIGHT_CARD = 167;  // canvas units
+    static constexpr float _TIME_FADE = 0.1f;   // seconds, score badge
+    static constexpr float _TIME_MOVE = 0.35f;  // seconds, card slide
+    static constexpr float _RANGE_X = 50;       // canvas units between overlapping cards
+
+    void BindReferences(Engine::SceneReferences& references) override;
+
+    void Reset();
+    void AddCard(CardView* cardView);
+    CardView* PopCard();
+    std::vector<CardView*> ReturnCards();
+    void FlipCardAtIndex(int index, const CardData& cardData);
+    void ShowScore(int score, bool hasEffect);
+    void HideScore(bool hasEffect);
+    void Focus();
+    void UnFocus();
+    void Resize();
+    void UpdateCardPosition();
+    void AddChipToPotAtIndex(int potIndex, ChipUI* chip);
+    void ArrangeChip(int potIndex);
+    void Double(ChipUIPool& chipUIPool);
+    void MoveChipResultAction(GameResult gameResult, const std::function<void(ChipUI*)>& action);
+
+    float WidthSlot() const { return _widthSlot; }
+    bool IsFocus() const { return _isFocus; }
+    const std::vector<CardView*>& Cards() const { return _cardList; }
+    const std::vector<ChipUI*>& ChipsInPot(int potIndex) const;
+
+private:
+    Engine::Label* _scoreText = nullptr;
+    Engine::Image* _scorePanel = nullptr;
+    Engine::Node* _cardPanel = nullptr;
+    std::vector<Engine::Node*> _potList;
+    std::vector<CardView*> _cardList;
+    float _widthSlot = _WIDTH_CARD;
+    bool _isFocus = true;
+    std::map<std::int32_t, std::vector<ChipUI*>> _chipList;
+};
