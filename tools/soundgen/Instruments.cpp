@@ -64,13 +64,15 @@ Voice Instruments::Bell(double hertz, double velocity, double length) {
 
 Voice Instruments::Ride(double velocity, double length, int sampleRate, std::uint64_t seed) {
     const Envelope envelope(0.0015, 0.35, 0.05, length);
-    constexpr std::array<double, 5> partials = {3150.0, 4270.0, 5540.0, 6810.0, 8230.0};
+    // Many close, unrelated partials blur into shimmer; a few alone would whistle.
+    constexpr std::array<double, 9> partials = {2870.0, 3150.0, 3710.0, 4270.0, 4990.0,
+                                                5540.0, 6180.0, 6810.0, 8230.0};
     Noise noise(seed);
     Filter hiss(Filter::Kind::HighPass, sampleRate);
     hiss.Tune(6500.0, 0.707);
     return [=](double t) mutable {
         double metal = 0.0;
-        for (double p : partials) metal += 0.12 * Partial(p, t);
+        for (double p : partials) metal += 0.05 * Partial(p, t);
         return velocity * envelope.At(t) * (metal + 0.6 * hiss.Process(noise.Next()));
     };
 }

@@ -54,10 +54,11 @@ struct Hit {
     double velocity;
 };
 
-// Two comping figures, played in turn: on the beat, then pushed on the off-beats.
+// Two comping figures, played in turn: on the beat, then pushed on the off-beats. Four notes
+// at a time, so each is kept soft enough for the melody to sing over the chord.
 const std::array<std::vector<Hit>, 2> kComping = {{
-    {{0.0, 1.5, 0.42}, {1.0 + kSwing, 0.9, 0.34}},
-    {{kSwing, 1.2, 0.38}, {2.0 + kSwing, 1.0, 0.36}},
+    {{0.0, 1.5, 0.32}, {1.0 + kSwing, 0.9, 0.26}},
+    {{kSwing, 1.2, 0.29}, {2.0 + kSwing, 1.0, 0.27}},
 }};
 
 struct MelodyNote {
@@ -87,10 +88,10 @@ double Humanise(Noise& noise) {
     return noise.Between(-0.006, 0.006);
 }
 
-void AddPiano(AudioBuffer& buffer, Noise& feel) {
+void AddPiano(AudioBuffer& buffer, double at, Noise& feel) {
     for (int bar = 0; bar < MusicLoop::Bars; ++bar) {
         for (const Hit& hit : kComping[static_cast<std::size_t>(bar % 2)]) {
-            const double start = BarStart(bar) + hit.beat * kBeat + Humanise(feel);
+            const double start = at + BarStart(bar) + hit.beat * kBeat + Humanise(feel);
             const double length = hit.length * kBeat;
             int voice = 0;
             for (int note : kChords[static_cast<std::size_t>(bar)]) {
@@ -104,10 +105,10 @@ void AddPiano(AudioBuffer& buffer, Noise& feel) {
     }
 }
 
-void AddBass(AudioBuffer& buffer, Noise& feel) {
+void AddBass(AudioBuffer& buffer, double at, Noise& feel) {
     for (int bar = 0; bar < MusicLoop::Bars; ++bar) {
         for (int beat = 0; beat < kBeatsPerBar; ++beat) {
-            const double start = BarStart(bar) + beat * kBeat + Humanise(feel);
+            const double start = at + BarStart(bar) + beat * kBeat + Humanise(feel);
             const double velocity = (beat == 0 ? 0.62 : 0.55) * feel.Between(0.92, 1.0);
             const double length = kBeat * 0.95;
             const int note = kBassLine[static_cast<std::size_t>(bar)][static_cast<std::size_t>(beat)];
@@ -117,22 +118,22 @@ void AddBass(AudioBuffer& buffer, Noise& feel) {
     }
 }
 
-void AddMelody(AudioBuffer& buffer, Noise& feel) {
+void AddMelody(AudioBuffer& buffer, double at, Noise& feel) {
     for (const MelodyNote& n : kMelody) {
-        const double start = BarStart(n.bar) + n.beat * kBeat + Humanise(feel);
+        const double start = at + BarStart(n.bar) + n.beat * kBeat + Humanise(feel);
         // Bars ring on a little after the mallet lifts.
         const double length = n.length * kBeat + 0.35;
         buffer.Render(
             start, length, kVibesPan,
-            Instruments::Vibraphone(DspMath::NoteHz(n.note), 0.34 * feel.Between(0.9, 1.05), length));
+            Instruments::Vibraphone(DspMath::NoteHz(n.note), 0.5 * feel.Between(0.9, 1.05), length));
     }
 }
 
-void AddDrums(AudioBuffer& buffer, Noise& feel) {
+void AddDrums(AudioBuffer& buffer, double at, Noise& feel) {
     std::uint64_t seed = 1000;
     for (int bar = 0; bar < MusicLoop::Bars; ++bar) {
         for (int beat = 0; beat < kBeatsPerBar; ++beat) {
-            const double onBeat = BarStart(bar) + beat * kBeat;
+            const double onBeat = at + BarStart(bar) + beat * kBeat;
             const bool backBeat = beat % 2 == 1;
             const int sampleRate = buffer.SampleRate();
             buffer.Render(onBeat + Humanise(feel), 0.7, kRidePan,
@@ -150,14 +151,27 @@ void AddDrums(AudioBuffer& buffer, Noise& feel) {
 
 }  // namespace
 
-AudioBuffer MusicLoop::Render() {
-    AudioBuffer buffer(SampleRate, 2, Bars * kBeatsPerBar * kBeat, AudioBuffer::Ends::Looping);
-    Noise feel(7);
-    AddPiano(buffer, feel);
-    AddBass(buffer, feel);
-    AddMelody(buffer, feel);
-    AddDrums(buffer, feel);
+double MusicLoop::Seconds() {
+    return Bars * kBeatsPerBar * kBeat;
+}
+
+AudioBuffer MusicLoop::Mix(AudioBuffer::Ends ends, int repeats) {
+    AudioBuffer buffer(SampleRate, 2, repeats * Seconds(), ends);
+    for (int repeat = 0; repeat < repeats; ++repeat) {
+        // Every repeat is played with the same feel, or the loop would not repeat.
+        const double at = repeat * Seconds();
+        Noise feel(7);
+        AddPiano(buffer, at, feel);
+        AddBass(buffer, at, feel);
+        AddMelody(buffer, at, feel);
+        AddDrums(buffer, at, feel);
+    }
     Reverb(0.55, 0.45, 0.3).Apply(buffer);
+    return buffer;
+}
+
+AudioBuffer MusicLoop::Render() {
+    AudioBuffer buffer = Mix(AudioBuffer::Ends::Looping, 1);
     buffer.NormalisePeak(PeakDb);
     return buffer;
 }

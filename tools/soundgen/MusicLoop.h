@@ -14,7 +14,13 @@ public:
     static constexpr double BeatsPerMinute = 80.0;
     static constexpr int Bars = 8;
 
+    // The loop as the game plays it.
     static AudioBuffer Render();
+    // The tune played `repeats` times back to back in the room, at its mixing level, before
+    // the peak is set. A looping mix of one repeat is what every repeat in the middle of an
+    // endless performance sounds like; an open mix is a performance that starts from silence.
+    static AudioBuffer Mix(AudioBuffer::Ends ends, int repeats);
+    static double Seconds();
 };
 
 }  // namespace SoundGen
