@@ -11,25 +11,17 @@
 
 namespace {
 
-thread_local GameDataManager* t_override = nullptr;
-
 template <typename Record>
 std::optional<Record> LoadRecord(Engine::DataFolder& folder, std::string_view name,
-                                 std::vector<std::uint8_t>& buffer) {
+                                 std::vector<std::uint8_t>& buffer, Engine::SaveSource& source) {
     std::optional<Record> record;
-    Engine::SaveFile::Load(
+    source = Engine::SaveFile::Load(
         folder, name, [&](std::span<const std::uint8_t> bytes) { record = Record::Deserialize(bytes); },
         buffer);
     return record;
 }
 
 }  // namespace
-
-GameDataManager& GameDataManager::Instance() {
-    if (t_override != nullptr) return *t_override;
-    static GameDataManager _instance;
-    return _instance;
-}
 
 GameDataManager::GameDataManager() : _playsMusic(true) {}
 
@@ -50,14 +42,19 @@ void GameDataManager::Load() {
     _chipSetting = ChipSetting::LoadAsset();
     _defaultSetting = DefaultSetting::LoadAsset();
 
-    if (auto player = LoadPlayerData()) {
+    // A record recovered from its backup is written back at once, so the save file itself
+    // is good again before anything else can happen.
+    Engine::SaveSource source = Engine::SaveSource::Missing;
+    if (auto player = ReadPlayerData(source)) {
         _playerData = *player;
+        if (source == Engine::SaveSource::Backup) SavePlayerData();
     } else {
         CreateNewPlayer();
         SavePlayerData();
     }
-    if (auto statistic = LoadStatisticData()) {
+    if (auto statistic = LoadRecord<StatisticData>(Folder(), StatisticFileName, _buffer, source)) {
         _statisticData = *statistic;
+        if (source == Engine::SaveSource::Backup) SaveStatisticData();
     } else {
         CreateNewStatisticData();
         SaveStatisticData();
@@ -83,7 +80,12 @@ bool GameDataManager::SaveStatisticData() {
 }
 
 std::optional<PlayerData> GameDataManager::LoadPlayerData() {
-    auto player = LoadRecord<PlayerData>(Folder(), PlayerFileName, _buffer);
+    Engine::SaveSource source = Engine::SaveSource::Missing;
+    return ReadPlayerData(source);
+}
+
+std::optional<PlayerData> GameDataManager::ReadPlayerData(Engine::SaveSource& source) {
+    auto player = LoadRecord<PlayerData>(Folder(), PlayerFileName, _buffer, source);
     // A balance below 0 cannot come from this game; it is read as empty rather than trusted.
     if (player && player->Coin < 0) {
         Engine::Log::Error("Save file " + GetPlayerSavePath() + " holds a negative balance; it counts as 0");
@@ -93,7 +95,8 @@ std::optional<PlayerData> GameDataManager::LoadPlayerData() {
 }
 
 std::optional<StatisticData> GameDataManager::LoadStatisticData() {
-    return LoadRecord<StatisticData>(Folder(), StatisticFileName, _buffer);
+    Engine::SaveSource source = Engine::SaveSource::Missing;
+    return LoadRecord<StatisticData>(Folder(), StatisticFileName, _buffer, source);
 }
 
 void GameDataManager::CreateNewPlayer() {
@@ -148,12 +151,4 @@ void GameDataManager::SetTable(const TableSettingData& table) {
 bool GameDataManager::IsOutOfMoney() const {
     const std::int64_t firstChip = _tableChips.empty() ? 1 : _tableChips.front().Coin;
     return _playerData.Coin < firstChip;
-}
-
-ScopedGameDataManager::ScopedGameDataManager(GameDataManager& manager) : _previous(t_override) {
-    t_override = &manager;
-}
-
-ScopedGameDataManager::~ScopedGameDataManager() {
-    t_override = _previous;
 }

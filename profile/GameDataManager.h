@@ -11,10 +11,13 @@
 #include "profile/PlayerData.h"
 #include "profile/StatisticData.h"
 #include "profile/TableSettingData.h"
+#include "services/DefaultInstance.h"
+#include "services/ScopedInstanceOverride.h"
 
 namespace Engine {
 class DataFolder;
-}
+enum class SaveSource;
+}  // namespace Engine
 struct ChipSetting;
 struct DefaultSetting;
 struct TableSetting;
@@ -30,19 +33,19 @@ struct TableSetting;
 //
 // One instance per thread of play: `Instance()` is the calling thread's (see
 // ScopedGameDataManager), the process-wide one otherwise. Not thread-safe by itself.
-class GameDataManager {
+class GameDataManager : public TarnFramework::Singleton::DefaultInstance<GameDataManager> {
 public:
     static constexpr std::string_view PlayerFileName = "/PlayerData.dat";
     static constexpr std::string_view StatisticFileName = "/StatisticData.dat";
 
-    static GameDataManager& Instance();
+    static GameDataManager& Instance() { return Default(); }
 
     // Saves in the calling thread's current data folder, chosen at `Load`, and starts the
     // background music at its first `Load`: the process-wide store.
     GameDataManager();
     // Saves in `folder` and plays no music: a store for a simulator thread or a test.
     explicit GameDataManager(std::shared_ptr<Engine::DataFolder> folder);
-    ~GameDataManager();
+    ~GameDataManager() override;
     GameDataManager(const GameDataManager&) = delete;
     GameDataManager& operator=(const GameDataManager&) = delete;
 
@@ -99,6 +102,7 @@ public:
 
 private:
     Engine::DataFolder& Folder();
+    std::optional<PlayerData> ReadPlayerData(Engine::SaveSource& source);
     void SetTable(const TableSettingData& table);
 
     PlayerData _playerData;
@@ -115,14 +119,5 @@ private:
     std::vector<std::uint8_t> _buffer;  // reused by every save and load
 };
 
-// Makes `GameDataManager::Instance()` return `manager` on the calling thread while it lives.
-class ScopedGameDataManager {
-public:
-    explicit ScopedGameDataManager(GameDataManager& manager);
-    ~ScopedGameDataManager();
-    ScopedGameDataManager(const ScopedGameDataManager&) = delete;
-    ScopedGameDataManager& operator=(const ScopedGameDataManager&) = delete;
-
-private:
-    GameDataManager* _previous;
-};
+// Makes `GameDataManager::Instance()` return a given store on the calling thread while it lives.
+using ScopedGameDataManager = TarnFramework::Singleton::ScopedInstanceOverride<GameDataManager>;

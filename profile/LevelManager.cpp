@@ -5,32 +5,12 @@
 #include "profile/DefaultSetting.h"
 #include "profile/GameDataManager.h"
 
-namespace {
-
-thread_local LevelManager* t_override = nullptr;
-
-}  // namespace
-
-LevelManager& LevelManager::Default() {
-    LevelManager* manager = t_override;
-    if (manager == nullptr) {
-        static LevelManager _instance;
-        manager = &_instance;
-    }
-    if (!manager->_hasInit) {
-        manager->Init();
-        manager->_hasInit = true;
-    }
-    return *manager;
-}
-
 void LevelManager::Init() {
     const DefaultSetting& setting = *DefaultSetting::LoadAsset();
     _totalLevel = setting.TotalLevel;
     _numberNeedWin = setting.NumberNeedWin;
     _currentLevel = GameDataManager::Instance().Player().CurrentLevel;
     _maxLevelUnlocked = _currentLevel - 1;
-    _hasInit = true;
 }
 
 LevelManager::CallbackId LevelManager::AddWinCallback(LevelCallback callback) {
@@ -83,12 +63,4 @@ void LevelManager::CompleteLevel() {
     _currentLevel = std::max(0, std::min(_currentLevel + 1, _totalLevel - 1));
     GameDataManager::Instance().Player().CurrentLevel = _currentLevel;
     if (ReportTopLevel) ReportTopLevel(_maxLevelUnlocked + 1);
-}
-
-ScopedLevelManager::ScopedLevelManager(LevelManager& manager) : _previous(t_override) {
-    t_override = &manager;
-}
-
-ScopedLevelManager::~ScopedLevelManager() {
-    t_override = _previous;
 }

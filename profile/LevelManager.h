@@ -4,19 +4,20 @@
 #include <functional>
 #include <vector>
 
+#include "services/DefaultInstance.h"
+#include "services/ScopedInstanceOverride.h"
+
 // The level mode: whether the table is played as a level, which level, the hands won and
 // lost in it, and the player's progress, kept in the player record's `CurrentLevel`.
 //
-// One instance per thread of play, like GameDataManager: `Default()` is the calling thread's
-// (see ScopedLevelManager), the process-wide one otherwise; its `Init` runs on first access
-// and reads the player record of `GameDataManager::Instance()`, which must be loaded.
-class LevelManager {
+// `Default()` is the calling thread's instance (see ScopedLevelManager), the process-wide one
+// otherwise; its `Init` runs on first access and reads the player record of
+// `GameDataManager::Instance()`, which must be loaded by then.
+class LevelManager : public TarnFramework::Singleton::DefaultInstance<LevelManager> {
 public:
     using LevelCallback = std::function<void()>;
     // A subscription to OnWinCallback or OnLoseCallback.
     using CallbackId = std::uint64_t;
-
-    static LevelManager& Default();
 
     // Subscriptions, called in subscription order when the level being played is won or lost.
     CallbackId AddWinCallback(LevelCallback callback);
@@ -27,8 +28,7 @@ public:
     // leaderboard service sets it; unset, nothing is reported.
     std::function<void(std::int32_t)> ReportTopLevel;
 
-    void Init();
-    bool HasInit() const { return _hasInit; }
+    void Init() override;
 
     std::int32_t TotalLevel() const { return _totalLevel; }
     std::int32_t CurrentLevel() const { return _currentLevel; }
@@ -63,17 +63,7 @@ private:
     std::int32_t _countWin = 0;
     std::int32_t _countLose = 0;
     bool _isLevelMode = false;
-    bool _hasInit = false;
 };
 
-// Makes `LevelManager::Default()` return `manager` on the calling thread while it lives.
-class ScopedLevelManager {
-public:
-    explicit ScopedLevelManager(LevelManager& manager);
-    ~ScopedLevelManager();
-    ScopedLevelManager(const ScopedLevelManager&) = delete;
-    ScopedLevelManager& operator=(const ScopedLevelManager&) = delete;
-
-private:
-    LevelManager* _previous;
-};
+// Makes `LevelManager::Default()` return a given manager on the calling thread while it lives.
+using ScopedLevelManager = TarnFramework::Singleton::ScopedInstanceOverride<LevelManager>;

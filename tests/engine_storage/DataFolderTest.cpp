@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "engine/core/Clock.h"
+#include "engine/storage/FileDataFolder.h"
+#include "engine/storage/MemoryDataFolder.h"
+#include "tests/engine_storage/TestSupport.h"
+
+using namespace Engine;
+using TestSupport::Bytes;
+
+namespace {
+
+std::vector<std::uint8_t> ReadOk(const DataFolder& folder, std::string_view name) {
+    std::vector<std::uint8_t> out;
+    std::string error;
+    EXPECT_EQ(folder.Read(name, out, error), ReadStatus::Ok) << name << ": " << error;
+    return out;
+}
+
+ReadStatus StatusOf(const DataFolder& folder, std::string_view name) {
+    std::vector<std::uint8_t> out;
+    std::string error;
+    return folder.Read(name, out, error);
+}
+
+// Both folders must keep the same promises, so every case runs on each.
+struct FolderKind {
+    const char* name;
+    std::function<std::shared_ptr<DataFolder>(const std::filesystem::path&)> make;
+};
+
+class DataFolderContract : public ::testing::TestWithParam<FolderKind> {
+protected:
+    TestSupport::TempFolder temp;
+    std::shared_ptr<DataFolder> folder = GetParam().make(temp.Path() / "data");
+};
+
+}  // namespace
+
+TEST_P(DataFolderContract, WritesReadsAndKeepsThePreviousContentAsBackup) {
+    std::string error;
+    EXPECT_EQ(StatusOf(*folder, "/PlayerData.dat"), ReadStatus::Missing);
+    ASSERT_TRUE(folder->Write("/PlayerData.dat", Bytes("first"), error)) << error;
+    EXPECT_EQ(StatusOf(*folder, "/PlayerData.dat.bak"), ReadStatus::Missing);
+    ASSERT_TRUE(folder->Write("/PlayerData.dat", Bytes("second, longer"), error)) << error;
+    ASSERT_TRUE(folder->Write("/PlayerData.dat", Bytes("third"), error)) << error;
+    EXPECT_EQ(ReadOk(*folder, "/PlayerData.dat"), Bytes("third"));  // no tail of the longer content
+    EXPECT_EQ(ReadOk(*folder, "/PlayerData.dat.bak"), Bytes("second, longer"));
+}
+
+TEST_P(DataFolderContract, SetsADamagedFileAsideUnderAStampedName) {
+    Clock::SetSource(
+        [] { return std::chrono::sys_days(std::chrono::year(2024) / 3 / 9) + std::chrono::hours(13); });
+    std::string error;
+    ASSERT_TRUE(folder->Write("/StatisticData.dat", Bytes("junk"), error));
+    const std::string first = folder->SetAside("/StatisticData.dat", error);
+    ASSERT_TRUE(folder->Write("/StatisticData.dat", Bytes("junk 2"), error));
+    const std::string second = folder->SetAside("/StatisticData.dat", error);
+    Clock::SetSource(nullptr);
+
+    EXPECT_EQ(first, "/StatisticData.dat.damaged-20240309T130000Z");
+    EXPECT_EQ(second, first + "-2");  // never over an earlier damaged file
+    EXPECT_EQ(StatusOf(*folder, "/StatisticData.dat"), ReadStatus::Missing);
+    EXPECT_EQ(ReadOk(*folder, first), Bytes("junk"));
+    EXPECT_EQ(ReadOk(*folder, second), Bytes("junk 2"));
+    EXPECT_TRUE(folder->SetAside("/Nothing.dat", error).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, DataFolderContract,
+                         ::testing::Values(FolderKind{"File",
+                                                      [](const std::filesystem::path& path) {
+                                                          return std::make_shared<FileDataFolder>(path);
+                                                      }},
+                                           FolderKind{"Memory",
+                                                      [](const std::filesystem::path&) {
+                                                          return std::make_shared<MemoryDataFolder>();
+                                                      }}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST(FileDataFolder, CreatesNothingBeforeTheFirstWrite) {
+    TestSupport::TempFolder temp;
+    FileDataFolder folder(temp.Path() / "a" / "b");
+    EXPECT_EQ(StatusOf(folder, "/PlayerData.dat"), ReadStatus::Missing);
+    EXPECT_FALSE(std::filesystem::exists(temp.Path() / "a"));
+    std::string error;
+    ASSERT_TRUE(folder.Write("/PlayerData.dat", Bytes("x"), error)) << error;
+    EXPECT_TRUE(std::filesystem::exists(temp.Path() / "a" / "b" / "PlayerData.dat"));
+    EXPECT_FALSE(std::filesystem::exists(temp.Path() / "a" / "b" / "PlayerData.dat.tmp"));
+}
+
+TEST(FileDataFolder, AFailedWriteLeavesTheOldFileAndBackupIntact) {
+    TestSupport::TempFolder temp;
+    FileDataFolder folder(temp.Path());
+    std::string error;
+    ASSERT_TRUE(folder.Write("/PlayerData.dat", Bytes("old"), error));
+    ASSERT_TRUE(folder.Write("/PlayerData.dat", Bytes("good"), error));
+    // A directory where the new file must go makes its creation fail, even for root.
+    std::filesystem::create_directory(temp.Path() / "PlayerData.dat.tmp");
+    EXPECT_FALSE(folder.Write("/PlayerData.dat", Bytes("new"), error));
+    EXPECT_NE(error.find("PlayerData.dat.tmp"), std::string::npos) << error;
+    EXPECT_EQ(ReadOk(folder, "/PlayerData.dat"), Bytes("good"));
+    EXPECT_EQ(ReadOk(folder, "/PlayerData.dat.bak"), Bytes("old"));
+
+    std::filesystem::remove(temp.Path() / "PlayerData.dat.tmp");
+    EXPECT_TRUE(folder.Write("/PlayerData.dat", Bytes("new"), error)) << "the next save point retries";
+    EXPECT_EQ(ReadOk(folder, "/PlayerData.dat"), Bytes("new"));
+}
+
+TEST(FileDataFolder, AFolderThatCannotBeCreatedFailsTheWrite) {
+    TestSupport::TempFolder temp;
+    std::ofstream(temp.Path() / "file") << "in the way";
+    FileDataFolder folder(temp.Path() / "file" / "data");
+    std::string error;
+    EXPECT_FALSE(folder.Write("/PlayerData.dat", Bytes("x"), error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(FileDataFolder, ReportsAnUnreadableEntry) {
+    TestSupport::TempFolder temp;
+    std::filesystem::create_directory(temp.Path() / "PlayerData.dat");
+    FileDataFolder folder(temp.Path());
+    std::vector<std::uint8_t> out;
+    std::string error;
+    EXPECT_EQ(folder.Read("/PlayerData.dat", out, error), ReadStatus::Unreadable);
+    EXPECT_NE(error.find("PlayerData.dat"), std::string::npos) << error;
+}
+
+TEST(MemoryDataFolder, FailsWritesWhileNotWritable) {
+    MemoryDataFolder folder;
+    std::string error;
+    ASSERT_TRUE(folder.Write("/PlayerData.dat", Bytes("good"), error));
+    folder.SetWritable(false);
+    EXPECT_FALSE(folder.Write("/PlayerData.dat", Bytes("new"), error));
+    EXPECT_EQ(ReadOk(folder, "/PlayerData.dat"), Bytes("good"));
+    EXPECT_EQ(folder.Find("/PlayerData.dat.bak"), nullptr);
+}
+
+TEST(DataFolder, DefaultPathFollowsXdg) {
+    const char* savedData = std::getenv("XDG_DATA_HOME");
+    const char* savedHome = std::getenv("HOME");
+    const std::string keepData = savedData ? savedData : "", keepHome = savedHome ? savedHome : "";
+    ::setenv("HOME", "/home/player", 1);
+    ::setenv("XDG_DATA_HOME", "/xdg/data", 1);
+    EXPECT_EQ(DataFolder::DefaultPath(), "/xdg/data/blackjack");
+    ::setenv("XDG_DATA_HOME", "relative/ignored", 1);
+    EXPECT_EQ(DataFolder::DefaultPath(), "/home/player/.local/share/blackjack");
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(DataFolder::DefaultPath(), "/home/player/.local/share/blackjack");
+    savedData ? ::setenv("XDG_DATA_HOME", keepData.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
+    savedHome ? ::setenv("HOME", keepHome.c_str(), 1) : ::unsetenv("HOME");
+}
+
+TEST(DataFolder, ScopedFolderOverridesOnlyTheCallingThread) {
+    auto mine = std::make_shared<MemoryDataFolder>();
+    const auto before = DataFolder::Current();
+    {
+        ScopedDataFolder scope(mine);
+        EXPECT_EQ(DataFolder::Current(), mine);
+        std::shared_ptr<DataFolder> seenElsewhere;
+        std::thread([&] { seenElsewhere = DataFolder::Current(); }).join();
+        EXPECT_NE(seenElsewhere, mine);
+    }
+    EXPECT_EQ(DataFolder::Current(), before);
+}
