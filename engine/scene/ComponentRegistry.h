@@ -17,7 +17,7 @@ class Component;
 // The macro is a static object: the linker keeps it only if its object file is linked. Layers
 // are static libraries, so every program and test that loads layouts links the layers holding
 // components whole, with `bj_link_components(<target> bj_table ...)` (engine/CMakeLists.txt),
-// which links them with WHOLE_ARCHIVE. A type that was not linked that way shows up as an
+// which links them with --whole-archive. A type that was not linked that way shows up as an
 // "unknown component type" load error, never as a silently missing component.
 class ComponentRegistry {
 public:
