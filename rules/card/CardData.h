@@ -14,14 +14,17 @@ public:
     static constexpr int _RANK_COUNT = 13;
     static constexpr int _SUIT_COUNT = 4;
 
-    CardData(Rank rank, Suit suit) : _rankCard(rank), _suitCard(suit) {}
+    CardData(Rank rank, Suit suit)
+        : _rankCard(rank),
+          _suitCard(suit),
+          _value(static_cast<std::int8_t>(GetScoreWithRank(static_cast<int>(rank)))) {}
     CardData(const CardData&) = delete;
     CardData& operator=(const CardData&) = delete;
 
     Rank RankCard() const { return _rankCard; }
     Suit SuitCard() const { return _suitCard; }
     // The card's point value: ace 1, two to ten face value, court cards 10.
-    int Value() const { return GetScoreWithRank(static_cast<int>(_rankCard)); }
+    int Value() const { return _value; }
 
     // "A Heart", "10 Spade", "Q Club".
     std::string ToString() const;
@@ -39,4 +42,5 @@ public:
 private:
     Rank _rankCard;
     Suit _suitCard;
+    std::int8_t _value;  // kept beside the rank: the dealing logic compares it for every card of the shoe
 };

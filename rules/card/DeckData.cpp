@@ -1,5 +1,6 @@
 #include "rules/card/DeckData.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -19,35 +20,50 @@ void DeckData::CreateDeck(int numberDeck) {
     }
     _owned.clear();
     _cardData.clear();
-    const std::size_t total =
-        static_cast<std::size_t>(numberDeck) * CardData::_SUIT_COUNT * CardData::_RANK_COUNT;
-    _owned.reserve(total);
-    _cardData.reserve(total);
+    _pool = 0;
+    _cardData.reserve(static_cast<std::size_t>(numberDeck) * CardData::_SUIT_COUNT * CardData::_RANK_COUNT);
     for (int deck = 0; deck < numberDeck; ++deck) {
         for (int suit = 0; suit < CardData::_SUIT_COUNT; ++suit) {
             for (int rank = 0; rank < CardData::_RANK_COUNT; ++rank) {
-                _owned.push_back(std::make_unique<CardData>(static_cast<CardData::Rank>(rank),
-                                                            static_cast<CardData::Suit>(suit)));
-                _cardData.push_back(_owned.back().get());
+                _cardData.push_back(&_owned.emplace_back(static_cast<CardData::Rank>(rank),
+                                                         static_cast<CardData::Suit>(suit)));
             }
         }
     }
 }
 
-void DeckData::Shuffle() {
+CardList& DeckData::GetCards() {
+    // The remaining steps of the shuffle, over the cards not placed yet.
     Engine::RandomSource& random = Engine::Random::Current();
-    const int n = static_cast<int>(_cardData.size());
+    const int n = static_cast<int>(_pool);
     for (int i = 0; i < n; ++i) {
         const int j = random.Range(i, n);
         std::swap(_cardData[static_cast<std::size_t>(i)], _cardData[static_cast<std::size_t>(j)]);
         _cardData[static_cast<std::size_t>(i)]->IsClose = true;
     }
+    _pool = 0;
+    return _cardData;
+}
+
+CardData* DeckData::TakeAt(std::size_t index) {
+    CardData* card = _cardData.erase(index);
+    if (index < _pool) {
+        --_pool;
+        card->IsClose = true;
+    }
+    return card;
 }
 
 CardData* DeckData::Pop() {
     if (_cardData.empty()) {
         Engine::Log::Error("A card was drawn from an empty shoe");
         return nullptr;
+    }
+    if (_pool > 0) {
+        // One step of the shuffle: the top place gets a uniform pick from the pool.
+        const int j = Engine::Random::Range(0, static_cast<int>(_pool));
+        std::swap(_cardData[0], _cardData[static_cast<std::size_t>(j)]);
+        --_pool;
     }
     CardData* card = _cardData.pop_front();
     card->IsClose = false;
@@ -60,7 +76,24 @@ CardData* DeckData::PopRandom() {
         return nullptr;
     }
     const int index = Engine::Random::Range(0, static_cast<int>(_cardData.size()));
-    CardData* card = _cardData.erase(static_cast<std::size_t>(index));
+    CardData* card = TakeAt(static_cast<std::size_t>(index));
     card->IsClose = false;
     return card;
+}
+
+int DeckData::CountInRange(int minValue, int maxValue) const {
+    int count = 0;
+    for (std::size_t i = 0; i < _cardData.size(); ++i) {
+        const int value = _cardData[i]->Value();
+        count += value >= minValue && value <= maxValue ? 1 : 0;
+    }
+    return count;
+}
+
+CardData* DeckData::TakeInRange(int minValue, int maxValue, int index) {
+    for (std::size_t i = 0; i < _cardData.size(); ++i) {
+        const int value = _cardData[i]->Value();
+        if (value >= minValue && value <= maxValue && index-- == 0) return TakeAt(i);
+    }
+    return nullptr;
 }

@@ -1,13 +1,21 @@
 #pragma once
 
-#include <memory>
-#include <vector>
+#include <deque>
 
 #include "rules/card/CardData.h"
 #include "rules/card/CardList.h"
 
 // The shoe. It owns its card objects for its whole life; the cards travel into hands by
 // pointer and come back at the end of every round.
+//
+// The shuffle is a uniform Fisher-Yates shuffle carried out lazily: `Shuffle` marks every card
+// of the shoe as not yet placed (the pool), and each step of the shuffle runs only when a card
+// is taken from the top. A round uses a dozen cards of a shoe of hundreds, so it pays for a
+// dozen steps. Every way of taking a card sees the same chances as after a complete shuffle:
+// the top card is a uniform pick from the pool, a random position is a uniform pick from the
+// shoe, and a search by value picks uniformly among the matching cards. Cards added after the
+// shuffle lie below the pool, in order. Reading the list (`GetCards`) completes the shuffle
+// first, so the list is always seen in its final order.
 class DeckData {
 public:
     DeckData() = default;
@@ -20,8 +28,8 @@ public:
     // Hazard: destroys the previous cards, so it may only run while no hand holds one.
     void CreateDeck(int numberDeck);
 
-    // A uniform Fisher-Yates shuffle; every card ends face down.
-    void Shuffle();
+    // A uniform shuffle; every card ends face down.
+    void Shuffle() { _pool = _cardData.size(); }
     // The top card, turned face up; none when the shoe is empty.
     CardData* Pop();
     // A card from a uniformly chosen position, turned face up; none when the shoe is empty.
@@ -32,13 +40,22 @@ public:
         for (CardData* card : cards) _cardData.push_back(card);
     }
 
-    // The shoe's own list, not a copy: the dealing logic searches it and removes from it.
-    CardList& GetCards() { return _cardData; }
-    const CardList& GetCards() const { return _cardData; }
+    // The cards whose value lies in [minValue, maxValue], and the `index`-th of them in shoe
+    // order, taken out of the shoe with its face-down flag as it is.
+    int CountInRange(int minValue, int maxValue) const;
+    CardData* TakeInRange(int minValue, int maxValue, int index);
+
+    // The shoe's own list, in its final order: a pending shuffle is completed first.
+    CardList& GetCards();
+    std::size_t Size() const { return _cardData.size(); }
     // Every card the shoe owns, in or out of the list.
     std::size_t CardCount() const { return _owned.size(); }
 
 private:
-    std::vector<std::unique_ptr<CardData>> _owned;
+    CardData* TakeAt(std::size_t index);
+
+    std::deque<CardData> _owned;  // one block of cards, never moved
     CardList _cardData;
+    // Cards at the top of the list whose place the pending shuffle has not chosen yet.
+    std::size_t _pool = 0;
 };

@@ -127,22 +127,13 @@ CardData* DealCardLogic::DealPlayerWin(Seat curSeat, int dealer, int player, std
 }
 
 CardData* DealCardLogic::GetCard(int maxScore, int minScore) {
-    CardList& cards = _deck.GetCards();
-    const auto inRange = [&](const CardData* card) {
-        const int value = card->Value();
-        return value >= minScore && value <= maxScore;
-    };
-    int candidates = 0;
-    for (std::size_t i = 0; i < cards.size(); ++i) candidates += inRange(cards[i]) ? 1 : 0;
+    const int candidates = _deck.CountInRange(minScore, maxScore);
     if (candidates == 0) {
         // No card of the shoe fits (the bounds may even be empty, e.g. a busting card worth
         // 12 or more): the draw falls back to the top card rather than having no answer.
         return _deck.Pop();
     }
-    int chosen = Engine::Random::Range(0, candidates);
-    for (std::size_t i = 0;; ++i) {
-        if (inRange(cards[i]) && chosen-- == 0) return cards.erase(i);
-    }
+    return _deck.TakeInRange(minScore, maxScore, Engine::Random::Range(0, candidates));
 }
 
 bool DealCardLogic::IsBlackJack(const CardData& card1, const CardData& card2) {

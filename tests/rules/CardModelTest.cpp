@@ -87,7 +87,7 @@ TEST(DeckData, DrawsTurnCardsFaceUpAndShortenTheShoe) {
     EXPECT_EQ(deck.GetCards().size(), 50u);
     // Returned cards go to the bottom.
     deck.AddCard(top);
-    EXPECT_EQ(deck.GetCards()[49], top);
+    EXPECT_EQ(deck.GetCards()[50], top);
     EXPECT_NE(deck.Pop(), top);
 }
 

@@ -31,7 +31,7 @@ struct Table {
         player.AddSlot(Slot::Slot_2);
         logic.Roll();
     }
-    void Give(SeatData& seat, Slot slot, std::initializer_list<Rank> ranks) {
+    void Give(SeatData& seat, Slot slot, const std::vector<Rank>& ranks) {
         for (const Rank rank : ranks) seat.GetSlotData(slot)->AddCard(Take(rank));
     }
     CardData* Take(Rank rank) {
@@ -61,8 +61,8 @@ struct DealCase {
     const char* name;
     Result result;
     Seat drawer;
-    std::initializer_list<Rank> player;
-    std::initializer_list<Rank> dealer;
+    std::vector<Rank> player;
+    std::vector<Rank> dealer;
     int bustFlag;  // scripted draw of the dealer's bust flag (only drawn at 12 or more)
     int minValue;  // every card drawn has a value in [minValue, maxValue] ...
     int maxValue;
@@ -75,7 +75,7 @@ class SteeredDraw : public ::testing::TestWithParam<DealCase> {};
 TEST_P(SteeredDraw, StaysWithinItsBounds) {
     const DealCase& c = GetParam();
     std::set<int> seen;
-    for (int candidate = 0; candidate < 20; ++candidate) {
+    for (int candidate = 0; candidate < 52; ++candidate) {
         auto random = std::make_shared<ScriptedRandom>();
         Engine::ScopedRandomSource scoped(random);
         Table table(c.result);

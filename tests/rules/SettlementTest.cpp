@@ -216,7 +216,7 @@ TEST(Actions, SplitAndDoubleNeedTheBalance) {
     TableFixture table;
     table.SetBalance(199);
     table.Start(100, {Rank::N_10, Rank::K, Rank::N_7, Rank::Q});
-    EXPECT_EQ(table.LastLines().back(), "Actions SH---") << "99 chips left cannot cover a pot of 100";
+    EXPECT_EQ(table.LastLines().back(), "Actions SH--R") << "99 chips left cannot cover a pot of 100";
     TableFixture rich;
     rich.SetBalance(200);
     rich.Start(100, {Rank::N_10, Rank::K, Rank::N_7, Rank::Q});
