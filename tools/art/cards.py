@@ -199,7 +199,7 @@ def _frame_border(svg, pal):
     svg.rect(3.5, 3.5, COURT_W - 7, COURT_H - 7, 3, fill="none", stroke=pal["trim"], stroke_width="1.2")
 
 
-def king(svg, pal, suit):
+def king(svg, pal):
     _frame(svg, pal)
     _body(svg, pal)
     # Ermine collar and a sash.
@@ -229,11 +229,10 @@ def king(svg, pal, suit):
     svg.path("M52 95 L54.5 62", stroke="#8a5e00", stroke_width="2.6", stroke_linecap="round", fill="none")
     svg.path("M52 95 L54.5 62", stroke=pal["trim"], stroke_width="1.6", stroke_linecap="round", fill="none")
     svg.circle(54.7, 59.5, 3.4, fill=gold, stroke="#8a5e00", stroke_width="0.6")
-    draw_suit_small(svg, suit, 8, 80, 12)
     _frame_border(svg, pal)
 
 
-def queen(svg, pal, suit):
+def queen(svg, pal):
     _frame(svg, pal)
     # Long hair behind the head and shoulders.
     svg.path("M18 42 C17 26 25 24 33 24 C41 24 49 26 48 42 C49 52 52 60 54 66 C46 66 42 60 41 54 L25 54 "
@@ -265,11 +264,10 @@ def queen(svg, pal, suit):
     for dx, dy in ((-2.5, 0), (2.5, 0), (0, -2.5), (0, 2)):
         svg.circle(51 + dx, 76 + dy, 2.8, fill="#e94b6a")
     svg.circle(51, 76, 2, fill="#b71c44")
-    draw_suit_small(svg, suit, 8, 80, 12)
     _frame_border(svg, pal)
 
 
-def jack(svg, pal, suit):
+def jack(svg, pal):
     _frame(svg, pal)
     _body(svg, pal)
     # Striped tunic with a collar.
@@ -294,20 +292,16 @@ def jack(svg, pal, suit):
     svg.path("M10 96 L10 56", stroke="#6d4c41", stroke_width="2.2", stroke_linecap="round", fill="none")
     svg.path("M10 46 L13 54 L10 58 L7 54 Z", fill="#cfd8dc", stroke="#546e7a", stroke_width="0.6")
     svg.path("M10 55 C15 54 17 57 16 61 C14 59 12 58 10 59 Z", fill="#cfd8dc", stroke="#546e7a", stroke_width="0.6")
-    draw_suit_small(svg, suit, 46, 80, 12)
     _frame_border(svg, pal)
-
-
-def draw_suit_small(svg, suit, x, y, size):
-    draw_suit(svg, suit, x, y, size, shine=False)
 
 
 def court_pictures(root):
     figures = {"K": king, "Q": queen, "J": jack}
-    for colour, suit in (("Red", "Heart"), ("Black", "Spade")):
+    # Each picture serves both suits of its colour, so none shows a suit symbol of its own.
+    for colour in ("Red", "Black"):
         for letter, draw in figures.items():
             svg = Svg(COURT_W, COURT_H)
-            draw(svg, PALETTES[colour], suit)
+            draw(svg, PALETTES[colour])
             write(root, f"MainGame/Card/{letter}_{colour}", svg)
 
 

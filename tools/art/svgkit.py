@@ -5,6 +5,8 @@ fills, strokes, linear and radial gradients and opacity, but not <text>, <use>, 
 masks, patterns or filters. Everything here therefore emits plain shapes, and letters are
 turned into outline paths from the DejaVu fonts at generation time.
 
+Dashed strokes are avoided too (see dashed_ring).
+
 Gradients in objectBoundingBox units must be written with percentages: the rasteriser reads
 bare fractions ("0.5") as user units and the gradient collapses to a flat colour.
 """
@@ -250,6 +252,14 @@ def ring_segment(cx, cy, r_in, r_out, a0, a1):
     )
 
 
+def dashed_ring(cx, cy, r, width, count, duty=0.55):
+    """A ring of `count` dashes as filled shapes: the rasteriser's own dashed strokes leave
+    stray lines across the picture when it is drawn scaled."""
+    step = 360 / count
+    return " ".join(ring_segment(cx, cy, r - width / 2, r + width / 2, i * step, i * step + step * duty)
+                    for i in range(count))
+
+
 def rays_path(cx, cy, r, count, width_deg, r_in=0.0):
     parts = []
     for i in range(count):
@@ -261,7 +271,11 @@ def rays_path(cx, cy, r, count, width_deg, r_in=0.0):
     return " ".join(parts)
 
 
+WRITTEN = []
+
+
 def write(root, rel, svg):
+    WRITTEN.append((rel, svg.width, svg.height))
     path = os.path.join(root, rel + ".svg")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as out:

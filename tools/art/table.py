@@ -2,7 +2,7 @@
 
 import math
 
-from svgkit import Svg, arc_point, fmt, ring_segment, text_fit, text_on_arc, write
+from svgkit import Svg, arc_point, dashed_ring, fmt, ring_segment, text_fit, text_on_arc, write
 
 GOLD = ("#fff0b3", "#f2c14e", "#a8740f")
 
@@ -36,8 +36,7 @@ def chip(root, value, label, body, edge):
     svg.path(inserts, fill="#f7f3e8")
     stripes = " ".join(ring_segment(c, c, c - 15, c - 3.5, a - 2.5, a + 2.5) for a in range(30, 360, 60))
     svg.path(stripes, fill="#ffffff", fill_opacity="0.55")
-    svg.circle(c, c, c - 16.5, fill="none", stroke="#ffffff", stroke_width="1.3", stroke_opacity="0.75",
-               stroke_dasharray="3 2.2")
+    svg.path(dashed_ring(c, c, c - 16.5, 1.3, 48), fill="#ffffff", fill_opacity="0.75")
     inlay = svg.radial([(0, "#ffffff"), (0.8, "#f6efdc"), (1, "#e2d6b8")], cx="50%", cy="40%")
     svg.circle(c, c, c - 20, fill=inlay, stroke=edge, stroke_width="2.2")
     svg.circle(c, c, c - 23.5, fill="none", stroke=body, stroke_width="0.8", stroke_opacity="0.7")
@@ -100,8 +99,7 @@ def bet_circle(root, name, size, ring, fill_top, fill_bottom):
     c = size / 2
     svg.circle(c, c, c - 3, fill=svg.radial([(0, fill_top, 0.35), (1, fill_bottom, 0.55)]), stroke=ring,
                stroke_width="4")
-    svg.circle(c, c, c - 12, fill="none", stroke=ring, stroke_width="1.5", stroke_opacity="0.7",
-               stroke_dasharray="6 5")
+    svg.path(dashed_ring(c, c, c - 12, 1.5, int(size / 3.2)), fill=ring, fill_opacity="0.7")
     write(root, name, svg)
 
 
@@ -191,7 +189,7 @@ def build(root):
     dealer_arc(root)
     bet_circle(root, "Sprites/Table/BetCircle", 200, GOLD[1], "#8fe0ad", "#0b3d20")
     bet_glow(root, "Sprites/Table/BetCircleGlow", 224, "#ffe27a")
-    bet_circle(root, "Sprites/Table/SideBetCircle", 150, "#f07c8a", "#ff9fb0", "#4a0c1a")
+    bet_circle(root, "Sprites/Table/SideBetCircle", 150, "#ff8fa0", "#d81b60", "#3a0a1a")
     bet_glow(root, "Sprites/Table/SideBetCircleGlow", 172, "#ff9aa8")
     chip_tray(root)
     top_bar(root)
