@@ -114,14 +114,17 @@ TEST_F(SceneTest, ALoadAskedForDuringAFrameHappensAtItsEnd) {
     public:
         void Update(float) override {
             SceneManager::LoadScene("Second");
-            stillFirst = SceneManager::ActiveScene()->Name() == "First";
+            *stillFirst = SceneManager::ActiveScene()->Name() == "First";
         }
-        bool stillFirst = false;
+        bool* stillFirst = nullptr;
     };
     SceneManager::LoadScene("First");
-    auto* loader = SceneManager::FindNode("First")->AddComponent<Loader>();
+    bool stillFirst = false;
+    Ref<Loader> loader(SceneManager::FindNode("First")->AddComponent<Loader>());
+    loader->stillFirst = &stillFirst;
     SceneManager::Tick(0.1f);
-    EXPECT_FALSE(Ref<Loader>(loader));
+    EXPECT_TRUE(stillFirst);
+    EXPECT_FALSE(loader);
     EXPECT_EQ(Names(), std::vector<std::string>{"Second"});
 }
 
