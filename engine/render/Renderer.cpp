@@ -156,7 +156,7 @@ void Renderer::DrawSprite(const Node& node, const Sprite* sprite, Color color, S
             int b = a + 1;
             int c = a + n;
             int d = c + 1;
-            for (int index : {a, b, d, a, d, c}) indices[count++] = index;
+            for (int index : {a, b, c, b, d, c}) indices[count++] = index;
         }
     SDL_RenderGeometry(_sdl, texture, vertices, n * n, indices, count);
 }
