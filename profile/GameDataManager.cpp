@@ -8,6 +8,10 @@
 #include "profile/ChipSetting.h"
 #include "profile/DefaultSetting.h"
 #include "profile/TableSetting.h"
+#include "services/TarnMessenger.h"
+#include "services/TarnSound2DPlayer.h"
+// Header-only constants; the sound table is shared with the screens above.
+#include "menus/base/Sound.h"
 
 namespace {
 
@@ -60,6 +64,7 @@ void GameDataManager::Load() {
         SaveStatisticData();
     }
     QuickPlay();
+    if (_playsMusic) TarnFramework::Sound::TarnSound2DPlayer::Play(Constant::Sound::BGM);
 }
 
 void GameDataManager::AddCoin(std::int64_t coin) {
@@ -67,6 +72,7 @@ void GameDataManager::AddCoin(std::int64_t coin) {
     std::int64_t balance = 0;
     if (__builtin_add_overflow(_playerData.Coin, coin, &balance)) balance = coin > 0 ? INT64_MAX : 0;
     _playerData.Coin = std::max<std::int64_t>(balance, 0);
+    TarnFramework::Messenger::TarnMessenger::BroadCast("UpdatePlayerCoin", _playerData.Coin);
 }
 
 bool GameDataManager::SavePlayerData() {

@@ -4,6 +4,8 @@
 
 #include "engine/storage/MemoryDataFolder.h"
 #include "profile/TableSetting.h"
+#include "services/TarnMessenger.h"
+#include "services/TarnMessengerState.h"
 #include "tests/profile/ProfileFixture.h"
 
 namespace {
@@ -130,4 +132,29 @@ TEST(GameDataManagerMemory, SavesWithoutTouchingTheDisk) {
     ASSERT_NE(folder->Find("/PlayerData.dat"), nullptr);
     EXPECT_EQ(PlayerData::Deserialize(*folder->Find("/PlayerData.dat")).Coin, game.Coin());
     EXPECT_EQ(game.GetPlayerSavePath(), "memory:/PlayerData.dat");
+}
+
+namespace {
+
+struct CoinListener {
+    void UpdateCoin(std::int64_t coin) { seen.push_back(coin); }
+    std::vector<std::int64_t> seen;
+};
+
+}  // namespace
+
+TEST_F(ProfileTest, EveryBalanceChangeBroadcastsTheNewBalance) {
+    using TarnFramework::Messenger::TarnMessenger;
+    TarnFramework::Messenger::TarnMessengerState bus;
+    TarnFramework::Singleton::ScopedInstanceOverride<TarnFramework::Messenger::TarnMessengerState> scope(bus);
+    auto game = StartGame();
+    CoinListener listener;
+    TarnMessenger::AddEvent("UpdatePlayerCoin", &listener, &CoinListener::UpdateCoin);
+    game->AddCoin(-400);
+    game->AddCoin(0);
+    game->AddCoin(-5000);
+    game->AddCoin(70);
+    EXPECT_EQ(listener.seen, (std::vector<std::int64_t>{600, 600, 0, 70}))
+        << "the clamped balance, every time";
+    TarnMessenger::RemoveEvent("UpdatePlayerCoin", &listener, &CoinListener::UpdateCoin);
 }
