@@ -1,5 +1,6 @@
 #include "rules/card/DeckData.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -21,6 +22,7 @@ void DeckData::CreateDeck(int numberDeck) {
     _owned.clear();
     _cardData.clear();
     _pool = 0;
+    _countsStale = true;
     _cardData.reserve(static_cast<std::size_t>(numberDeck) * CardData::_SUIT_COUNT * CardData::_RANK_COUNT);
     for (int deck = 0; deck < numberDeck; ++deck) {
         for (int suit = 0; suit < CardData::_SUIT_COUNT; ++suit) {
@@ -42,11 +44,20 @@ CardList& DeckData::GetCards() {
         _cardData[static_cast<std::size_t>(i)]->IsClose = true;
     }
     _pool = 0;
+    _countsStale = true;
     return _cardData;
+}
+
+void DeckData::Recount() const {
+    _valueCount.fill(0);
+    for (std::size_t i = 0; i < _cardData.size(); ++i)
+        ++_valueCount[static_cast<std::size_t>(_cardData[i]->Value())];
+    _countsStale = false;
 }
 
 CardData* DeckData::TakeAt(std::size_t index) {
     CardData* card = _cardData.erase(index);
+    --_valueCount[static_cast<std::size_t>(card->Value())];
     if (index < _pool) {
         --_pool;
         card->IsClose = true;
@@ -66,6 +77,7 @@ CardData* DeckData::Pop() {
         --_pool;
     }
     CardData* card = _cardData.pop_front();
+    --_valueCount[static_cast<std::size_t>(card->Value())];
     card->IsClose = false;
     return card;
 }
@@ -82,18 +94,32 @@ CardData* DeckData::PopRandom() {
 }
 
 int DeckData::CountInRange(int minValue, int maxValue) const {
+    if (_countsStale) Recount();
     int count = 0;
-    for (std::size_t i = 0; i < _cardData.size(); ++i) {
-        const int value = _cardData[i]->Value();
-        count += value >= minValue && value <= maxValue ? 1 : 0;
+    for (int value = std::max(minValue, 1); value <= std::min(maxValue, 10); ++value) {
+        count += _valueCount[static_cast<std::size_t>(value)];
     }
     return count;
 }
 
 CardData* DeckData::TakeInRange(int minValue, int maxValue, int index) {
-    for (std::size_t i = 0; i < _cardData.size(); ++i) {
+    const auto inRange = [&](std::size_t i) {
         const int value = _cardData[i]->Value();
-        if (value >= minValue && value <= maxValue && index-- == 0) return TakeAt(i);
+        return value >= minValue && value <= maxValue;
+    };
+    // Walk from the nearer end: the index-th match from the top is the (count-1-index)-th
+    // from the bottom.
+    const int count = CountInRange(minValue, maxValue);
+    if (index < 0 || index >= count) return nullptr;
+    if (index < count / 2) {
+        for (std::size_t i = 0; i < _cardData.size(); ++i) {
+            if (inRange(i) && index-- == 0) return TakeAt(i);
+        }
+    } else {
+        int fromBottom = count - 1 - index;
+        for (std::size_t i = _cardData.size(); i-- > 0;) {
+            if (inRange(i) && fromBottom-- == 0) return TakeAt(i);
+        }
     }
     return nullptr;
 }

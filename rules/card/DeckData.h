@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 
 #include "rules/card/CardData.h"
@@ -34,10 +35,13 @@ public:
     CardData* Pop();
     // A card from a uniformly chosen position, turned face up; none when the shoe is empty.
     CardData* PopRandom();
-    void AddCard(CardData* card) { _cardData.push_back(card); }
+    void AddCard(CardData* card) {
+        _cardData.push_back(card);
+        ++_valueCount[static_cast<std::size_t>(card->Value())];
+    }
     template <typename Cards>
     void AddCard(const Cards& cards) {
-        for (CardData* card : cards) _cardData.push_back(card);
+        for (CardData* card : cards) AddCard(card);
     }
 
     // The cards whose value lies in [minValue, maxValue], and the `index`-th of them in shoe
@@ -45,7 +49,8 @@ public:
     int CountInRange(int minValue, int maxValue) const;
     CardData* TakeInRange(int minValue, int maxValue, int index);
 
-    // The shoe's own list, in its final order: a pending shuffle is completed first.
+    // The shoe's own list, in its final order: a pending shuffle is completed first. Whoever
+    // holds it may reorder or remove cards; the shoe recounts its cards at the next search.
     CardList& GetCards();
     std::size_t Size() const { return _cardData.size(); }
     // Every card the shoe owns, in or out of the list.
@@ -53,9 +58,14 @@ public:
 
 private:
     CardData* TakeAt(std::size_t index);
+    void Recount() const;
 
     std::deque<CardData> _owned;  // one block of cards, never moved
     CardList _cardData;
     // Cards at the top of the list whose place the pending shuffle has not chosen yet.
     std::size_t _pool = 0;
+    // How many cards of each value (1 to 10) the list holds, so that a search by value knows
+    // its candidates without a pass over the shoe.
+    mutable std::array<int, 11> _valueCount{};
+    mutable bool _countsStale = false;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -21,6 +23,8 @@ public:
                      SwitchToDealerCommand, CheckSpecialPairCommand, DoubleCommand, OutOfMoneyCommand>;
 
     std::size_t size() const { return _records.size(); }
+    // The kind of record `index`, without visiting it.
+    GameCommandModel::Command KindAt(std::size_t index) const { return KindOf(_records[index].index()); }
     bool empty() const { return _records.empty(); }
     const GameCommandModel& operator[](std::size_t index) const {
         return std::visit([](const auto& record) -> const GameCommandModel& { return record; },
@@ -43,5 +47,14 @@ public:
     void reserve(std::size_t count) { _records.reserve(count); }
 
 private:
+    static GameCommandModel::Command KindOf(std::size_t alternative) {
+        static constexpr auto kinds = []<std::size_t... I>(std::index_sequence<I...>) {
+            return std::array<GameCommandModel::Command, sizeof...(I)>{
+                std::variant_alternative_t<I, Record>::_KIND...};
+        }
+        (std::make_index_sequence<std::variant_size_v<Record>>{});
+        return kinds[alternative];
+    }
+
     std::vector<Record> _records;
 };

@@ -121,7 +121,7 @@ bool RoundSimulator::PlayRound(SimulationResult& result) {
 void RoundSimulator::OnPerformCommand(const GameCommandList& list) {
     ++_lists;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        switch (list[i].GameCommand()) {
+        switch (list.KindAt(i)) {
             case Command::Shuffle:
                 ++_shuffles;
                 break;
@@ -152,7 +152,7 @@ void RoundSimulator::OnPerformCommand(const GameCommandList& list) {
     // the round is over (possibly followed by the out-of-chips offer).
     const std::size_t n = list.size();
     const auto kindAt = [&](std::size_t fromEnd) {
-        return n > fromEnd ? list[n - 1 - fromEnd].GameCommand() : Command::TieGame;
+        return n > fromEnd ? list.KindAt(n - 1 - fromEnd) : Command::TieGame;
     };
     if (kindAt(0) == Command::ActiveAction) {
         _ending = Ending::Action;
