@@ -36,25 +36,25 @@ bool DisplayConfigured() {
 
 std::unique_ptr<SdlApplication> SdlApplication::Create(const Options& options) {
     if (!DisplayConfigured()) {
-        Log::Info("Window: neither DISPLAY nor WAYLAND_DISPLAY is set");
+        Log::Debug("Window: neither DISPLAY nor WAYLAND_DISPLAY is set");
         return nullptr;
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-        Log::Info(std::string("Window: cannot start video: ") + SDL_GetError());
+        Log::Debug(std::string("Window: cannot start video: ") + SDL_GetError());
         return nullptr;
     }
     SDL_Window* window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                          options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
-        Log::Info(std::string("Window: cannot open a window: ") + SDL_GetError());
+        Log::Debug(std::string("Window: cannot open a window: ") + SDL_GetError());
         SDL_Quit();
         return nullptr;
     }
     SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!sdl) {
-        Log::Info(std::string("Window: no renderer: ") + SDL_GetError());
+        Log::Debug(std::string("Window: no renderer: ") + SDL_GetError());
         SDL_DestroyWindow(window);
         SDL_Quit();
         return nullptr;
