@@ -1,0 +1,36 @@
+#include "services/RoutineRunner.h"
+
+#include <utility>
+
+namespace TarnFramework::Extension::RoutineExtensions {
+
+void RoutineRunner::Awake() {
+    ClaimInstance();
+}
+
+void RoutineRunner::Update(float deltaSeconds) {
+    (void)deltaSeconds;
+    std::lock_guard lock(_lock);
+    if (_methodRunInMainThreadList.empty()) return;
+    for (auto& action : _methodRunInMainThreadList) action();
+    _methodRunInMainThreadList.clear();
+}
+
+void RoutineRunner::Run(Engine::Routine routine) {
+    (void)StartRoutine(std::move(routine));
+}
+
+Engine::RoutineHandle RoutineRunner::RunAsync(Engine::Routine routine) {
+    return StartRoutine(std::move(routine));
+}
+
+void RoutineRunner::Stop(Engine::RoutineHandle handle) {
+    StopRoutine(handle);
+}
+
+void RoutineRunner::RunInMainThread(std::function<void()> action) {
+    std::lock_guard lock(_lock);
+    _methodRunInMainThreadList.push_back(std::move(action));
+}
+
+}  // namespace TarnFramework::Extension::RoutineExtensions
