@@ -217,3 +217,15 @@ TEST_F(SceneLoaderTest, TransformsRootsAndIncludedTemplatesAreBuilt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Nothing in this test program names the engine's widgets: they are there only because the
+// program links the engine whole (bj_link_components), as every program loading layouts must.
+TEST(ComponentRegistryLinking, ComponentsOfAWholeLinkedLibraryAreRegistered) {
+    for (const char* type : {"Image", "Label", "Button"})
+        EXPECT_TRUE(ComponentRegistry::Contains(type)) << type;
+    EXPECT_FALSE(ComponentRegistry::Contains("NoSuchComponent"));
+}
+
+}  // namespace
