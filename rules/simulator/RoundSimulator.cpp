@@ -6,6 +6,7 @@
 
 #include "engine/storage/MemoryDataFolder.h"
 #include "profile/DefaultSetting.h"
+#include "services/TarnMessenger.h"
 
 using Action = GameController::PlayerAction;
 using Command = GameCommandModel::Command;
@@ -28,11 +29,14 @@ RoundSimulator::RoundSimulator(const SimulationOptions& options, std::shared_ptr
     : _options(options),
       _strategy(options.strategy),
       _random(std::move(random)),
+      _scopedBus(_bus),
       _folder(std::make_shared<Engine::MemoryDataFolder>()),
       _scopedFolder(_folder),
       _gameData(_folder),
       _scopedGameData(_gameData),
       _scopedLevelManager(_levelManager) {
+    TarnFramework::Messenger::TarnMessenger::AddEvent("UpdatePlayerCoin", this,
+                                                      &RoundSimulator::UpdatePlayerCoin);
     _gameData.Load();
     _gameData.AddCoin(Bankroll(options) - _gameData.Coin());
     _levelManager.Init();
@@ -42,7 +46,10 @@ RoundSimulator::RoundSimulator(const SimulationOptions& options, std::shared_ptr
     _controller->OnPerformCommand.Subscribe([this](const GameCommandList& list) { OnPerformCommand(list); });
 }
 
-RoundSimulator::~RoundSimulator() = default;
+RoundSimulator::~RoundSimulator() {
+    TarnFramework::Messenger::TarnMessenger::RemoveEvent("UpdatePlayerCoin", this,
+                                                         &RoundSimulator::UpdatePlayerCoin);
+}
 
 void RoundSimulator::Run(std::int64_t rounds, SimulationResult& result) {
     const std::int64_t blackjacksBefore = _gameData.Statistic().NumberBlackJack;
@@ -114,6 +121,10 @@ bool RoundSimulator::PlayRound(SimulationResult& result) {
                             " != " + std::to_string(after));
     }
     if (after < 0) result.AddViolation("the balance fell below 0: " + std::to_string(after));
+    if (_shownCoin != after) {
+        result.AddViolation("the balance shown is " + std::to_string(_shownCoin) + " instead of " +
+                            std::to_string(after));
+    }
     result.AddRound(outcome, _endResult, staked, _endCoin);
     return true;
 }

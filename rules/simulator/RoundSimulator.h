@@ -12,9 +12,11 @@
 #include "rules/simulator/SimulationOptions.h"
 #include "rules/simulator/SimulationResult.h"
 #include "rules/simulator/Strategy.h"
+#include "services/ScopedInstanceOverride.h"
+#include "services/TarnMessengerState.h"
 
-// One simulated player at one table, on the calling thread: its own random source, in-memory
-// data folder, data store, level mode and round controller, played only through the
+// One simulated player at one table, on the calling thread: its own random source, event bus,
+// in-memory data folder, data store, level mode and round controller, played only through the
 // controller's events and `DoAction`, as the table scene plays it. Construct it on the thread
 // that runs it: the per-thread overrides it installs belong to that thread.
 class RoundSimulator {
@@ -37,12 +39,16 @@ private:
     enum class Ending { None, Action, Insurance, EndGame, Invalid };
 
     void OnPerformCommand(const GameCommandList& list);
+    // The balance as the data store broadcasts it, which the balance labels of the table show.
+    void UpdatePlayerCoin(std::int64_t coin) { _shownCoin = coin; }
     bool Stake(std::int64_t coin, SimulationResult& result);
     void CheckShoe(SimulationResult& result);
 
     SimulationOptions _options;
     Strategy _strategy;
     Engine::ScopedRandomSource _random;
+    TarnFramework::Messenger::TarnMessengerState _bus;
+    TarnFramework::Singleton::ScopedInstanceOverride<TarnFramework::Messenger::TarnMessengerState> _scopedBus;
     std::shared_ptr<Engine::DataFolder> _folder;
     Engine::ScopedDataFolder _scopedFolder;
     GameDataManager _gameData;
@@ -55,6 +61,7 @@ private:
     Ending _ending = Ending::None;
     ActiveActionCommand _offer;
     std::int64_t _endCoin = 0;
+    std::int64_t _shownCoin = -1;
     GameResult _endResult = GameResult::None;
     const CardData* _dealerCards[2] = {nullptr, nullptr};
     int _dealerCardsSeen = 0;
