@@ -20,6 +20,8 @@ namespace Engine {
 namespace {
 // Set text no frame has drawn for this long is dropped from the cache.
 constexpr std::uint64_t _TEXT_CACHE_FRAMES = 120;
+// Sprites are kept at up to this many halvings for small draws.
+constexpr int _MAX_LEVEL = 4;
 
 SDL_Color ToSdl(Color color) {
     auto channel = [](float v) {
@@ -100,22 +102,43 @@ Renderer::Affine Renderer::ScreenTransformOf(const Node& node) const {
             {axisY.x * scale, -axisY.y * scale}};
 }
 
-SDL_Texture* Renderer::TextureOf(const Sprite& sprite) {
-    auto it = _spriteTextures.find(sprite.Id());
+// Level k of a sprite is its picture halved k times. Drawing from a texture much larger than
+// the drawn area costs the software renderer time in proportion to the texture, and blurs
+// into noise on any renderer, so small draws use a smaller level.
+SDL_Texture* Renderer::TextureOf(const Sprite& sprite, float drawnPixels) {
+    int level = 0;
+    for (int w = sprite.Pixels()->w; level < _MAX_LEVEL && w / 2 >= drawnPixels && w / 2 >= 1; w /= 2) ++level;
+    std::uint64_t key = sprite.Id() * (_MAX_LEVEL + 1) + static_cast<std::uint64_t>(level);
+    auto it = _spriteTextures.find(key);
     if (it != _spriteTextures.end()) return it->second;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(_sdl, sprite.Pixels());
+
+    SDL_Surface* pixels = sprite.Pixels();
+    SDL_Surface* reduced = nullptr;
+    for (int k = 0; k < level; ++k) {
+        SDL_Surface* from = reduced ? reduced : pixels;
+        SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, from->w / 2), std::max(1, from->h / 2), 32,
+                                                           SDL_PIXELFORMAT_ARGB8888);
+        if (half) SDL_SoftStretchLinear(from, nullptr, half, nullptr);
+        if (reduced) SDL_FreeSurface(reduced);
+        reduced = half;
+        if (!reduced) break;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(_sdl, reduced ? reduced : pixels);
+    if (reduced) SDL_FreeSurface(reduced);
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     }
-    return _spriteTextures[sprite.Id()] = texture;
+    return _spriteTextures[key] = texture;
 }
 
 void Renderer::DrawSprite(const Node& node, const Sprite* sprite, Color color, SpriteBorder border) {
     color.a *= _alpha;
     if (color.a <= 0) return;
     Rect rect = node.LocalRect();
-    SDL_Texture* texture = sprite ? TextureOf(*sprite) : nullptr;
+    Affine transform = ScreenTransformOf(node);
+    float drawnWidth = std::hypot(transform.axisX.x, transform.axisX.y) * rect.width;
+    SDL_Texture* texture = sprite ? TextureOf(*sprite, drawnWidth) : nullptr;
     if (sprite && !texture) return;
 
     // A grid of 2 x 2 points for a plain quad, 4 x 4 for nine slices.
@@ -142,7 +165,6 @@ void Renderer::DrawSprite(const Node& node, const Sprite* sprite, Color color, S
         std::copy(v, v + 4, vs);
     }
 
-    Affine transform = ScreenTransformOf(node);
     SDL_Color tint = ToSdl(color);
     SDL_Vertex vertices[16];
     for (int row = 0; row < n; ++row)

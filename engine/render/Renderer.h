@@ -24,8 +24,8 @@ class Sprite;
 //
 // Order: a node, then its children in sibling order, so later siblings lie on top. Only
 // active nodes are drawn; a CanvasGroup's alpha multiplies into everything below it; a
-// RectMask clips its subtree to its rectangle. Textures of sprites and of set text are cached
-// here, per renderer.
+// RectMask clips its subtree to its rectangle. Textures of sprites (at a few sizes) and of set
+// text are cached here, per renderer.
 class Renderer {
 public:
     // `sdl` stays owned by the caller and must outlive this object.
@@ -55,7 +55,8 @@ private:
 
     void DrawNode(const Node& node, float alpha);
     Affine ScreenTransformOf(const Node& node) const;
-    SDL_Texture* TextureOf(const Sprite& sprite);
+    // The sprite's texture for a draw `drawnPixels` wide on screen.
+    SDL_Texture* TextureOf(const Sprite& sprite, float drawnPixels);
     const CachedText* TextTexture(std::string_view text, const TextStyle& style, int pixelSize,
                                   int wrapPixels);
     void EvictUnusedText();
