@@ -172,6 +172,28 @@ def clock_icon(root):
     write(root, "Sprites/Icons/Clock", svg)
 
 
+def shoe(root):
+    """The dealing shoe at the dealer's side, where cards fly from and back to."""
+    w, h = 120, 150
+    svg = Svg(w, h)
+    svg.path("M12 144 L12 60 L30 46 L108 46 L108 144 Z", fill="#000000", fill_opacity="0.3", transform="translate(3 4)")
+    # Stacked card backs seen from the front, leaning in the shoe.
+    for i in range(5):
+        y = 30 + i * 3
+        svg.path(f"M{26 + i * 2} {y + 14} L{44 + i * 2} {y - 6} L{98} {y - 6} L{98} {y + 14} Z", fill="#fdfdfb",
+                 stroke="#9ea3a8", stroke_width="0.8")
+    svg.path("M34 43 L50 26 L94 26 L94 43 Z", fill=svg.linear([(0, "#c1272d"), (1, "#7d0f14")]))
+    body = svg.linear([(0, "#3c4556"), (0.5, "#1f2633"), (1, "#0d1118")], x2="100%", y2="0%")
+    svg.path("M12 144 L12 60 L30 46 L108 46 L108 144 Z", fill=body, stroke=GOLD[2], stroke_width="2.5",
+             stroke_linejoin="round")
+    svg.path("M12 60 L30 46 L108 46 L108 56 L34 56 L12 74 Z", fill="#ffffff", fill_opacity="0.1")
+    svg.rect(24, 70, 72, 60, 8, fill="#000000", fill_opacity="0.3", stroke=GOLD[1], stroke_width="1.5",
+             stroke_opacity="0.8")
+    svg.path(text_fit("21", 60, 100, 40, 28, "serif"), fill=GOLD[1], fill_opacity="0.9")
+    svg.rect(12, 136, 96, 8, 2, fill=GOLD[2])
+    write(root, "Sprites/Table/Shoe", svg)
+
+
 def sparkle(root):
     s = 48
     svg = Svg(s, s)
@@ -189,7 +211,7 @@ def build(root):
     dealer_arc(root)
     bet_circle(root, "Sprites/Table/BetCircle", 200, GOLD[1], "#8fe0ad", "#0b3d20")
     bet_glow(root, "Sprites/Table/BetCircleGlow", 224, "#ffe27a")
-    bet_circle(root, "Sprites/Table/SideBetCircle", 150, "#ff8fa0", "#d81b60", "#3a0a1a")
+    bet_circle(root, "Sprites/Table/SideBetCircle", 150, "#ff8fa0", "#f0508a", "#5a1030")
     bet_glow(root, "Sprites/Table/SideBetCircleGlow", 172, "#ff9aa8")
     chip_tray(root)
     top_bar(root)
@@ -197,3 +219,4 @@ def build(root):
     coin_icon(root)
     clock_icon(root)
     sparkle(root)
+    shoe(root)

@@ -399,7 +399,7 @@ def effects(root):
 
     svg = Svg(768, 160)
     svg.rect(0, 20, 768, 120, fill=svg.linear([(0, "#1a2233", 0.0), (0.12, "#1a2233", 0.92), (0.88, "#0a0f1a", 0.92),
-                                               (1, "#0a0f1a", 0)]))
+                                               (1, "#0a0f1a", 0)], x2="100%", y2="0%"))
     svg.rect(0, 24, 768, 3, fill="#ff5a5f", fill_opacity="0.8")
     svg.rect(0, 133, 768, 3, fill="#ff5a5f", fill_opacity="0.8")
     write(root, "Sprites/Effects/LosePanel", svg)
