@@ -18,10 +18,10 @@ std::shared_ptr<Engine::Sprite> ResourceManager::GetSprite(const std::string& pa
 }
 
 void ResourceManager::LoadCard() {
-    for (const char* path : {PathResource::ClubSuit, PathResource::DiamondSuit, PathResource::HeartSuit,
-                             PathResource::SpadeSuit, PathResource::JackBlackImage, PathResource::JackRedImage,
-                             PathResource::QueenBlackImage, PathResource::QueenRedImage,
-                             PathResource::KingRedImage, PathResource::KingBlackImage})
+    for (const char* path :
+         {PathResource::ClubSuit, PathResource::DiamondSuit, PathResource::HeartSuit, PathResource::SpadeSuit,
+          PathResource::JackBlackImage, PathResource::JackRedImage, PathResource::QueenBlackImage,
+          PathResource::QueenRedImage, PathResource::KingRedImage, PathResource::KingBlackImage})
         LoadPath(path);
     for (const char* path : PathResource::Numbers) LoadPath(path);
 }
@@ -33,4 +33,6 @@ void ResourceManager::LoadCell() {
 
 // A path with no sprite behind it is still cached (as none), so a later GetSprite of it
 // answers from the cache like any other.
-void ResourceManager::LoadPath(const char* path) { _sprites.emplace(path, Engine::Resources::LoadSprite(path)); }
+void ResourceManager::LoadPath(const char* path) {
+    _sprites.emplace(path, Engine::Resources::LoadSprite(path));
+}

@@ -31,7 +31,8 @@ void ScaleMenuUI::Awake() {
                                _tableTitle, _botUITable})
         ScreenScale::Apply(node, scale.large);
     for (Engine::Node* node : _tableList) ScreenScale::Apply(node, scale.large);
-    for (Engine::Node* node : {_quickPlayIcon, _tableIcon, _levelIcon}) SetButtonScales(node, scale.large, scale.small);
+    for (Engine::Node* node : {_quickPlayIcon, _tableIcon, _levelIcon})
+        SetButtonScales(node, scale.large, scale.small);
     for (Engine::Node* node : _tableList)
         SetButtonScales(node, scale.large - _TABLE_BUTTON_OFFSET, scale.small - _TABLE_BUTTON_OFFSET);
 }

@@ -8,7 +8,9 @@ ScreenScale ScreenScale::ForScreen(int width, int height) {
     return quotient < 2 ? ScreenScale{1.0f, 0.8f} : ScreenScale{0.8f, 0.6f};
 }
 
-ScreenScale ScreenScale::Current() { return ForScreen(Engine::Screen::Width(), Engine::Screen::Height()); }
+ScreenScale ScreenScale::Current() {
+    return ForScreen(Engine::Screen::Width(), Engine::Screen::Height());
+}
 
 void ScreenScale::Apply(Engine::Node* node, float scale) {
     if (node) node->localScale = {scale, scale, scale};

@@ -15,4 +15,6 @@ std::string Utilities::ConvertCoin(std::int64_t coin) {
     return (negative ? "-" : "") + digits + groups;
 }
 
-int Utilities::GetScoreWithRank(int rank) { return CardData::GetScoreWithRank(rank); }
+int Utilities::GetScoreWithRank(int rank) {
+    return CardData::GetScoreWithRank(rank);
+}
