@@ -86,7 +86,7 @@ std::string Simulator::ToJson(const SimulationOptions& options, const Simulation
     json["insurance_won"] = result.insuranceWon;
     json["violations"] = result.violationCount;
     json["violation_examples"] = result.violations;
-    json["seconds"] = result.seconds;
+    // The only timing figure: everything else is reproducible from the seed.
     json["rounds_per_second"] = result.RoundsPerSecond();
     return json.dump();
 }
