@@ -87,10 +87,11 @@ bool SaveFile::Save(DataFolder& folder, std::string_view name, std::span<const s
     return false;
 }
 
-SaveInspection SaveFile::Inspect(const DataFolder& folder, std::string_view name, const Decode& decode) {
+SaveInspection SaveFile::Inspect(const DataFolder& folder, std::string_view name, const Decode& decodeFile,
+                                 const Decode& decodeBackup) {
     std::vector<std::uint8_t> buffer;
-    const Attempt file = Try(folder, name, decode, buffer);
-    const Attempt backup = Try(folder, BackupName(name), decode, buffer);
+    const Attempt file = Try(folder, name, decodeFile, buffer);
+    const Attempt backup = Try(folder, BackupName(name), decodeBackup, buffer);
     return {file.status, file.error, file.good, backup.status, backup.error, backup.good};
 }
 

@@ -41,7 +41,9 @@ public:
     static SaveSource Load(DataFolder& folder, std::string_view name, const Decode& decode,
                            std::vector<std::uint8_t>& buffer);
     static bool Save(DataFolder& folder, std::string_view name, std::span<const std::uint8_t> data);
-    static SaveInspection Inspect(const DataFolder& folder, std::string_view name, const Decode& decode);
+    // `decodeFile` sees the file's bytes and `decodeBackup` the backup's, when each can be read.
+    static SaveInspection Inspect(const DataFolder& folder, std::string_view name, const Decode& decodeFile,
+                                  const Decode& decodeBackup);
 };
 
 }  // namespace Engine
