@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/Object.h"
+#include "engine/ui/UiEvent.h"
+#include "platform/ads/AdKind.h"
+
+namespace Engine {
+class Node;
+}
+
+namespace Platform::Ads {
+
+// A banner ad unit. Once loaded it stays on screen, across scene loads, for as long as this
+// object lives.
+class BannerView : public std::enable_shared_from_this<BannerView> {
+public:
+    // The sample network draws every size as the full-width smart banner.
+    static std::shared_ptr<BannerView> Create(std::string adUnitId, AdSize size, AdPosition position);
+    ~BannerView();
+    BannerView(const BannerView&) = delete;
+    BannerView& operator=(const BannerView&) = delete;
+
+    void LoadAd();
+    bool IsLoaded() const { return _loaded; }
+    const std::string& AdUnitId() const { return _adUnitId; }
+    // The banner's node on the current screen; none before it has loaded.
+    Engine::Node* Overlay() const { return _overlay.Get(); }
+
+    Engine::UiEvent<> OnAdLoaded;
+    Engine::UiEvent<const std::string&> OnAdFailedToLoad;
+
+    // Puts the banner on the current screen (the provider calls it after scene loads).
+    void Attach();
+
+private:
+    BannerView(std::string adUnitId, AdPosition position);
+
+    std::string _adUnitId;
+    AdPosition _position;
+    bool _loaded = false;
+    Engine::Ref<Engine::Node> _overlay;
+};
+
+}  // namespace Platform::Ads

@@ -1,0 +1,109 @@
+#include "platform/games/LeaderboardStore.h"
+
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/storage/DataFolder.h"
+
+namespace Platform::Games {
+
+namespace {
+
+std::string FilePath(const Engine::DataFolder& folder) {
+    return folder.Path() + std::string(LeaderboardStore::FileName);
+}
+
+// One entry from its JSON form; false when the shape is wrong.
+bool ReadEntry(const nlohmann::json& json, LeaderboardEntry& entry) {
+    if (!json.is_object()) return false;
+    auto integer = [&](const char* key, std::int64_t& out) {
+        auto found = json.find(key);
+        if (found == json.end() || !found->is_number_integer()) return false;
+        out = found->get<std::int64_t>();
+        return true;
+    };
+    auto text = [&](const char* key, std::string& out) {
+        auto found = json.find(key);
+        if (found == json.end() || !found->is_string()) return false;
+        out = found->get<std::string>();
+        return true;
+    };
+    return integer("best", entry.best) && text("bestDate", entry.bestDate) && integer("last", entry.last) &&
+           text("lastDate", entry.lastDate) && integer("reports", entry.reports);
+}
+
+}  // namespace
+
+LeaderboardStore::LeaderboardStore(Engine::DataFolder& folder) : _folder(folder) { Load(); }
+
+void LeaderboardStore::Load() {
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    const Engine::ReadStatus status = _folder.Read(FileName, bytes, error);
+    if (status == Engine::ReadStatus::Missing) return;
+    if (status == Engine::ReadStatus::Ok) {
+        const auto json = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+        const auto boards = json.is_object() ? json.find("leaderboards") : json.end();
+        bool good = json.is_object() && boards != json.end() && boards->is_object();
+        std::map<std::string, LeaderboardEntry, std::less<>> entries;
+        if (good) {
+            for (const auto& [id, value] : boards->items()) {
+                LeaderboardEntry entry;
+                if (!ReadEntry(value, entry)) {
+                    good = false;
+                    break;
+                }
+                entries.emplace(id, std::move(entry));
+            }
+        }
+        if (good) {
+            _entries = std::move(entries);
+            return;
+        }
+        error = "it does not hold the leaderboards";
+    }
+    std::string asideError;
+    const std::string aside = _folder.SetAside(FileName, asideError);
+    Engine::Log::Error("Leaderboard file " + FilePath(_folder) + " cannot be read (" + error + "); " +
+                       (aside.empty() ? "it could not be kept aside (" + asideError + ")" : "kept as " + aside) +
+                       "; the leaderboards start empty");
+}
+
+bool LeaderboardStore::Report(std::string_view leaderboardId, std::int64_t score, std::string_view date) {
+    auto found = _entries.find(leaderboardId);
+    if (found == _entries.end()) found = _entries.emplace(std::string(leaderboardId), LeaderboardEntry{}).first;
+    LeaderboardEntry& entry = found->second;
+    if (entry.reports == 0 || score > entry.best) {
+        entry.best = score;
+        entry.bestDate = date;
+    }
+    entry.last = score;
+    entry.lastDate = date;
+    ++entry.reports;
+    return Save();
+}
+
+const LeaderboardEntry* LeaderboardStore::Find(std::string_view leaderboardId) const {
+    auto found = _entries.find(leaderboardId);
+    return found == _entries.end() ? nullptr : &found->second;
+}
+
+bool LeaderboardStore::Save() {
+    nlohmann::json boards = nlohmann::json::object();
+    for (const auto& [id, entry] : _entries)
+        boards[id] = {{"best", entry.best},
+                      {"bestDate", entry.bestDate},
+                      {"last", entry.last},
+                      {"lastDate", entry.lastDate},
+                      {"reports", entry.reports}};
+    const std::string text = nlohmann::json{{"leaderboards", boards}}.dump(1);
+    std::string error;
+    if (_folder.Write(FileName, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, error))
+        return true;
+    Engine::Log::Error("Leaderboard file " + FilePath(_folder) + " cannot be written (" + error +
+                       "); the scores are kept until the next report");
+    return false;
+}
+
+}  // namespace Platform::Games
