@@ -1,0 +1,106 @@
+#include "profile/CheckDailyReward.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/SaveFile.h"
+#include "profile/DailyRewardSetting.h"
+
+namespace {
+constexpr std::size_t _REWARD_CAPACITY = 7;
+}
+
+CheckDailyReward::CheckDailyReward() = default;
+
+CheckDailyReward::CheckDailyReward(std::shared_ptr<Engine::DataFolder> folder) : _folder(std::move(folder)) {}
+
+CheckDailyReward::~CheckDailyReward() = default;
+
+Engine::DataFolder& CheckDailyReward::Folder() {
+    if (!_folder) _folder = Engine::DataFolder::Current();
+    return *_folder;
+}
+
+void CheckDailyReward::Load() {
+    if (_initialized) return;
+    _initialized = true;
+    _listReward.reserve(_REWARD_CAPACITY);
+    const auto& rewards = DailyRewardSetting::LoadAsset()->Rewards;
+    _listReward.assign(rewards.begin(), rewards.end());
+
+    _saveDailyReward = LoadData();
+    if (!_saveDailyReward) {
+        UpdateFirstPlay();
+        SaveData();
+    }
+}
+
+std::optional<SaveDailyReward> CheckDailyReward::LoadData() {
+    std::optional<SaveDailyReward> record;
+    Engine::SaveFile::Load(
+        Folder(), SaveDailyReward::FileName,
+        [&](std::span<const std::uint8_t> bytes) { record = SaveDailyReward::Deserialize(bytes); }, _buffer);
+    // A day this code did not write cannot place the run in time; guessing at another form
+    // could hand out a reward twice, so the run starts afresh instead.
+    if (record && !SaveDailyReward::ParseDay(record->StartDay)) {
+        Engine::Log::Error("Daily reward StartDay \"" + record->StartDay + "\" in " + GetSavePath() +
+                           " cannot be read; a new run starts");
+        return std::nullopt;
+    }
+    return record;
+}
+
+void CheckDailyReward::UpdateFirstPlay() {
+    _saveDailyReward = SaveDailyReward{SaveDailyReward::FormatDay(Engine::Clock::UtcNow()), 0, true};
+}
+
+bool CheckDailyReward::SaveData() {
+    if (!_saveDailyReward) return false;
+    _saveDailyReward->Serialize(_buffer);
+    return Engine::SaveFile::Save(Folder(), SaveDailyReward::FileName, _buffer);
+}
+
+std::string CheckDailyReward::GetSavePath() const {
+    return (_folder ? _folder : Engine::DataFolder::Current())->Path() + std::string(SaveDailyReward::FileName);
+}
+
+void CheckDailyReward::Check() {
+    if (!_saveDailyReward) return;
+    using namespace std::chrono;
+    const auto now = Engine::Clock::UtcNow();
+    const auto start = SaveDailyReward::ParseDay(_saveDailyReward->StartDay);
+    if (!start) {
+        // Only a record changed behind this checker's back gets here: LoadData refuses others.
+        Engine::Log::Error("Daily reward StartDay \"" + _saveDailyReward->StartDay +
+                           "\" cannot be read; a new run starts");
+        UpdateFirstPlay();
+        SaveData();
+        return;
+    }
+    // Truncated towards zero: 23:59 counts as no day, -23:59 too.
+    const auto elapsed = duration_cast<days>(now - *start).count();
+    if (elapsed == 0) return;
+    if (elapsed == 1) {
+        const auto last = static_cast<std::int32_t>(std::max<std::size_t>(_listReward.size(), 1) - 1);
+        _saveDailyReward->IndexDay = std::clamp(_saveDailyReward->IndexDay + 1, 0, last);
+        _saveDailyReward->StartDay = SaveDailyReward::FormatDay(*start + days(1));
+    } else {
+        _saveDailyReward->IndexDay = 0;
+        _saveDailyReward->StartDay = SaveDailyReward::FormatDay(now);
+    }
+    _saveDailyReward->AllowGetReward = true;
+    SaveData();
+}
+
+std::int64_t CheckDailyReward::GetReward() {
+    if (!_saveDailyReward || !_saveDailyReward->AllowGetReward || _listReward.empty()) return -1;
+    _saveDailyReward->AllowGetReward = false;
+    SaveData();
+    // A record edited to a day outside the list gets the nearest day's reward.
+    const auto index = std::clamp<std::int64_t>(_saveDailyReward->IndexDay, 0,
+                                                static_cast<std::int64_t>(_listReward.size()) - 1);
+    return _listReward[static_cast<std::size_t>(index)];
+}
