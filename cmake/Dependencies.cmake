@@ -31,5 +31,7 @@ function(bj_add_test_dir name)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE BJ_ASSETS_DIR="${BJ_SOURCE_ASSETS_DIR}" BJ_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+  # Parameterised cases are named by their generators; the printed value would add raw bytes
+  # (pointers among them) to the ctest name, which then changes from build to build.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endfunction()

@@ -54,6 +54,7 @@ TEST_F(TarnSound2DPlayerTest, TheManagerIsMadeOnFirstUseAndLogsItsFlags) {
 
 // How stored values read: muted exactly when the value is 1.
 struct StoredFlags {
+    const char* name;
     int muteSound, muteBg;
     bool soundMuted, bgmMuted;
     const char* line;
@@ -71,12 +72,13 @@ TEST_P(StoredFlagsTest, ReadAtCreation) {
 INSTANTIATE_TEST_SUITE_P(
     Values, StoredFlagsTest,
     ::testing::Values(
-        StoredFlags{1, 0, true, false,
+        StoredFlags{"SoundMuted", 1, 0, true, false,
                     "TarnSound2DManager:Awake:message = \"is enable sound False & is enable BGM True\""},
-        StoredFlags{0, 1, false, true,
+        StoredFlags{"MusicMuted", 0, 1, false, true,
                     "TarnSound2DManager:Awake:message = \"is enable sound True & is enable BGM False\""},
-        StoredFlags{2, -1, false, false,
-                    "TarnSound2DManager:Awake:message = \"is enable sound True & is enable BGM True\""}));
+        StoredFlags{"OtherValuesAreNotMuted", 2, -1, false, false,
+                    "TarnSound2DManager:Awake:message = \"is enable sound True & is enable BGM True\""}),
+    [](const auto& flags) { return flags.param.name; });
 
 TEST_F(TarnSound2DPlayerTest, MutedEffectsLogEachRequestAndAreNotReplayedOnUnmute) {
     StoreFlags(1, 0);
