@@ -1,0 +1,47 @@
+#include "monetisation/AdsSetting.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "profile/AssetFields.h"
+#include "profile/SettingAsset.h"
+
+namespace {
+
+template <typename Number>
+void AtLeast(Number& value, Number minimum, std::string_view field) {
+    if (value >= minimum) return;
+    Engine::Log::Error("Setting asset " + std::string(AdsSetting::Path) + ": " + std::string(field) + " is " +
+                       std::to_string(value) + "; " + std::to_string(minimum) + " is used");
+    value = minimum;
+}
+
+}  // namespace
+
+const AdsSetting* AdsSetting::LoadAsset() {
+    return SettingAsset::Load(Path, &SettingAsset::ReadOrCreate<AdsSetting>);
+}
+
+std::optional<AdsSetting> AdsSetting::FromJson(const nlohmann::json& json) {
+    AdsSetting asset = CreateAsset();
+    AssetFields fields(json, std::string(Path));
+    fields.Read("AndroidAppID", asset.AndroidAppID);
+    fields.Read("AndroidBannerID", asset.AndroidBannerID);
+    fields.Read("AndroidIntertitialID", asset.AndroidIntertitialID);
+    fields.Read("AndroidRewardVideoID", asset.AndroidRewardVideoID);
+    fields.Read("IOSAppID", asset.IOSAppID);
+    fields.Read("IOSBannerID", asset.IOSBannerID);
+    fields.Read("IOSIntertitialID", asset.IOSIntertitialID);
+    fields.Read("IOSRewardVideoID", asset.IOSRewardVideoID);
+    fields.Read("RewardCoinMenu", asset.RewardCoinMenu);
+    fields.Read("MinShowFullScreen", asset.MinShowFullScreen);
+    fields.Read("MaxShowFullScreen", asset.MaxShowFullScreen);
+    if (!fields.Ok()) {
+        Engine::Log::Error("Setting asset " + std::string(Path) + ": " + fields.Problem() + "; its defaults are used");
+        return std::nullopt;
+    }
+    AtLeast<std::int64_t>(asset.RewardCoinMenu, 0, "RewardCoinMenu");
+    AtLeast<std::int32_t>(asset.MinShowFullScreen, 0, "MinShowFullScreen");
+    AtLeast<std::int32_t>(asset.MaxShowFullScreen, asset.MinShowFullScreen, "MaxShowFullScreen");
+    return asset;
+}
