@@ -13,6 +13,7 @@ import cards  # noqa: E402
 import table  # noqa: E402
 import ui  # noqa: E402
 import menus  # noqa: E402
+import hud  # noqa: E402
 import svgkit  # noqa: E402
 from manifest import write_manifest  # noqa: E402
 
@@ -20,7 +21,7 @@ from manifest import write_manifest  # noqa: E402
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "assets")
-    for module in (cards, table, ui, menus):
+    for module in (cards, table, ui, menus, hud):
         module.build(os.path.normpath(root))
     write_manifest(svgkit.WRITTEN, os.path.join(here, "manifest.md"))
 
