@@ -34,6 +34,8 @@ ABOUT = [
     ("Sprites/Table/Shoe", "dealing shoe beside the dealer (cards fly from and back to it)", None),
     ("Sprites/Table/ChipTray", "chip tray bar at the bottom, above the banner; chips sit in the dark inner well "
      "(y 22 to 156)", [40, 40, 40, 40]),
+    ("Sprites/Table/LevelBanner", "level-mode banner under the top bar (red plaque, gold rim, swallow tails); "
+     "the level text is a label centred at y 34", None),
     ("Sprites/Table/TopBar", "HUD top bar (dark, fading down, gold bottom line)", [0, 8, 0, 0]),
     ("Sprites/Table/BalancePanel", "balance panel: put the coin icon at its left end (x 4..60) and the "
      "balance label right of it", [32, 32, 32, 32]),
