@@ -1,0 +1,138 @@
+// `blackjack soak`: a monkey plays the real scenes headless and checks chips, saves and that
+// the screen always offers a way forward.
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "app/CommandRegistry.h"
+#include "app/FirstScene.h"
+#include "app/SessionOptions.h"
+#include "app/soak/SoakRun.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneLoader.h"
+
+namespace App {
+
+namespace {
+
+struct SoakArguments {
+    SessionOptions session;
+    Soak::SoakOptions soak;
+    std::vector<std::string> scenes;
+    std::string size = "540x960";
+};
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "blackjack: %s\n", message.c_str());
+    return 2;
+}
+
+// The first scene, then every other scene file: what a player reaches from the first start,
+// and whatever is not (yet) reachable from it.
+std::vector<std::string> DefaultScenes() {
+    std::vector<std::string> scenes{_FIRST_SCENE};
+    std::vector<std::string> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(Engine::Resources::AssetsDir() / "Scenes", error))
+        if (entry.path().extension() == ".json") files.push_back(entry.path().stem().string());
+    std::sort(files.begin(), files.end());
+    for (auto& name : files)
+        if (name != _FIRST_SCENE) scenes.push_back(name);
+    return scenes;
+}
+
+std::string Replay(const SoakArguments& arguments) {
+    std::string line = "blackjack soak --seed " + std::to_string(arguments.soak.seed) + " --actions " +
+                       std::to_string(arguments.soak.actions);
+    for (const auto& scene : arguments.soak.scenes) line += " --scene " + scene;
+    if (arguments.soak.full) line += " --full-disk";
+    return line;
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
+    return values[index];
+}
+
+int RunSoak(SoakArguments& arguments) {
+    ApplySessionOptions(arguments.session);
+    if (std::sscanf(arguments.size.c_str(), "%dx%d", &arguments.soak.width, &arguments.soak.height) != 2 ||
+        arguments.soak.width <= 0 || arguments.soak.height <= 0)
+        return Fail("--size wants WIDTHxHEIGHT in pixels, like 540x960, not \"" + arguments.size + "\"");
+    arguments.soak.scenes = arguments.scenes.empty() ? DefaultScenes() : arguments.scenes;
+    for (const auto& scene : arguments.soak.scenes)
+        if (!Engine::SceneLoader::SceneExists(scene)) return Fail("unknown scene \"" + scene + "\"");
+
+    std::filesystem::path ownFolder;
+    if (arguments.session.common.dataDir.empty()) {
+        ownFolder = std::filesystem::temp_directory_path() /
+                    ("blackjack-soak-" + std::to_string(arguments.soak.seed) + "-" + std::to_string(::getpid()));
+        arguments.soak.dataDir = ownFolder;
+    } else {
+        arguments.soak.dataDir = arguments.session.common.dataDir;
+    }
+    arguments.soak.print = [](std::string_view line) {
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    };
+    std::printf("soak: seed %llu, %ld actions from %zu scene(s), data in %s\n",
+                static_cast<unsigned long long>(arguments.soak.seed), arguments.soak.actions,
+                arguments.soak.scenes.size(), arguments.soak.dataDir.c_str());
+    std::fflush(stdout);
+
+    Soak::SoakResult result;
+    {
+        Soak::SoakRun run(arguments.soak);
+        result = run.Run();
+    }
+    if (!ownFolder.empty()) std::filesystem::remove_all(ownFolder);
+
+    std::printf("soak: %ld actions, %ld frames, %d rounds, %d scene(s) seen, %lld chips of rewards, %d failed saves\n",
+                result.actions, result.frames, result.rounds, result.scenesSeen,
+                static_cast<long long>(result.rewards), result.failedSaves);
+    std::printf("memory: resident %.1f MB after the first scene, %.1f MB at the end, peak %.1f MB\n",
+                result.residentStartMb, result.residentEndMb, result.residentPeakMb);
+    if (arguments.soak.timeFrames)
+        std::printf("frames during rounds: %zu, median %.3f ms, p99 %.3f ms\n", result.roundFrameMs.size(),
+                    Percentile(result.roundFrameMs, 0.5), Percentile(result.roundFrameMs, 0.99));
+    if (!result.passed) {
+        std::printf("soak FAILED at %s\nreplay: %s\n", result.fault.c_str(), Replay(arguments).c_str());
+        return 1;
+    }
+    std::printf("soak passed (seed %llu)\n", static_cast<unsigned long long>(arguments.soak.seed));
+    return 0;
+}
+
+const CommandRegistration _registration{{
+    "soak",
+    "Play the game headless with random touches and check chips, saves and that the screen never gets stuck",
+    [](CLI::App& command) {
+        auto arguments = std::make_shared<SoakArguments>();
+        AddSessionOptions(command, arguments->session);
+        auto& soak = arguments->soak;
+        command.add_option("--seed", soak.seed, "Seed of the session; the same seed replays it (default 1)");
+        command.add_option("--actions", soak.actions, "Touches, drags and waits to play (default 1000)")
+            ->check(CLI::PositiveNumber);
+        command.add_option("--scene", arguments->scenes,
+                           "Scene to start from, repeatable (default: the first scene, then every scene file)");
+        command.add_option("--stuck-after", soak.stuckSeconds,
+                           "Game seconds the screen may offer nothing to touch (default 8)")
+            ->check(CLI::PositiveNumber);
+        command.add_flag("--full-disk", soak.full, "Make every save fail, as on a full or read-only disk");
+        command.add_flag("--trace-saves", soak.traceSaves,
+                         "Print a line before and after every save and at every settled round");
+        command.add_flag("--time-frames", soak.timeFrames,
+                         "Draw every frame and report the median and 99th percentile frame time during rounds");
+        command.add_option("--size", arguments->size, "Simulated screen in pixels, WIDTHxHEIGHT (default 540x960)");
+        return [arguments] { return RunSoak(*arguments); };
+    },
+}};
+
+}  // namespace
+
+}  // namespace App

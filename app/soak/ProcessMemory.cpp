@@ -1,0 +1,26 @@
+#include "app/soak/ProcessMemory.h"
+
+#include <fstream>
+#include <string>
+
+namespace Soak {
+
+namespace {
+// A "Name:   1234 kB" line of /proc/self/status.
+double StatusKb(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(field + ":", 0) == 0) return std::stod(line.substr(field.size() + 1));
+    return 0;
+}
+}  // namespace
+
+double ProcessMemory::ResidentMb() {
+    return StatusKb("VmRSS") / 1024.0;
+}
+
+double ProcessMemory::PeakResidentMb() {
+    return StatusKb("VmHWM") / 1024.0;
+}
+
+}  // namespace Soak

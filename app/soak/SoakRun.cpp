@@ -1,0 +1,272 @@
+#include "app/soak/SoakRun.h"
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+#include <set>
+
+#include "app/soak/ProcessMemory.h"
+#include "app/soak/SaveCheck.h"
+#include "app/soak/TableProbe.h"
+#include "app/soak/TouchTargets.h"
+#include "app/soak/WatchedDataFolder.h"
+#include "engine/backend/HeadlessApp.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneLoadError.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/FileDataFolder.h"
+#include "profile/DailyRewardSetting.h"
+#include "profile/GameDataManager.h"
+#include "profile/SaveDailyReward.h"
+#include "profile/TableSetting.h"
+
+namespace Soak {
+
+namespace {
+
+// The calendar of every session starts here, so a replay sees the same days.
+constexpr auto _SESSION_EPOCH = std::chrono::sys_days{std::chrono::year{2026} / 3 / 2} + std::chrono::hours{9};
+// How often, in frames, waits look for a way forward.
+constexpr long _FORWARD_CHECK_FRAMES = 15;
+constexpr int _DRAG_MOVES = 8;
+// A focus change keeps the game in the background this long.
+constexpr double _BACKGROUND_SECONDS = 0.5;
+// What a lost focus or a failed save may log without being a fault.
+constexpr std::string_view _SAVE_FAILURE = "Could not save";
+
+// Every amount the game may pay outside a round.
+std::set<std::int64_t> KnownRewards() {
+    std::set<std::int64_t> amounts;
+    const TableSetting& tables = *TableSetting::LoadAsset();
+    auto add = [&](const TableSettingData& table) {
+        amounts.insert(table.RewardCoin);
+        amounts.insert(table.ContinueCoin);
+    };
+    add(tables.QuickPlayTable);
+    for (const auto& table : tables.TableSettingDatas) add(table);
+    for (std::int64_t reward : DailyRewardSetting::LoadAsset()->Rewards) amounts.insert(reward);
+    amounts.erase(0);
+    return amounts;
+}
+
+}  // namespace
+
+SoakRun::SoakRun(SoakOptions options)
+    : _options(std::move(options)), _monkey(_options.seed * 0x9E3779B97F4A7C15ull + 1), _ledger(KnownRewards()) {
+    auto disk = std::make_shared<Engine::FileDataFolder>(_options.dataDir);
+    _folder = std::make_shared<WatchedDataFolder>(disk);
+    for (std::string_view name :
+         {GameDataManager::PlayerFileName, GameDataManager::StatisticFileName, SaveDailyReward::FileName})
+        _folder->RememberOnDisk(name);
+    _folder->SetFull(_options.full);
+    if (_options.traceSaves) {
+        _folder->SetWriteListener([this](std::string_view name, bool done, bool ok) {
+            std::string line = std::string("save ") + (done ? (ok ? "done " : "failed ") : "begin ") + std::string(name);
+            GameDataManager& store = GameDataManager::Instance();
+            if (!done && name == GameDataManager::PlayerFileName) line += " coin " + std::to_string(store.Coin());
+            _options.print(line);
+        });
+    }
+    Engine::DataFolder::SetCurrent(_folder);
+    Engine::Random::SetCurrent(std::make_shared<Engine::DefaultRandomSource>(_options.seed));
+    Engine::Clock::SetSource([this] {
+        return Engine::Clock::TimePoint(_SESSION_EPOCH) +
+               std::chrono::duration_cast<Engine::Clock::TimePoint::duration>(
+                   std::chrono::duration<double>(_gameSeconds));
+    });
+    Engine::Log::SetMinimumLevel(Engine::LogLevel::Warning);
+    Engine::Log::SetSink([this](Engine::LogLevel level, std::string_view line) {
+        if (level < Engine::LogLevel::Error) return;
+        if (_options.full && line.find(_SAVE_FAILURE) != std::string_view::npos) return;
+        _logErrors.emplace_back(line);
+    });
+    _app = std::make_unique<Engine::HeadlessApp>(_options.width, _options.height);
+    _probe = std::make_unique<TableProbe>(_ledger);
+}
+
+SoakRun::~SoakRun() {
+    _probe.reset();
+    _app.reset();
+    Engine::Log::SetSink({});
+    Engine::Clock::SetSource({});
+    Engine::Random::SetCurrent(nullptr);
+    Engine::DataFolder::SetCurrent(nullptr);
+}
+
+SoakResult SoakRun::Run() {
+    const auto& scenes = _options.scenes;
+    for (std::size_t i = 0; i < scenes.size() && !_failed; ++i) {
+        const long share = _options.actions / static_cast<long>(scenes.size()) +
+                           (static_cast<long>(i) < _options.actions % static_cast<long>(scenes.size()) ? 1 : 0);
+        RunSegment(scenes[i], share);
+    }
+    _result.passed = !_failed;
+    _result.rounds = _ledger.Rounds();
+    _result.rewards = _ledger.Rewards();
+    _result.failedSaves = _folder->FailedWrites();
+    _result.scenesSeen = static_cast<int>(_seenScenes.size());
+    _result.residentEndMb = ProcessMemory::ResidentMb();
+    _result.residentPeakMb = ProcessMemory::PeakResidentMb();
+    return _result;
+}
+
+void SoakRun::RunSegment(const std::string& scene, long actions) {
+    try {
+        _app->LoadScene(scene);
+        Step();
+    } catch (const Engine::SceneLoadError& error) {
+        Fail(std::string("scene \"") + scene + "\" does not load: " + error.what());
+        return;
+    } catch (const std::exception& error) {
+        Fail(std::string("starting scene \"") + scene + "\" threw: " + error.what());
+        return;
+    }
+    _lastWayForward = _gameSeconds;
+    if (_result.residentStartMb == 0) _result.residentStartMb = ProcessMemory::ResidentMb();
+    const long progressEvery = std::max(1L, _options.actions / 10);
+    for (long i = 0; i < actions && !_failed; ++i) {
+        ++_action;
+        try {
+            Act();
+        } catch (const std::exception& error) {
+            Fail(std::string("an action threw: ") + error.what());
+        }
+        _result.actions = _action;
+        if (_options.drawEvery > 0 && _action % _options.drawEvery == 0 && !_options.timeFrames)
+            _app->RenderFrame();
+        if (_action % progressEvery == 0 && _options.print)
+            _options.print("soak: " + std::to_string(_action) + " actions, " + std::to_string(_ledger.Rounds()) +
+                           " rounds, balance " + std::to_string(GameDataManager::Instance().Coin()) +
+                           ", resident " + std::to_string(static_cast<int>(ProcessMemory::ResidentMb())) + " MB");
+    }
+}
+
+SoakRun::Action SoakRun::PickAction() {
+    // Weights out of 100: mostly touches of what the screen offers, some waiting, a little noise.
+    const int roll = _monkey.Range(0, 100);
+    if (roll < 58) return Action::TapTarget;
+    if (roll < 72) return Action::DragTarget;
+    if (roll < 90) return Action::Wait;
+    if (roll < 95) return Action::TapAnywhere;
+    if (roll < 98) return Action::Back;
+    return Action::Focus;
+}
+
+void SoakRun::Act() {
+    const Action action = PickAction();
+    if (action == Action::Wait) return Wait(0.05 + 2.5 * _monkey.Value());
+    if (action == Action::TapAnywhere) return TapAt(RandomPoint());
+    if (action == Action::Back) {
+        Engine::SceneManager::SendBackKey();
+        return Step();
+    }
+    if (action == Action::Focus) {
+        Engine::SceneManager::SendApplicationFocus(false);
+        Wait(_BACKGROUND_SECONDS);
+        Engine::SceneManager::SendApplicationFocus(true);
+        return Step();
+    }
+    std::vector<TouchTarget> targets = TouchTargets::Find(_app->Events(), ScreenSize());
+    if (targets.empty()) return Wait(0.25);
+    const TouchTarget& pick = targets[static_cast<std::size_t>(_monkey.Range(0, static_cast<int>(targets.size())))];
+    if (action == Action::TapTarget) {
+        TapAt(pick.screenPoint);
+    } else {
+        // A drag ends on another target (a chip onto a bet area) or anywhere.
+        const TouchTarget& onto =
+            targets[static_cast<std::size_t>(_monkey.Range(0, static_cast<int>(targets.size())))];
+        DragBetween(pick.screenPoint, _monkey.Value() < 0.7f ? onto.screenPoint : RandomPoint());
+    }
+    // A player looks at the result of a touch before the next one.
+    Wait(0.1 + 0.4 * _monkey.Value());
+}
+
+void SoakRun::TapAt(Engine::Vector2 point) {
+    _app->Events().PointerDown(point);
+    Step();
+    _app->Events().PointerUp(point);
+    Step();
+}
+
+void SoakRun::DragBetween(Engine::Vector2 from, Engine::Vector2 to) {
+    _app->Events().PointerDown(from);
+    Step();
+    for (int move = 1; move <= _DRAG_MOVES && !_failed; ++move) {
+        const float t = static_cast<float>(move) / _DRAG_MOVES;
+        _app->Events().PointerMove(from + (to - from) * t);
+        Step();
+    }
+    _app->Events().PointerUp(to);
+    Step();
+}
+
+void SoakRun::Wait(double seconds) {
+    const auto frames = static_cast<long>(seconds / Engine::HeadlessApp::FrameSeconds + 0.5);
+    for (long i = 0; i < frames && !_failed; ++i) {
+        Step();
+        if (_result.frames % _FORWARD_CHECK_FRAMES == 0) CheckWayForward();
+    }
+    CheckWayForward();
+}
+
+void SoakRun::Step() {
+    if (_failed) return;
+    const auto start = std::chrono::steady_clock::now();
+    _app->RunOneFrame();
+    if (_options.timeFrames) _app->RenderFrame();
+    const auto end = std::chrono::steady_clock::now();
+    ++_result.frames;
+    _gameSeconds += Engine::HeadlessApp::FrameSeconds;
+    if (_options.timeFrames && _probe->RoundRunning())
+        _result.roundFrameMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+
+    for (Engine::Scene* scene : Engine::SceneManager::LoadedScenes())
+        if (std::find(_seenScenes.begin(), _seenScenes.end(), scene->Name()) == _seenScenes.end())
+            _seenScenes.push_back(scene->Name());
+    if (!_logErrors.empty()) return Fail("the game logged an error: " + _logErrors.front());
+    if (auto fault = _probe->AfterFrame()) return Fail(*fault);
+    if (_probe->TakeSettledRound()) CheckSettledRound();
+}
+
+void SoakRun::CheckSettledRound() {
+    if (auto fault = SaveCheck::Run(*_folder, &_probe->SavedPlayer(), &_probe->SavedStatistic()))
+        return Fail(*fault + " after round " + std::to_string(_ledger.Rounds()));
+    if (_options.traceSaves)
+        _options.print("settled round " + std::to_string(_ledger.Rounds()) + " balance " +
+                       std::to_string(_probe->SavedPlayer().Coin));
+}
+
+void SoakRun::CheckWayForward() {
+    if (_failed) return;
+    if (!TouchTargets::Find(_app->Events(), ScreenSize()).empty()) {
+        _lastWayForward = _gameSeconds;
+        return;
+    }
+    if (_gameSeconds - _lastWayForward > _options.stuckSeconds)
+        Fail("nothing to touch for " + std::to_string(static_cast<int>(_gameSeconds - _lastWayForward)) +
+             " s on " + SceneNames());
+}
+
+void SoakRun::Fail(const std::string& fault) {
+    if (_failed) return;
+    _failed = true;
+    _result.fault = "action " + std::to_string(_action) + " (" + SceneNames() + "): " + fault;
+}
+
+Engine::Vector2 SoakRun::ScreenSize() const {
+    return {static_cast<float>(_options.width), static_cast<float>(_options.height)};
+}
+
+Engine::Vector2 SoakRun::RandomPoint() {
+    return {_monkey.Value() * static_cast<float>(_options.width), _monkey.Value() * static_cast<float>(_options.height)};
+}
+
+std::string SoakRun::SceneNames() const {
+    std::string names;
+    for (Engine::Scene* scene : Engine::SceneManager::LoadedScenes())
+        names += (names.empty() ? "" : ", ") + scene->Name();
+    return names.empty() ? "no scene" : names;
+}
+
+}  // namespace Soak

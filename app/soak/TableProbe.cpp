@@ -1,0 +1,91 @@
+#include "app/soak/TableProbe.h"
+
+#include "engine/scene/SceneManager.h"
+#include "profile/GameDataManager.h"
+#include "table/MainGameUI.h"
+
+namespace Soak {
+
+TableProbe::TableProbe(ChipLedger& ledger) : _ledger(ledger) {}
+
+TableProbe::~TableProbe() {
+    Detach();
+}
+
+bool TableProbe::AtTable() const {
+    return static_cast<bool>(_table);
+}
+
+std::int64_t TableProbe::Stakes() const {
+    return _controller && _table ? _controller->NormalBet() + _controller->SpecialPairBet() : 0;
+}
+
+void TableProbe::Attach(MainGameUI* table) {
+    _table = table;
+    _controller = &table->Controller();
+    _token = _controller->OnPerformCommand.Subscribe(
+        [this](const GameCommandList& list) { OnPerformCommand(list); });
+}
+
+void TableProbe::Detach() {
+    // The controller dies with its table: only a live table still has one to leave.
+    if (_table && _controller) _controller->OnPerformCommand.Unsubscribe(_token);
+    _table = nullptr;
+    _controller = nullptr;
+    _decided = false;
+}
+
+std::optional<std::string> TableProbe::AfterFrame() {
+    if (_fault) return std::exchange(_fault, std::nullopt);
+    GameDataManager& store = GameDataManager::Instance();
+    auto* table = Engine::SceneManager::FindObjectOfType<MainGameUI>();
+    if (table != _table.Get()) {
+        const bool wasInRound = _ledger.InRound();
+        Detach();
+        if (table) Attach(table);
+        if (wasInRound && store.IsLoaded()) return _ledger.AbandonRound(store.Coin(), Stakes());
+    }
+    if (!store.IsLoaded()) return std::nullopt;
+    if (!_ledger.Started()) _ledger.Rebase(store.Coin(), Stakes());
+    if (_ledger.InRound()) return std::nullopt;
+    return _ledger.Observe(store.Coin(), Stakes());
+}
+
+bool TableProbe::TakeSettledRound() {
+    if (!_decided || !_table || _table->RunningPlaybacks() != 0) return false;
+    _decided = false;
+    return true;
+}
+
+void TableProbe::OnPerformCommand(const GameCommandList& list) {
+    GameDataManager& store = GameDataManager::Instance();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list.As<ShuffleCommand>(i)) {
+            _ledger.BeginRound();
+            _insuranceCounted = false;
+        } else if (const auto* doubled = list.As<DoubleCommand>(i)) {
+            _ledger.AddWager(_controller->GetSeat(Seat::Player_1).GetSlotData(doubled->PlayerSlot)->Pot);
+        } else if (const auto* split = list.As<SplitCommand>(i)) {
+            _ledger.AddWager(split->Pot);
+        } else if (const auto* end = list.As<EndGameCommand>(i)) {
+            _ledger.AddReturn(end->Coin);
+        } else if (const auto* pair = list.As<CheckSpecialPairCommand>(i)) {
+            _ledger.AddReturn(pair->Coin);
+        }
+    }
+    // Taking insurance has no command of its own: its list follows the answer.
+    if (_controller->IsAcceptInsurance() && !_insuranceCounted && _ledger.InRound()) {
+        _insuranceCounted = true;
+        _ledger.AddWager(_controller->GetSeat(Seat::Player_1).GetSlotData(Slot::Slot_1)->Pot / 2);
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!list.As<EndGameCommand>(i)) continue;
+        // The store saved both records just before handing over this list.
+        _savedPlayer = store.Player();
+        _savedStatistic = store.Statistic();
+        _decided = true;
+        if (auto fault = _ledger.EndRound(store.Coin(), Stakes()); fault && !_fault) _fault = fault;
+    }
+}
+
+}  // namespace Soak

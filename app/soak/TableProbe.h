@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "app/soak/ChipLedger.h"
+#include "engine/scene/Object.h"
+#include "profile/PlayerData.h"
+#include "profile/StatisticData.h"
+#include "rules/controller/GameController.h"
+
+class MainGameUI;
+
+namespace Soak {
+
+// Watches the table while a session plays: follows the round controller of whatever table
+// scene is loaded, feeds its wagers and returns to the chip ledger, and says when a round is
+// settled (decided, and its playback finished on screen).
+//
+// Call `AfterFrame` once after every frame. Faults go to the caller through the returned text.
+class TableProbe {
+public:
+    explicit TableProbe(ChipLedger& ledger);
+    ~TableProbe();
+    TableProbe(const TableProbe&) = delete;
+    TableProbe& operator=(const TableProbe&) = delete;
+
+    // Follows the table that is loaded now (or its absence) and checks the chips between rounds.
+    std::optional<std::string> AfterFrame();
+    // A round was decided since the last call and the table has finished showing it: true once
+    // per round. The records the store saved at the round's end are kept for the save check.
+    bool TakeSettledRound();
+    const PlayerData& SavedPlayer() const { return _savedPlayer; }
+    const StatisticData& SavedStatistic() const { return _savedStatistic; }
+
+    bool AtTable() const;
+    bool RoundRunning() const { return _ledger.InRound(); }
+    // Rounds decided at the table, and the faults the command lists showed.
+    int Rounds() const { return _ledger.Rounds(); }
+
+private:
+    void Attach(MainGameUI* table);
+    void Detach();
+    void OnPerformCommand(const GameCommandList& list);
+    std::int64_t Stakes() const;
+
+    ChipLedger& _ledger;
+    Engine::Ref<MainGameUI> _table;
+    GameController* _controller = nullptr;
+    GameController::PerformCommand::Token _token = 0;
+    bool _insuranceCounted = false;
+    bool _decided = false;  // a round ended; its playback may still run
+    std::optional<std::string> _fault;
+    PlayerData _savedPlayer;
+    StatisticData _savedStatistic;
+};
+
+}  // namespace Soak

@@ -1,0 +1,41 @@
+#include "app/soak/WatchedDataFolder.h"
+
+namespace Soak {
+
+WatchedDataFolder::WatchedDataFolder(std::shared_ptr<Engine::DataFolder> inner) : _inner(std::move(inner)) {}
+
+Engine::ReadStatus WatchedDataFolder::Read(std::string_view name, std::vector<std::uint8_t>& out,
+                                           std::string& error) const {
+    return _inner->Read(name, out, error);
+}
+
+bool WatchedDataFolder::Write(std::string_view name, std::span<const std::uint8_t> data, std::string& error) {
+    if (_listener) _listener(name, false, false);
+    bool ok = false;
+    if (_full) {
+        error = "No space left on device";
+    } else {
+        ok = _inner->Write(name, data, error);
+    }
+    if (ok) {
+        _written[std::string(name)].assign(data.begin(), data.end());
+    } else {
+        ++_failedWrites;
+    }
+    if (_listener) _listener(name, true, ok);
+    return ok;
+}
+
+void WatchedDataFolder::RememberOnDisk(std::string_view name) {
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (_inner->Read(name, bytes, error) == Engine::ReadStatus::Ok) _written[std::string(name)] = std::move(bytes);
+}
+
+std::string WatchedDataFolder::SetAside(std::string_view name, std::string& error) {
+    std::string aside = _inner->SetAside(name, error);
+    if (!aside.empty()) ++_setAside;
+    return aside;
+}
+
+}  // namespace Soak
