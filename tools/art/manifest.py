@@ -101,7 +101,7 @@ ABOUT = [
     ("Sprites/Menu/Background", "menu background (blue felt), 768 x 1664", None),
     ("Sprites/Menu/SuitScatter", "faint large suits to lay over a background, 768 x 1664", None),
     ("Sprites/TableList/Table_*", "table-list entry, one colour theme per table (1 emerald, 2 sapphire, "
-     "3 ruby, 4 amethyst, 5 onyx, 6 royal gold; stars = stakes); stakes text in the dark box y 176..272", None),
+     "3 ruby, 4 amethyst, 5 onyx, 6 royal gold, 7 platinum; stars = stakes); stakes text in the dark box y 176..272", None),
     ("Sprites/TableList/TableCover", "white cover with the entry's outline: the entry's grey-out image", None),
     ("Sprites/Level/Background", "level map background (purple felt), 768 x 1664", None),
     ("Sprites/Level/CellStar", "star of a passed level cell (place at the cell's bottom edge)", None),

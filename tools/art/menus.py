@@ -92,6 +92,7 @@ TABLE_THEMES = [
     ("Amethyst", ("#9b5de5", "#3d1670"), "Club"),
     ("Onyx", ("#5b6475", "#161a22"), "Spade"),
     ("Royal", ("#e8b530", "#7a4d00"), "Heart"),
+    ("Platinum", ("#c9d2dc", "#4a5666"), "Diamond"),
 ]
 
 
@@ -173,7 +174,7 @@ def table_entries(root):
         mini_table(svg, w / 2, 78, 300, 130, (colors[0], colors[1]), "#3b2314")
         draw_suit(svg, suit, w / 2 - 22, 60, 44)
         svg.rect(30, 176, w - 60, 96, 20, fill="#000000", fill_opacity="0.38")
-        for k in range(1, min(i, 6) + 1):
+        for k in range(1, i + 1):
             svg.poly(star_points(40 + k * 22 - 10, 36, 9, 4), fill="#fff3b0", stroke="#8a5e00", stroke_width="1")
         write(root, f"Sprites/TableList/Table_{i}", svg)
     svg = Svg(w, h)
