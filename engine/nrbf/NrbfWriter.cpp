@@ -1,5 +1,8 @@
 #include "engine/nrbf/NrbfWriter.h"
 
+#include <cassert>
+#include <cstring>
+
 #include "engine/nrbf/NrbfValue.h"
 
 namespace Engine::Nrbf {
@@ -17,16 +20,18 @@ constexpr std::uint8_t _BINARY_OBJECT_STRING = 6;
 constexpr std::uint8_t _MESSAGE_END = 11;
 constexpr std::uint8_t _BINARY_LIBRARY = 12;
 
+// Writes into a buffer sized beforehand, so a record costs one resize and no per-byte growth:
+// settlement saves two records every round.
 class Output {
 public:
-    explicit Output(std::vector<std::uint8_t>& out) : _out(out) { _out.clear(); }
+    explicit Output(std::uint8_t* at) : _at(at) {}
 
-    void Byte(std::uint8_t value) { _out.push_back(value); }
+    void Byte(std::uint8_t value) { *_at++ = value; }
     template <typename Int>
     void Little(Int value) {
         auto bits = static_cast<std::make_unsigned_t<Int>>(value);
         for (std::size_t i = 0; i < sizeof(Int); ++i) {
-            _out.push_back(static_cast<std::uint8_t>(bits & 0xFFu));
+            *_at++ = static_cast<std::uint8_t>(bits & 0xFFu);
             bits = static_cast<std::make_unsigned_t<Int>>(bits >> 8);
         }
     }
@@ -37,14 +42,22 @@ public:
             std::uint8_t group = length & 0x7Fu;
             length >>= 7;
             if (length != 0) group |= 0x80u;
-            _out.push_back(group);
+            *_at++ = group;
         } while (length != 0);
-        _out.insert(_out.end(), text.begin(), text.end());
+        std::memcpy(_at, text.data(), text.size());
+        _at += text.size();
     }
+    const std::uint8_t* At() const { return _at; }
 
 private:
-    std::vector<std::uint8_t>& _out;
+    std::uint8_t* _at;
 };
+
+std::size_t StringSize(std::string_view text) {
+    std::size_t groups = 1;
+    for (auto length = static_cast<std::uint32_t>(text.size()) >> 7; length != 0; length >>= 7) ++groups;
+    return groups + text.size();
+}
 
 PrimitiveType TypeOf(const WriteMember& member) {
     switch (member.value.index()) {
@@ -63,7 +76,28 @@ PrimitiveType TypeOf(const WriteMember& member) {
 
 void NrbfWriter::WriteClass(std::vector<std::uint8_t>& out, std::string_view libraryName,
                             std::string_view className, std::initializer_list<WriteMember> members) {
-    Output write(out);
+    // Header 17, library 5 + name, class 1 + 4 + name + 4 + names + types + library id 4,
+    // the values, end 1.
+    std::size_t size = 17 + 5 + StringSize(libraryName) + 1 + 4 + StringSize(className) + 4 + 4 + 1;
+    for (const auto& member : members) {
+        size += StringSize(member.name) + 1;
+        switch (TypeOf(member)) {
+            case PrimitiveType::Int32:
+                size += 1 + 4;
+                break;
+            case PrimitiveType::Int64:
+                size += 1 + 8;
+                break;
+            case PrimitiveType::Boolean:
+                size += 1 + 1;
+                break;
+            default:
+                size += 1 + 4 + StringSize(std::get<std::string_view>(member.value));
+                break;
+        }
+    }
+    out.resize(size);
+    Output write(out.data());
     write.Byte(_SERIALIZATION_HEADER);
     write.Little<std::int32_t>(_ROOT_ID);
     write.Little<std::int32_t>(-1);  // header id: no header objects
@@ -103,6 +137,7 @@ void NrbfWriter::WriteClass(std::vector<std::uint8_t>& out, std::string_view lib
         }
     }
     write.Byte(_MESSAGE_END);
+    assert(write.At() == out.data() + out.size());
 }
 
 }  // namespace Engine::Nrbf

@@ -103,22 +103,27 @@ int DeckData::CountInRange(int minValue, int maxValue) const {
 }
 
 CardData* DeckData::TakeInRange(int minValue, int maxValue, int index) {
-    const auto inRange = [&](std::size_t i) {
-        const int value = _cardData[i]->Value();
-        return value >= minValue && value <= maxValue;
+    // One unsigned comparison per card and no branch on it: whether a card matches is as good
+    // as random, so a branch on it would be mispredicted half the time.
+    const auto width = static_cast<unsigned>(maxValue - minValue);
+    const auto matches = [&](std::size_t i) {
+        return static_cast<int>(static_cast<unsigned>(_cardData[i]->Value() - minValue) <= width);
     };
     // Walk from the nearer end: the index-th match from the top is the (count-1-index)-th
     // from the bottom.
     const int count = CountInRange(minValue, maxValue);
     if (index < 0 || index >= count) return nullptr;
     if (index < count / 2) {
+        int remaining = index;
         for (std::size_t i = 0; i < _cardData.size(); ++i) {
-            if (inRange(i) && index-- == 0) return TakeAt(i);
+            remaining -= matches(i);
+            if (remaining < 0) return TakeAt(i);
         }
     } else {
-        int fromBottom = count - 1 - index;
+        int remaining = count - 1 - index;
         for (std::size_t i = _cardData.size(); i-- > 0;) {
-            if (inRange(i) && fromBottom-- == 0) return TakeAt(i);
+            remaining -= matches(i);
+            if (remaining < 0) return TakeAt(i);
         }
     }
     return nullptr;

@@ -10,9 +10,14 @@ class SeatData {
 public:
     // Creates an empty hand for `slot` unless the seat has one already.
     void AddSlot(Slot slot);
-    // The hand for `slot`; none when the seat has no such hand.
-    SlotData* GetSlotData(Slot slot);
-    const SlotData* GetSlotData(Slot slot) const;
+    // The hand for `slot`; none when the seat has no such hand. Inline: every step of a round
+    // looks hands up.
+    SlotData* GetSlotData(Slot slot) {
+        if (!IsKnown(slot)) return nullptr;
+        auto& entry = ListSlot[Index(slot)];
+        return entry ? &*entry : nullptr;
+    }
+    const SlotData* GetSlotData(Slot slot) const { return const_cast<SeatData*>(this)->GetSlotData(slot); }
     bool HasSlot(Slot slot) const { return GetSlotData(slot) != nullptr; }
 
     // Indexed by `Slot`; an empty entry is a slot that was never added.
