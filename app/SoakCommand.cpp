@@ -126,6 +126,7 @@ const CommandRegistration _registration{{
         command.add_flag("--full-disk", soak.full, "Make every save fail, as on a full or read-only disk");
         command.add_flag("--trace-saves", soak.traceSaves,
                          "Print a line before and after every save and at every settled round");
+        command.add_flag("--verbose", soak.verbose, "Print every touch with the path of the node touched");
         command.add_flag("--time-frames", soak.timeFrames,
                          "Draw every frame and report the median and 99th percentile frame time during rounds");
         command.add_option("--size", arguments->size, "Simulated screen in pixels, WIDTHxHEIGHT (default 540x960)");

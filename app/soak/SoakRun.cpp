@@ -11,11 +11,13 @@
 #include "app/soak/TouchTargets.h"
 #include "app/soak/WatchedDataFolder.h"
 #include "engine/backend/HeadlessApp.h"
+#include "engine/backend/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneLoadError.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/FileDataFolder.h"
+#include "engine/ui/Graphic.h"
 #include "profile/DailyRewardSetting.h"
 #include "profile/GameDataManager.h"
 #include "profile/SaveDailyReward.h"
@@ -170,13 +172,16 @@ void SoakRun::Act() {
     std::vector<TouchTarget> targets = TouchTargets::Find(_app->Events(), ScreenSize());
     if (targets.empty()) return Wait(0.25);
     const TouchTarget& pick = targets[static_cast<std::size_t>(_monkey.Range(0, static_cast<int>(targets.size())))];
+    if (_options.verbose)
+        _options.print("action " + std::to_string(_action) + ": " + (action == Action::TapTarget ? "tap " : "drag ") +
+                       pick.node->Path() + " of " + std::to_string(targets.size()) + " targets");
     if (action == Action::TapTarget) {
-        TapAt(pick.screenPoint);
+        TapAt(AimAt(pick));
     } else {
         // A drag ends on another target (a chip onto a bet area) or anywhere.
         const TouchTarget& onto =
             targets[static_cast<std::size_t>(_monkey.Range(0, static_cast<int>(targets.size())))];
-        DragBetween(pick.screenPoint, _monkey.Value() < 0.7f ? onto.screenPoint : RandomPoint());
+        DragBetween(AimAt(pick), _monkey.Value() < 0.7f ? AimAt(onto) : RandomPoint());
     }
     // A player looks at the result of a touch before the next one.
     Wait(0.1 + 0.4 * _monkey.Value());
@@ -256,6 +261,37 @@ void SoakRun::Fail(const std::string& fault) {
 
 Engine::Vector2 SoakRun::ScreenSize() const {
     return {static_cast<float>(_options.width), static_cast<float>(_options.height)};
+}
+
+namespace {
+// Every active node that draws something, in the loaded scenes.
+void Drawn(const Engine::Node& node, std::vector<const Engine::Node*>& out) {
+    if (!node.ActiveSelf() || node.IsDestroyed()) return;
+    if (node.GetComponent<Engine::Graphic>()) out.push_back(&node);
+    for (const auto& child : node.Children()) Drawn(*child, out);
+}
+}  // namespace
+
+Engine::Vector2 SoakRun::AimAt(const TouchTarget& target) {
+    // A wide touch surface (a chip layer over a tray and bet areas) finds what lies under the
+    // finger by itself: aiming at the things drawn under it reaches them far more often than
+    // random points would.
+    if (_monkey.Value() < 0.7f) {
+        std::vector<const Engine::Node*> drawn;
+        for (Engine::Node* root : Engine::Application::SceneRoots())
+            if (root) Drawn(*root, drawn);
+        std::vector<Engine::Vector2> under;
+        for (const Engine::Node* node : drawn) {
+            const Engine::Vector2 point = TouchTargets::PointIn(*node, 0.5f, 0.5f);
+            if (TouchTargets::Reaches(_app->Events(), *target.node, point)) under.push_back(point);
+        }
+        if (!under.empty()) return under[static_cast<std::size_t>(_monkey.Range(0, static_cast<int>(under.size())))];
+    }
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const Engine::Vector2 point = TouchTargets::PointIn(*target.node, _monkey.Value(), _monkey.Value());
+        if (TouchTargets::Reaches(_app->Events(), *target.node, point)) return point;
+    }
+    return target.screenPoint;
 }
 
 Engine::Vector2 SoakRun::RandomPoint() {

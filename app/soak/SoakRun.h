@@ -57,6 +57,8 @@ private:
     void Fail(const std::string& fault);
     Engine::Vector2 ScreenSize() const;
     Engine::Vector2 RandomPoint();
+    // A point of a target to touch: the middle of something drawn inside it, or anywhere on it.
+    Engine::Vector2 AimAt(const struct TouchTarget& target);
     std::string SceneNames() const;
 
     SoakOptions _options;

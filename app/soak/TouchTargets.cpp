@@ -46,19 +46,41 @@ const Engine::Node* Receiver(const Engine::Node* hit) {
     return nullptr;
 }
 
+bool OnScreen(Engine::Vector2 point, Engine::Vector2 screenSize) {
+    return point.x >= 0 && point.y >= 0 && point.x < screenSize.x && point.y < screenSize.y;
+}
+
+// Where a touch is tried: the centre first, then the middles of the four quarters (a wide
+// surface may have its centre covered by a button of its own).
+constexpr float _PROBES[][2] = {{0.5f, 0.5f}, {0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}};
+
 void Collect(Engine::Node& node, const Engine::EventSystem& events, Engine::Vector2 screenSize,
              std::vector<TouchTarget>& out) {
     if (!node.ActiveSelf() || node.IsDestroyed()) return;
     const Handlers handlers = HandlersOf(node);
     if (handlers.any && handlers.usable && Engine::CanvasGroup::GroupsAllowInteraction(node)) {
-        const Engine::Vector2 centre = Engine::RectTransformUtility::ScreenCenterOf(node);
-        const bool onScreen = centre.x >= 0 && centre.y >= 0 && centre.x < screenSize.x && centre.y < screenSize.y;
-        if (onScreen && Receiver(events.Raycast(centre)) == &node) out.push_back({&node, centre, handlers.drag});
+        for (const auto& probe : _PROBES) {
+            const Engine::Vector2 point = TouchTargets::PointIn(node, probe[0], probe[1]);
+            if (OnScreen(point, screenSize) && TouchTargets::Reaches(events, node, point)) {
+                out.push_back({&node, point, handlers.drag});
+                break;
+            }
+        }
     }
     for (const auto& child : node.Children()) Collect(*child, events, screenSize, out);
 }
 
 }  // namespace
+
+Engine::Vector2 TouchTargets::PointIn(const Engine::Node& node, float u, float v) {
+    const Engine::Rect rect = node.LocalRect();
+    const Engine::Vector2 world = node.LocalToWorld({rect.x + rect.width * u, rect.y + rect.height * v});
+    return Engine::RectTransformUtility::WorldToScreenPoint({world.x, world.y, 0});
+}
+
+bool TouchTargets::Reaches(const Engine::EventSystem& events, const Engine::Node& node, Engine::Vector2 screenPoint) {
+    return Receiver(events.Raycast(screenPoint)) == &node;
+}
 
 std::vector<TouchTarget> TouchTargets::Find(const Engine::EventSystem& events, Engine::Vector2 screenSize) {
     std::vector<TouchTarget> targets;
