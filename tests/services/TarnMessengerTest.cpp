@@ -11,6 +11,7 @@
 #include "services/ScopedInstanceOverride.h"
 #include "services/TarnMessenger.h"
 #include "services/TarnMessengerHelper.h"
+#include "services/TarnMessengerState.h"
 
 namespace ServicesTest {
 namespace {
@@ -134,6 +135,20 @@ const MisuseCase kMisuses[] = {
      {LogLevel::Error,
       "Broadcasting message \"UpdatePlayerCoin\" but listeners have a different signature than the "
       "broadcaster."}},
+    // The bus never makes an entry without a list; these guard against a damaged table.
+    {"BroadcastToAnEntryWithoutAList",
+     [](Ear&) {
+         TarnFramework::Messenger::TarnMessengerState::Default().Messages()["ShowRating"] = nullptr;
+         TarnMessenger::BroadCast("ShowRating");
+     },
+     {LogLevel::Error, "Broadcasting message \"ShowRating\" but current listener is null."}},
+    {"RemoveFromAnEntryWithoutAList",
+     [](Ear& ear) {
+         TarnFramework::Messenger::TarnMessengerState::Default().Messages()["ShowRating"] = nullptr;
+         TarnMessenger::RemoveEvent("ShowRating", &ear, &Ear::Hear);
+     },
+     {LogLevel::Error,
+      "Attempting to remove listener with for event type \"ShowRating\" but current listener is null."}},
     {"AddWithAnotherSignature",
      [](Ear& ear) {
          TarnMessenger::AddEvent("CellClick", &ear, &Ear::HearInt);
