@@ -8,6 +8,7 @@
 #include "app/PlayScript.h"
 #include "app/SessionOptions.h"
 #include "engine/backend/HeadlessApp.h"
+#include "engine/core/Random.h"
 #include "engine/scene/SceneLoadError.h"
 #include "engine/scene/SceneLoader.h"
 
@@ -22,6 +23,7 @@ struct ScreenshotOptions {
     double after = 1.0;
     std::string size = "1080x1920";
     std::string play;
+    std::uint64_t seed = 0;  // 0: the random source seeded from the system
 };
 
 int Fail(const std::string& message) {
@@ -40,6 +42,8 @@ int RunScreenshot(const ScreenshotOptions& options) {
     if (!Engine::SceneLoader::SceneExists(options.scene))
         return Fail("unknown scene \"" + options.scene + "\"");
 
+    // A seed makes the dealt cards and the chips' scatter repeatable, so a script reaches the same table.
+    if (options.seed != 0) Engine::Random::SetCurrent(std::make_shared<Engine::DefaultRandomSource>(options.seed));
     Engine::HeadlessApp app(std::stoi(size[1]), std::stoi(size[2]));
     try {
         app.LoadScene(options.scene);
@@ -69,6 +73,7 @@ const CommandRegistration _registration{{
             "--play", options->play,
             "Steps run after --after, separated by ';': tap PATH, drag PATH PATH, wait SECONDS, "
             "press X Y, move X Y, release X Y");
+        command.add_option("--seed", options->seed, "Seed of the random source, for a repeatable deal (default: random)");
         return [options] { return RunScreenshot(*options); };
     },
 }};
