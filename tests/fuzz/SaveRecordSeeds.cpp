@@ -30,9 +30,10 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
-    const bool written = Write(folder / "PlayerData.dat", PlayerData{5000, 3}) &&
-                         Write(folder / "StatisticData.dat", StatisticData{3600, 12, 9, 2, 1, 4, 500, 1250}) &&
-                         Write(folder / "SaveDailyReward.dat", SaveDailyReward{"03/09/2024 13:00:00", 2, true});
+    const bool written =
+        Write(folder / "PlayerData.dat", PlayerData{5000, 3}) &&
+        Write(folder / "StatisticData.dat", StatisticData{3600, 12, 9, 2, 1, 4, 500, 1250}) &&
+        Write(folder / "SaveDailyReward.dat", SaveDailyReward{"03/09/2024 13:00:00", 2, true});
     if (!written) std::cerr << "save_record_seeds: cannot write into " << folder << "\n";
     return written ? 0 : 1;
 }

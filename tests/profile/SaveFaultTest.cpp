@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <random>
 
 #include "engine/storage/MemoryDataFolder.h"
@@ -16,8 +18,13 @@ std::vector<std::uint8_t> PlayerBytes(std::int64_t coin, std::int32_t level) {
     return bytes;
 }
 
-std::vector<std::uint8_t> Truncated(std::size_t keep) {
-    auto bytes = PlayerBytes(4321, 2);
+std::vector<std::uint8_t> StatisticBytes(const StatisticData& statistic) {
+    std::vector<std::uint8_t> bytes;
+    statistic.Serialize(bytes);
+    return bytes;
+}
+
+std::vector<std::uint8_t> Truncated(std::vector<std::uint8_t> bytes, std::size_t keep) {
     bytes.resize(std::min(keep, bytes.size()));
     return bytes;
 }
@@ -27,33 +34,58 @@ struct Damage {
     std::vector<std::uint8_t> bytes;
 };
 
-std::vector<Damage> Damages() {
-    const std::size_t size = PlayerBytes(0, 0).size();
+// Ways a save file of `className`, whose good form is `good`, can be damaged; `otherClass` is
+// a good record of another class.
+std::vector<Damage> Damages(const std::string& className, const std::vector<std::uint8_t>& good,
+                            const std::vector<std::uint8_t>& otherClass) {
+    const std::size_t size = good.size();
     std::vector<std::uint8_t> noise(size);
     std::mt19937 random(7);
     for (auto& byte : noise) byte = static_cast<std::uint8_t>(random());
-    std::vector<std::uint8_t> otherClass;
-    StatisticData{}.Serialize(otherClass);
     StreamBuilder hugeLength;
-    hugeLength.Header().Library(2, "Assembly-CSharp").Byte(5).I32(1).Length(0x7FFFFFFF).Raw("PlayerData");
+    hugeLength.Header().Library(2, "Assembly-CSharp").Byte(5).I32(1).Length(0x7FFFFFFF).Raw(className);
     return {
         {"empty", {}},
-        {"truncated in the header", Truncated(9)},
-        {"truncated in the library name", Truncated(40)},
-        {"truncated in the values", Truncated(size - 6)},
-        {"truncated before the end record", Truncated(size - 1)},
+        {"truncated in the header", Truncated(good, 9)},
+        {"truncated in the library name", Truncated(good, 40)},
+        {"truncated in the values", Truncated(good, size - 6)},
+        {"truncated before the end record", Truncated(good, size - 1)},
         {"random bytes", noise},
         {"another class", otherClass},
         {"a huge length prefix", hugeLength.bytes},
     };
 }
 
-std::vector<std::filesystem::path> DamagedFiles(const std::filesystem::path& folder) {
+// One save file of the game: its name, a good record in it, and how to read what a started
+// game holds.
+struct SaveFileCase {
+    const char* name;  // "/PlayerData.dat"
+    std::vector<std::uint8_t> good;
+    std::vector<std::uint8_t> backup;  // another good record, held by the backup
+    std::vector<std::uint8_t> otherClass;
+    std::function<std::vector<std::uint8_t>(GameDataManager&)> held;  // the game's record, as bytes
+    std::vector<std::uint8_t> defaults;
+};
+
+std::vector<SaveFileCase> SaveFiles() {
+    return {
+        {"/PlayerData.dat", PlayerBytes(4321, 2), PlayerBytes(777, 4), StatisticBytes({}),
+         [](GameDataManager& game) { return PlayerBytes(game.Player().Coin, game.Player().CurrentLevel); },
+         PlayerBytes(1000, 0)},
+        {"/StatisticData.dat", StatisticBytes({60, 5, 4, 3, 2, 1, 500, 900}),
+         StatisticBytes({30, 2, 2, 1, 0, 1, 100, 250}), PlayerBytes(1, 1),
+         [](GameDataManager& game) { return StatisticBytes(game.Statistic()); }, StatisticBytes({})},
+    };
+}
+
+// The files kept aside for `name` ("PlayerData.dat" or "PlayerData.dat.bak"), in name order.
+std::vector<std::filesystem::path> DamagedFiles(const std::filesystem::path& folder,
+                                                const std::string& name) {
     std::vector<std::filesystem::path> found;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().filename().string().starts_with("PlayerData.dat.damaged-"))
-            found.push_back(entry.path());
+        if (entry.path().filename().string().starts_with(name + ".damaged-")) found.push_back(entry.path());
     }
+    std::sort(found.begin(), found.end());
     return found;
 }
 
@@ -70,28 +102,44 @@ void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t
 
 }  // namespace
 
-// Each damage, with and without a good backup beside it: the game starts, the damaged file is
-// kept aside with its content and named in an error line, and the backup's record is used
-// when there is one, the defaults otherwise.
-TEST_F(ProfileTest, ADamagedPlayerFileIsKeptAsideAndTheBackupOrDefaultsUsed) {
-    for (const bool withBackup : {true, false}) {
-        for (const auto& damage : Damages()) {
-            SCOPED_TRACE(std::string(damage.name) + (withBackup ? ", with backup" : ", no backup"));
-            std::filesystem::remove_all(DataPath());
-            WriteFile(FileAt("/PlayerData.dat"), damage.bytes);
-            if (withBackup) WriteFile(FileAt("/PlayerData.dat.bak"), PlayerBytes(777, 4));
+// Each damage of each save file, with a good backup beside it, with none, and with a damaged
+// one: the game starts, every damaged file is kept aside with its content and named in an
+// error line, and the backup's record is used when it is good, the defaults otherwise.
+TEST_F(ProfileTest, ADamagedSaveFileIsKeptAsideAndTheBackupOrDefaultsUsed) {
+    enum class Backup { Good, None, Damaged };
+    for (const auto& file : SaveFiles()) {
+        const std::string name = std::string(file.name).substr(1);
+        for (const Backup backup : {Backup::Good, Backup::None, Backup::Damaged}) {
+            for (const auto& damage : Damages(name.substr(0, name.find('.')), file.good, file.otherClass)) {
+                SCOPED_TRACE(name + ", " + damage.name +
+                             (backup == Backup::Good   ? ", good backup"
+                              : backup == Backup::None ? ", no backup"
+                                                       : ", damaged backup"));
+                std::filesystem::remove_all(DataPath());
+                WriteFile(FileAt(file.name), damage.bytes);
+                const std::vector<std::uint8_t> damagedBackup = Truncated(file.backup, 20);
+                if (backup == Backup::Good) WriteFile(FileAt(file.name) += ".bak", file.backup);
+                if (backup == Backup::Damaged) WriteFile(FileAt(file.name) += ".bak", damagedBackup);
 
-            TestSupport::LogCapture log;
-            auto game = StartGame();
-            EXPECT_EQ(game->Player(), withBackup ? (PlayerData{777, 4}) : (PlayerData{1000, 0}));
+                TestSupport::LogCapture log;
+                auto game = StartGame();
+                EXPECT_EQ(file.held(*game), backup == Backup::Good ? file.backup : file.defaults);
 
-            const auto aside = DamagedFiles(DataPath());
-            ASSERT_EQ(aside.size(), 1u);
-            EXPECT_EQ(ReadFile(aside[0]), damage.bytes);
-            EXPECT_TRUE(log.Has(LogLevel::Error, aside[0].filename().string()))
-                << "the error names the kept file";
-            // The save file is good again at once, and a restart reads it.
-            EXPECT_EQ(PlayerData::Deserialize(ReadFile(FileAt("/PlayerData.dat"))), game->Player());
+                const auto aside = DamagedFiles(DataPath(), name);
+                ASSERT_EQ(aside.size(), 1u);
+                EXPECT_EQ(ReadFile(aside[0]), damage.bytes);
+                EXPECT_TRUE(log.Has(LogLevel::Error, aside[0].filename().string()))
+                    << "the error names the kept file";
+                if (backup == Backup::Damaged) {
+                    const auto backupAside = DamagedFiles(DataPath(), name + ".bak");
+                    ASSERT_EQ(backupAside.size(), 1u);
+                    EXPECT_EQ(ReadFile(backupAside[0]), damagedBackup);
+                    EXPECT_TRUE(log.Has(LogLevel::Error, backupAside[0].filename().string()));
+                }
+                // The save file is good again at once, and a restart reads it.
+                EXPECT_EQ(ReadFile(FileAt(file.name)), file.held(*game));
+                EXPECT_EQ(file.held(*StartGame()), file.held(*game));
+            }
         }
     }
 }
@@ -158,4 +206,62 @@ TEST(SaveFaults, AFirstStartInAFolderThatCannotBeCreatedStillPlays) {
     EXPECT_EQ(log.Count(LogLevel::Error), 2u) << "one line per record that could not be saved";
     game.AddCoin(5);
     EXPECT_EQ(game.Coin(), 1005);
+}
+
+// A save that the operating system refuses in a folder that exists (the new file cannot be
+// made): the error is logged, the old file and its backup stay as they were, the game keeps
+// its state, and the next save point succeeds once the folder takes writes again.
+TEST_F(ProfileTest, ASaveRefusedOnDiskKeepsTheFilesAndTheStateAndRetries) {
+    auto game = StartGame();
+    game->AddCoin(100);
+    ASSERT_TRUE(game->SavePlayerData());
+    const auto file = ReadFile(FileAt("/PlayerData.dat"));
+    const auto backup = ReadFile(FileAt("/PlayerData.dat.bak"));
+
+    std::filesystem::create_directories(FileAt("/PlayerData.dat.tmp"));  // where the new file must go
+    TestSupport::LogCapture log;
+    game->AddCoin(-600);
+    EXPECT_FALSE(game->SavePlayerData());
+    EXPECT_TRUE(log.Has(LogLevel::Error, "Could not save " + (DataPath() / "PlayerData.dat").string()));
+    EXPECT_EQ(game->Coin(), 500);
+    EXPECT_EQ(ReadFile(FileAt("/PlayerData.dat")), file);
+    EXPECT_EQ(ReadFile(FileAt("/PlayerData.dat.bak")), backup);
+
+    std::filesystem::remove_all(FileAt("/PlayerData.dat.tmp"));
+    EXPECT_TRUE(game->SavePlayerData());
+    EXPECT_EQ(StartGame()->Coin(), 500);
+}
+
+// What a crash in the middle of a save can leave beside a good file: a partly written new file
+// and a half-made backup link. The good file is read, and the next save goes through.
+TEST_F(ProfileTest, LeftoversOfAnInterruptedSaveAreHarmless) {
+    WriteFile(FileAt("/PlayerData.dat"), PlayerBytes(2500, 6));
+    WriteFile(FileAt("/PlayerData.dat.tmp"), Truncated(PlayerBytes(9999, 9), 30));
+    WriteFile(FileAt("/PlayerData.dat.bak.tmp"), PlayerBytes(1, 1));
+    auto game = StartGame();
+    EXPECT_EQ(game->Player(), (PlayerData{2500, 6}));
+    EXPECT_TRUE(DamagedFiles(DataPath(), "PlayerData.dat").empty());
+    game->AddCoin(10);
+    ASSERT_TRUE(game->SavePlayerData());
+    EXPECT_EQ(StartGame()->Player(), (PlayerData{2510, 6}));
+    EXPECT_EQ(PlayerData::Deserialize(ReadFile(FileAt("/PlayerData.dat.bak"))), (PlayerData{2500, 6}));
+}
+
+// A damaged file in a folder that takes no writes cannot be kept aside; it is then not
+// replaced either: the game plays from the defaults in memory and the file keeps its bytes.
+TEST(SaveFaults, ADamagedFileInAnUnwritableFolderIsLeftAsItIs) {
+    TestSupport::TempFolder temp;
+    AssetsScope assets(temp.Path() / "assets");
+    WriteSmallGame(assets);
+    auto folder = std::make_shared<Engine::MemoryDataFolder>();
+    const std::vector<std::uint8_t> damaged = Truncated(PlayerBytes(3000, 1), 25);
+    folder->Put("/PlayerData.dat", damaged);
+    folder->SetWritable(false);
+    TestSupport::LogCapture log;
+    GameDataManager game(folder);
+    game.Load();
+    EXPECT_EQ(game.Player(), (PlayerData{1000, 0}));
+    EXPECT_TRUE(log.Has(LogLevel::Error, "could not be kept aside"));
+    ASSERT_NE(folder->Find("/PlayerData.dat"), nullptr);
+    EXPECT_EQ(*folder->Find("/PlayerData.dat"), damaged);
 }
