@@ -2,7 +2,7 @@
 
 namespace App {
 
-// The scene the window opens on: the quick-play table until the menu scene exists.
-inline constexpr const char* _FIRST_SCENE = "MainGameScene";
+// The scene the window opens on: the main menu, which starts the run's long-lived services.
+inline constexpr const char* _FIRST_SCENE = "MenuScene";
 
 }  // namespace App
