@@ -1,15 +1,15 @@
-#include "menus/base/ScaleMenuUI.h"
+#include "menus/menu/ScaleMenuUI.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneReferences.h"
-#include "engine/ui/Selectable.h"
 #include "menus/base/ScreenScale.h"
+#include "menus/menu/MenuUIButton.h"
 
 namespace {
 void SetButtonScales(Engine::Node* node, float normal, float pressed) {
     if (!node) return;
-    if (auto* button = node->GetComponentInChildren<Engine::Selectable>()) button->SetScales(normal, pressed);
+    if (auto* button = node->GetComponentInChildren<MenuUIButton>()) button->SetScale(normal, pressed);
 }
 }  // namespace
 

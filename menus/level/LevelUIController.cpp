@@ -1,0 +1,50 @@
+#include "menus/level/LevelUIController.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneReferences.h"
+#include "engine/ui/Button.h"
+#include "menus/base/ResourceManager.h"
+#include "menus/base/SceneName.h"
+#include "menus/base/Sound.h"
+#include "profile/GameDataManager.h"
+#include "profile/LevelManager.h"
+#include "services/TarnMessenger.h"
+#include "services/TarnSound2DPlayer.h"
+
+using TarnFramework::Messenger::TarnMessenger;
+using TarnFramework::Sound::TarnSound2DPlayer;
+
+void LevelUIController::BindReferences(Engine::SceneReferences& references) {
+    SceneBase::BindReferences(references);
+    references.Bind("_backButton", _backButton);
+}
+
+void LevelUIController::Awake() {
+    ResourceManager::Load();
+    GameDataManager::Instance().Load();
+    _backButton->onClick.AddListener([this] { OnBackClick(); });
+}
+
+void LevelUIController::Start() {
+    TarnMessenger::AddEvent("CellClick", this, &LevelUIController::OnCellClick);
+    TransitionIn();
+}
+
+void LevelUIController::OnDestroy() { TarnMessenger::RemoveEvent("CellClick", this, &LevelUIController::OnCellClick); }
+
+void LevelUIController::OnBackKey() { OnBackClick(); }
+
+void LevelUIController::OnBackClick() {
+    TarnSound2DPlayer::PlayOneShot(Constant::Sound::ButtonClick);
+    TransitionOut([] { Engine::SceneManager::LoadScene(Constant::SceneName::MenuScene); });
+}
+
+void LevelUIController::OnCellClick(int levelIndex) {
+    TarnSound2DPlayer::PlayOneShot(Constant::Sound::ButtonClick);
+    LevelManager::Default().EnterLevel(levelIndex);
+    GameDataManager::Instance().QuickPlay();
+    TransitionOut([] { Engine::SceneManager::LoadScene(Constant::SceneName::GameScene); });
+}
+
+BJ_REGISTER_COMPONENT(LevelUIController);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "menus/menu/MenuUIButton.h"
+
+namespace Engine {
+class Image;
+class Label;
+class Node;
+}  // namespace Engine
+
+// One table of the table list: its stakes, a white cover that greys it out at the side, a
+// highlight while centred, and a lock (`AllowTouch`) when the player cannot afford it.
+//
+// Layout: as MenuUIButton, plus references "_content" (stakes text), "_disable" (the cover),
+// "_select" (the highlight).
+class TableUIButton : public MenuUIButton {
+public:
+    bool AllowTouch = true;
+
+    void BindReferences(Engine::SceneReferences& references) override;
+
+    // The stakes text: "Min: \t<min>\nMax: \t<max>", amounts grouped by dots.
+    void UpdateData(std::int64_t min, std::int64_t max);
+    void SetState(State state, bool hasEffect) override;
+    void OnPointerClick() override;
+
+private:
+    Engine::Label* _content = nullptr;
+    Engine::Image* _disable = nullptr;
+    Engine::Node* _select = nullptr;
+};
