@@ -23,8 +23,7 @@ constexpr const char* _NO_DISPLAY =
 
 struct PlayOptions {
     SessionOptions session;
-    // Hidden, for the window smoke test: run this many seconds, tap once and exit.
-    // 0 exits after the first presented frame (start-up measurements).
+    // For the window smoke test and start-up measurements; negative: play normally.
     double smokeSeconds = -1;
 };
 
@@ -74,7 +73,8 @@ int RunSmoke(Engine::SdlApplication& app, double seconds) {
         }
         if (elapsed() >= seconds) break;
     }
-    std::printf("smoke: %llu frames presented, %d tap(s) received\n",
+    // The driver is printed so the smoke test can tell a real window from an offscreen one.
+    std::printf("smoke: video driver %s, %llu frames presented, %d tap(s) received\n", SDL_GetCurrentVideoDriver(),
                 static_cast<unsigned long long>(app.PresentedFrames()), probe->clicks);
     return probe->clicks == 1 && app.PresentedFrames() > 1 ? 0 : 1;
 }
@@ -104,7 +104,11 @@ const CommandRegistration _registration{{
     [](CLI::App& command) {
         auto options = std::make_shared<PlayOptions>();
         AddSessionOptions(command, options->session);
-        command.add_option("--smoke", options->smokeSeconds)->group("");
+        command
+            .add_option("--smoke", options->smokeSeconds,
+                        "Check the window: run SECONDS, send one tap through its event queue and exit 0 if it "
+                        "arrived; 0 exits right after the first presented frame")
+            ->type_name("SECONDS");
         return [options] { return RunPlay(*options); };
     },
 }};
