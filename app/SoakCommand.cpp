@@ -48,6 +48,10 @@ std::string Replay(const SoakArguments& arguments) {
                        std::to_string(arguments.soak.actions);
     for (const auto& scene : arguments.soak.scenes) line += " --scene " + scene;
     if (arguments.soak.full) line += " --full-disk";
+    if (arguments.size != "540x960") line += " --size " + arguments.size;
+    if (!arguments.session.assetsDir.empty()) line += " --assets-dir " + arguments.session.assetsDir;
+    // A data folder of the caller's may hold an earlier session: the replay starts from a copy of it as it was.
+    if (!arguments.session.common.dataDir.empty()) line += " --data-dir COPY-OF-" + arguments.session.common.dataDir;
     return line;
 }
 

@@ -32,7 +32,7 @@ std::optional<std::string> Compare(const WatchedDataFolder& folder, std::string_
     if (auto fault = ReadBack(folder, name, bytes)) return fault;
     try {
         if (Record::Deserialize(bytes) == saved) return std::nullopt;
-        return "the save file " + std::string(name) + " holds another record than the store saved";
+        return "the save file " + std::string(name) + " holds another record than the store had when it saved";
     } catch (const std::exception& error) {
         return "the save file " + std::string(name) + " does not decode (" + error.what() + ")";
     }
@@ -49,7 +49,6 @@ std::optional<std::string> SaveCheck::Run(const WatchedDataFolder& folder, const
             return "the save file " + name + " differs from what was last written to it (" +
                    std::to_string(bytes.size()) + " bytes on disk, " + std::to_string(written.size()) + " written)";
     }
-    if (folder.Full()) return std::nullopt;
     if (player)
         if (auto fault = Compare(folder, GameDataManager::PlayerFileName, *player)) return fault;
     if (statistic)

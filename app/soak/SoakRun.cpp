@@ -62,14 +62,7 @@ SoakRun::SoakRun(SoakOptions options)
          {GameDataManager::PlayerFileName, GameDataManager::StatisticFileName, SaveDailyReward::FileName})
         _folder->RememberOnDisk(name);
     _folder->SetFull(_options.full);
-    if (_options.traceSaves) {
-        _folder->SetWriteListener([this](std::string_view name, bool done, bool ok) {
-            std::string line = std::string("save ") + (done ? (ok ? "done " : "failed ") : "begin ") + std::string(name);
-            GameDataManager& store = GameDataManager::Instance();
-            if (!done && name == GameDataManager::PlayerFileName) line += " coin " + std::to_string(store.Coin());
-            _options.print(line);
-        });
-    }
+    _folder->SetWriteListener([this](std::string_view name, bool done, bool ok) { OnWrite(name, done, ok); });
     Engine::DataFolder::SetCurrent(_folder);
     Engine::Random::SetCurrent(std::make_shared<Engine::DefaultRandomSource>(_options.seed));
     Engine::Clock::SetSource([this] {
@@ -234,12 +227,35 @@ void SoakRun::Step() {
     if (_probe->TakeSettledRound()) CheckSettledRound();
 }
 
+void SoakRun::OnWrite(std::string_view name, bool done, bool ok) {
+    GameDataManager& store = GameDataManager::Instance();
+    const bool player = name == GameDataManager::PlayerFileName;
+    const bool statistic = name == GameDataManager::StatisticFileName;
+    if (!done) {
+        if (player) _savingPlayer = store.Player();
+        if (statistic) _savingStatistic = store.Statistic();
+    } else if (ok) {
+        if (player) _savedPlayer = _savingPlayer;
+        if (statistic) _savedStatistic = _savingStatistic;
+    }
+    if (!_options.traceSaves) return;
+    std::string line = std::string("save ") + (done ? (ok ? "done " : "failed ") : "begin ") + std::string(name);
+    if (player && !done) line += " coin " + std::to_string(store.Coin());
+    _options.print(line);
+}
+
 void SoakRun::CheckSettledRound() {
-    if (auto fault = SaveCheck::Run(*_folder, &_probe->SavedPlayer(), &_probe->SavedStatistic()))
-        return Fail(*fault + " after round " + std::to_string(_ledger.Rounds()));
+    const std::string round = " after round " + std::to_string(_ledger.Rounds());
+    if (auto fault = SaveCheck::Run(*_folder, _savedPlayer ? &*_savedPlayer : nullptr,
+                                    _savedStatistic ? &*_savedStatistic : nullptr))
+        return Fail(*fault + round);
+    // The end of every round saves the balance it left.
+    const int writes = _folder->Writes(GameDataManager::PlayerFileName);
+    if (!_options.full && writes == _playerWritesAtLastRound) return Fail("the player record was not saved" + round);
+    _playerWritesAtLastRound = writes;
     if (_options.traceSaves)
         _options.print("settled round " + std::to_string(_ledger.Rounds()) + " balance " +
-                       std::to_string(_probe->SavedPlayer().Coin));
+                       std::to_string(_probe->DecidedBalance()));
 }
 
 void SoakRun::CheckWayForward() {

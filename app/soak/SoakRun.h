@@ -10,6 +10,8 @@
 #include "app/soak/SoakResult.h"
 #include "engine/core/Random.h"
 #include "engine/math/Vector.h"
+#include "profile/PlayerData.h"
+#include "profile/StatisticData.h"
 
 namespace Engine {
 class HeadlessApp;
@@ -53,6 +55,7 @@ private:
     // One frame, then the checks that follow every frame.
     void Step();
     void CheckSettledRound();
+    void OnWrite(std::string_view name, bool done, bool ok);
     void CheckWayForward();
     void Fail(const std::string& fault);
     Engine::Vector2 ScreenSize() const;
@@ -70,6 +73,11 @@ private:
     std::unique_ptr<TableProbe> _probe;
     std::vector<std::string> _logErrors;
     std::vector<std::string> _seenScenes;
+    // The records as the store held them at their last save that reached the disk, and at the
+    // save under way.
+    std::optional<PlayerData> _savedPlayer, _savingPlayer;
+    std::optional<StatisticData> _savedStatistic, _savingStatistic;
+    int _playerWritesAtLastRound = 0;
     double _gameSeconds = 0;
     double _lastWayForward = 0;
     long _action = 0;

@@ -59,6 +59,15 @@ bool TableProbe::TakeSettledRound() {
 
 void TableProbe::OnPerformCommand(const GameCommandList& list) {
     GameDataManager& store = GameDataManager::Instance();
+    // Every list but a deal answers a move in a running round: one between rounds means the
+    // table let the player act on a hand that was already settled.
+    if (!_ledger.InRound() && !list.empty() && list.KindAt(0) != GameCommandModel::Command::Shuffle && !_fault) {
+        std::string kinds;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            kinds += (kinds.empty() ? "" : " ") + std::to_string(static_cast<int>(list.KindAt(i)));
+        _fault = "the table let the round controller act between rounds (commands " + kinds + ", balance " +
+                 std::to_string(store.Coin()) + ")";
+    }
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (list.As<ShuffleCommand>(i)) {
             _ledger.BeginRound();
@@ -80,9 +89,7 @@ void TableProbe::OnPerformCommand(const GameCommandList& list) {
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (!list.As<EndGameCommand>(i)) continue;
-        // The store saved both records just before handing over this list.
-        _savedPlayer = store.Player();
-        _savedStatistic = store.Statistic();
+        _decidedBalance = store.Coin();
         _decided = true;
         if (auto fault = _ledger.EndRound(store.Coin(), Stakes()); fault && !_fault) _fault = fault;
     }

@@ -6,8 +6,6 @@
 
 #include "app/soak/ChipLedger.h"
 #include "engine/scene/Object.h"
-#include "profile/PlayerData.h"
-#include "profile/StatisticData.h"
 #include "rules/controller/GameController.h"
 
 class MainGameUI;
@@ -29,10 +27,10 @@ public:
     // Follows the table that is loaded now (or its absence) and checks the chips between rounds.
     std::optional<std::string> AfterFrame();
     // A round was decided since the last call and the table has finished showing it: true once
-    // per round. The records the store saved at the round's end are kept for the save check.
+    // per round.
     bool TakeSettledRound();
-    const PlayerData& SavedPlayer() const { return _savedPlayer; }
-    const StatisticData& SavedStatistic() const { return _savedStatistic; }
+    // The balance the last decided round left.
+    std::int64_t DecidedBalance() const { return _decidedBalance; }
 
     bool AtTable() const;
     bool RoundRunning() const { return _ledger.InRound(); }
@@ -52,8 +50,7 @@ private:
     bool _insuranceCounted = false;
     bool _decided = false;  // a round ended; its playback may still run
     std::optional<std::string> _fault;
-    PlayerData _savedPlayer;
-    StatisticData _savedStatistic;
+    std::int64_t _decidedBalance = 0;
 };
 
 }  // namespace Soak

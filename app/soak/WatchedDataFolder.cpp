@@ -19,11 +19,17 @@ bool WatchedDataFolder::Write(std::string_view name, std::span<const std::uint8_
     }
     if (ok) {
         _written[std::string(name)].assign(data.begin(), data.end());
+        ++_writes[std::string(name)];
     } else {
         ++_failedWrites;
     }
     if (_listener) _listener(name, true, ok);
     return ok;
+}
+
+int WatchedDataFolder::Writes(std::string_view name) const {
+    auto found = _writes.find(name);
+    return found == _writes.end() ? 0 : found->second;
 }
 
 void WatchedDataFolder::RememberOnDisk(std::string_view name) {

@@ -41,6 +41,8 @@ public:
     // The bytes of the last write that reached the disk, per file name.
     const std::map<std::string, std::vector<std::uint8_t>, std::less<>>& Written() const { return _written; }
     int FailedWrites() const { return _failedWrites; }
+    // Writes of a file that reached the disk.
+    int Writes(std::string_view name) const;
     // Files set aside as damaged during the session.
     int SetAsideCount() const { return _setAside; }
 
@@ -49,6 +51,7 @@ private:
     bool _full = false;
     WriteListener _listener;
     std::map<std::string, std::vector<std::uint8_t>, std::less<>> _written;
+    std::map<std::string, int, std::less<>> _writes;
     int _failedWrites = 0;
     int _setAside = 0;
 };
