@@ -1,0 +1,74 @@
+// The simulator's invariant checks catch the faults they are meant to catch: a shoe that lost
+// or doubled a card, chips that appear from nowhere, a balance below 0. The invariant run in CI
+// is only worth something if these fire.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "rules/simulator/RoundSimulator.h"
+
+namespace {
+
+struct Tamper {
+    const char* name;
+    std::function<void(RoundSimulator&)> apply;  // done to the table between two rounds
+    bool duringRound;                            // done when the round's last list is handed over instead
+    const char* reported;
+};
+
+const Tamper kTampers[] = {
+    {"ACardLeftTheShoe", [](RoundSimulator& s) { s.Controller().GetDeck().GetCards().erase(17); }, false,
+     "a round started with 311 cards in the shoe"},
+    {"ACardIsInTheShoeTwice",
+     [](RoundSimulator& s) {
+         CardList& cards = s.Controller().GetDeck().GetCards();
+         cards[5] = cards[6];
+     },
+     false, "a round started with 312 cards in the shoe, some twice"},
+    {"ChipsFromNowhere", [](RoundSimulator& s) { s.GameData().AddCoin(7); }, true, "chips not conserved"},
+    {"ANegativeBalance", [](RoundSimulator& s) { s.GameData().Player().Coin = -5; }, true,
+     "the balance fell below 0"},
+};
+
+void PrintTo(const Tamper& tamper, std::ostream* out) {
+    *out << tamper.name;
+}
+
+class SimulatorInvariant : public ::testing::TestWithParam<Tamper> {};
+
+TEST_P(SimulatorInvariant, IsReported) {
+    SimulationOptions options;
+    options.rounds = 10;
+    options.seed = 3;
+    options.strategy = Strategy::Kind::Random;
+    options.checkInvariants = true;
+    RoundSimulator simulator(options, std::make_shared<Engine::DefaultRandomSource>(3));
+    SimulationResult result;
+    ASSERT_TRUE(simulator.PlayRound(result));
+    ASSERT_EQ(result.violationCount, 0) << "an untouched round is clean";
+
+    bool done = false;
+    if (GetParam().duringRound) {
+        // On the list that ends the round, after the simulator has read it.
+        simulator.Controller().OnPerformCommand.Subscribe([&](const GameCommandList& list) {
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                if (list.KindAt(i) == GameCommandModel::Command::EndGame && !std::exchange(done, true))
+                    GetParam().apply(simulator);
+            }
+        });
+    } else {
+        GetParam().apply(simulator);
+    }
+    simulator.PlayRound(result);
+    ASSERT_GE(result.violationCount, 1);
+    const bool found =
+        std::any_of(result.violations.begin(), result.violations.end(),
+                    [](const std::string& v) { return v.find(GetParam().reported) != std::string::npos; });
+    EXPECT_TRUE(found) << ::testing::PrintToString(result.violations);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, SimulatorInvariant, ::testing::ValuesIn(kTampers),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+}  // namespace
