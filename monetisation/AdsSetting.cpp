@@ -6,18 +6,6 @@
 #include "profile/AssetFields.h"
 #include "profile/SettingAsset.h"
 
-namespace {
-
-template <typename Number>
-void AtLeast(Number& value, Number minimum, std::string_view field) {
-    if (value >= minimum) return;
-    Engine::Log::Error("Setting asset " + std::string(AdsSetting::Path) + ": " + std::string(field) + " is " +
-                       std::to_string(value) + "; " + std::to_string(minimum) + " is used");
-    value = minimum;
-}
-
-}  // namespace
-
 const AdsSetting* AdsSetting::LoadAsset() {
     return SettingAsset::Load(Path, &SettingAsset::ReadOrCreate<AdsSetting>);
 }
@@ -40,8 +28,8 @@ std::optional<AdsSetting> AdsSetting::FromJson(const nlohmann::json& json) {
         Engine::Log::Error("Setting asset " + std::string(Path) + ": " + fields.Problem() + "; its defaults are used");
         return std::nullopt;
     }
-    AtLeast<std::int64_t>(asset.RewardCoinMenu, 0, "RewardCoinMenu");
-    AtLeast<std::int32_t>(asset.MinShowFullScreen, 0, "MinShowFullScreen");
-    AtLeast<std::int32_t>(asset.MaxShowFullScreen, asset.MinShowFullScreen, "MaxShowFullScreen");
+    AssetFields::AtLeast(Path, "RewardCoinMenu", asset.RewardCoinMenu, 0);
+    AssetFields::AtLeast(Path, "MinShowFullScreen", asset.MinShowFullScreen, 0);
+    AssetFields::AtLeast(Path, "MaxShowFullScreen", asset.MaxShowFullScreen, asset.MinShowFullScreen);
     return asset;
 }

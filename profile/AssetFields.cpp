@@ -3,6 +3,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
+
 AssetFields::AssetFields(const nlohmann::json& object, std::string where)
     : _object(object), _where(std::move(where)) {
     if (!_object.is_object()) _problem = _where + " is not an object";
@@ -92,4 +94,17 @@ void AssetFields::ReadNestedList(std::string_view key, const std::function<void(
         readRow(nested);
         if (!nested.Ok()) _problem = nested.Problem();
     }
+}
+
+void AssetFields::AtLeast(std::string_view path, std::string_view field, std::int64_t& value, std::int64_t minimum) {
+    if (value >= minimum) return;
+    Engine::Log::Error("Setting asset " + std::string(path) + ": " + std::string(field) + " is " +
+                       std::to_string(value) + "; " + std::to_string(minimum) + " is used");
+    value = minimum;
+}
+
+void AssetFields::AtLeast(std::string_view path, std::string_view field, std::int32_t& value, std::int32_t minimum) {
+    std::int64_t wide = value;
+    AtLeast(path, field, wide, minimum);
+    value = static_cast<std::int32_t>(wide);
 }

@@ -34,6 +34,11 @@ public:
     }
 
     bool Ok() const { return _problem.empty(); }
+
+    // An invariant repaired after reading: `value` below `minimum` becomes `minimum`, with a
+    // log line naming the asset at `path` and the field.
+    static void AtLeast(std::string_view path, std::string_view field, std::int64_t& value, std::int64_t minimum);
+    static void AtLeast(std::string_view path, std::string_view field, std::int32_t& value, std::int32_t minimum);
     const std::string& Problem() const { return _problem; }
 
 private:

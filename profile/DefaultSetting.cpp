@@ -6,18 +6,6 @@
 #include "profile/AssetFields.h"
 #include "profile/SettingAsset.h"
 
-namespace {
-
-template <typename Number>
-void AtLeast(Number& value, Number minimum, std::string_view field) {
-    if (value >= minimum) return;
-    Engine::Log::Error("Setting asset " + std::string(DefaultSetting::Path) + ": " + std::string(field) +
-                       " is " + std::to_string(value) + "; " + std::to_string(minimum) + " is used");
-    value = minimum;
-}
-
-}  // namespace
-
 const DefaultSetting* DefaultSetting::LoadAsset() {
     return SettingAsset::Load(Path, &SettingAsset::ReadOrCreate<DefaultSetting>);
 }
@@ -40,9 +28,9 @@ std::optional<DefaultSetting> DefaultSetting::FromJson(const nlohmann::json& jso
                            "; its defaults are used");
         return std::nullopt;
     }
-    AtLeast<std::int64_t>(asset.PlayerCoin, 0, "PlayerCoin");
-    AtLeast<std::int32_t>(asset.TotalLevel, 0, "TotalLevel");
-    AtLeast<std::int32_t>(asset.NumberNeedWin, 0, "NumberNeedWin");
-    AtLeast<std::int32_t>(asset.NumberDeck, 1, "NumberDeck");
+    AssetFields::AtLeast(Path, "PlayerCoin", asset.PlayerCoin, 0);
+    AssetFields::AtLeast(Path, "TotalLevel", asset.TotalLevel, 0);
+    AssetFields::AtLeast(Path, "NumberNeedWin", asset.NumberNeedWin, 0);
+    AssetFields::AtLeast(Path, "NumberDeck", asset.NumberDeck, 1);
     return asset;
 }

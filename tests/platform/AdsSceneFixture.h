@@ -31,7 +31,6 @@ namespace PlatformTest {
 // sprites, setting assets the test writes, its own data folder on disk, the log captured, a
 // clock the test moves, and store links recorded instead of opened.
 //
-// Set BJ_SNAPSHOT_DIR to keep the frames drawn by Snapshot() for looking at them.
 class AdsSceneFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -100,13 +99,12 @@ protected:
         return node != nullptr && node->ActiveInHierarchy();
     }
 
-    // Draws the screen; kept under BJ_SNAPSHOT_DIR when it is set.
+    // With BJ_SNAPSHOT_DIR set, draws the screen into "<dir>/<name>.png" to look at. Drawing
+    // checks nothing, so runs without the variable skip it.
     void Snapshot(const std::string& name) {
-        const auto file = root / (name + ".png");
-        ASSERT_TRUE(app->Render(file));
-        if (const char* keep = std::getenv("BJ_SNAPSHOT_DIR"))
-            std::filesystem::copy_file(file, std::filesystem::path(keep) / (name + ".png"),
-                                       std::filesystem::copy_options::overwrite_existing);
+        const char* dir = std::getenv("BJ_SNAPSHOT_DIR");
+        if (dir == nullptr) return;
+        ASSERT_TRUE(app->Render(std::filesystem::path(dir) / (name + ".png")));
     }
 
     std::vector<std::string> Lines(Engine::LogLevel level) const {
