@@ -19,7 +19,8 @@ std::optional<BlackJackLogicSetting> BlackJackLogicSetting::FromJson(const nlohm
     fields.Read("PercentNormalGame", setting.PercentNormalGame);
     fields.Read("PercentPlayerWin", setting.PercentPlayerWin);
     if (!fields.Ok()) {
-        Engine::Log::Warning(fields.Problem());
+        Engine::Log::Error("Setting asset " + std::string(Path) + ": " + fields.Problem() +
+                           "; its defaults are used");
         return std::nullopt;
     }
     return setting;

@@ -137,6 +137,11 @@ TEST(AuthoredAssets, AreAGameWorthPlaying) {
     for (const auto& chip : chips.ChipSettingDatas) {
         EXPECT_TRUE(chip.Icon.starts_with("Sprites/Chips/")) << chip.Icon;
         EXPECT_NE(chip.Icon.find(std::to_string(chip.Coin)), std::string::npos) << "its own picture";
+        EXPECT_TRUE(Engine::Resources::Find(chip.Icon, {".svg", ".png"})) << chip.Icon << " is drawn";
+    }
+    // Every chip a table offers exists, so no table's tray has a hole or a repair.
+    for (const auto& table : tables.TableSettingDatas) {
+        for (const std::int64_t value : table.Bet) EXPECT_NE(chips.Find(value), nullptr) << value;
     }
     ASSERT_GE(tables.TableSettingDatas.size(), 5u);
     for (std::size_t i = 1; i < tables.TableSettingDatas.size(); ++i) {
