@@ -156,6 +156,14 @@ TEST_F(AdsManagerTest, AVideoWatchedToItsEndPaysBeforeItCloses) {
     Frames(2);
     EXPECT_EQ(ear.Take(), (std::vector<std::string>{"CloseRewardVideo", "not ready"}));
     EXPECT_EQ(ads.GetRewardInMenu(), 750);
+
+    // The process ends while a video and an interstitial are on screen.
+    Advance(1.1);
+    ads.ShowRewardVideo();
+    AdsManager::GetInstance().RequestInterstitial();
+    Frames();
+    Restart();
+    EXPECT_EQ(Find("SampleRewarded"), nullptr);
 }
 
 TEST_F(AdsManagerTest, LoadRunsOncePerProcessAndPutsUpOneBanner) {

@@ -186,6 +186,15 @@ TEST_F(SampleAdsTest, AShowingAdGoneWithItsSceneEndsAsClosed) {
     Frames(2);
     EXPECT_EQ(events.seen, (std::vector<std::string>{"loaded", "closed"}));
     EXPECT_FALSE(interstitial->IsShowing());
+
+    // The end of the run with an ad on screen: the ad and the network go quietly.
+    interstitial->LoadAd();
+    Advance(1.1);
+    ASSERT_TRUE(interstitial->Show());
+    Frames();
+    interstitial.reset();
+    Restart();
+    EXPECT_EQ(Find("SampleInterstitial"), nullptr);
 }
 
 TEST_F(SampleAdsTest, ARewardedVideoCountsDownAndRewardsOnlyWhenWatchedToTheEnd) {
