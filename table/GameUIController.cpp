@@ -1,0 +1,271 @@
+#include "table/GameUIController.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneReferences.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Tweens.h"
+#include "menus/base/ResourceManager.h"
+#include "menus/base/SceneName.h"
+#include "menus/base/Sound.h"
+#include "menus/base/Utilities.h"
+#include "monetisation/AdsManager.h"
+#include "profile/CheckDailyReward.h"
+#include "profile/GameDataManager.h"
+#include "services/TarnMessenger.h"
+#include "services/TarnSound2DPlayer.h"
+#include "table/BaseDialog.h"
+#include "table/ChipLayer.h"
+#include "table/DailyRewardDialog.h"
+#include "table/MainGameUI.h"
+#include "table/UnsettledStake.h"
+#include "table/WinEffect.h"
+
+using TarnFramework::Messenger::TarnMessenger;
+
+namespace {
+void PlayClick() {
+    TarnFramework::Sound::TarnSound2DPlayer::PlayOneShot(Constant::Sound::ButtonClick);
+}
+}  // namespace
+
+void GameUIController::BindReferences(Engine::SceneReferences& references) {
+    SceneBase::BindReferences(references);
+    references.Bind("_specialPairDialog", _specialPairDialog);
+    references.Bind("_pauseDialog", _pauseDialog);
+    references.Bind("_playerCoin", _playerCoin);
+    references.Bind("_chipLayer", _chipLayer);
+    references.Bind("_panelLevel", _panelLevel);
+    references.Bind("_levelText", _levelText);
+    references.Bind("_winLevelDialog", _winLevelDialog);
+    references.Bind("_loseLevelDialog", _loseLevelDialog);
+    references.Bind("_mainGameUI", _mainGameUI);
+    references.Bind("_normalBetCircle", _normalBetCircle);
+    references.Bind("_specialBetCircle", _specialBetCircle);
+    references.Bind("_dailyRewardDialog", _dailyRewardDialog);
+    references.Bind("_rewardVideoDialog", _rewardVideoDialog);
+    references.Bind("_listAnchor", _listAnchor);
+    references.Bind("_rateDialog", _rateDialog);
+    references.Bind("_winEffect", _winEffect);
+    references.Bind("_helpButton", _helpButton);
+    references.Bind("_pauseButton", _pauseButton);
+    references.Bind("_leaveButtons", _leaveButtons);
+    references.Bind("_nextLevelButton", _nextLevelButton);
+    references.Bind("_replayButton", _replayButton);
+}
+
+// The tray is built here rather than in Start, before any Start runs, so that the command
+// player's first marking of the affordable chips already sees it.
+void GameUIController::Awake() {
+    GameDataManager& data = GameDataManager::Instance();
+    data.Load();
+    CheckDailyReward::GetInstance().Load();
+    PlayBetCircleEffect();
+    CreateTrailEffect();
+    ResourceManager::Load();
+    _chipLayer->CreateChip(data.GetChipSettings());
+
+    _helpButton->onClick.AddListener([this] { OnHelpClick(); });
+    _pauseButton->onClick.AddListener([this] { OnPauseDialog(); });
+    for (Engine::Button* button : _leaveButtons) button->onClick.AddListener([this] { OnLeaveButtonClick(); });
+    _nextLevelButton->onClick.AddListener([this] { OnNextLevelClick(); });
+    _replayButton->onClick.AddListener([this] { OnReplayClick(); });
+}
+
+void GameUIController::Start() {
+    TransitionIn([this] {
+        for (Engine::Node* anchor : _listAnchor) anchor->SetActive(true);
+    });
+    UpdateCoin(GameDataManager::Instance().Coin());
+    StartRoutine(CountTime());
+    ShowLevel();
+
+    TarnMessenger::AddEvent("UpdatePlayerCoin", this, &GameUIController::UpdateCoin);
+    TarnMessenger::AddEvent("InGame_WatchAds", this, &GameUIController::OnWatchAdsClick);
+    TarnMessenger::AddEvent("InGame_ContinueChip", this, &GameUIController::OnContinueChipClick);
+    TarnMessenger::AddEvent("InGame_ContinueTable", this, &GameUIController::OnContinueOtherTableClick);
+    TarnMessenger::AddEvent("CloseRewardVideo", this, &GameUIController::OnCloseRewardVideo);
+    TarnMessenger::AddEvent("WatchRewardAdsSuccess", this, &GameUIController::WatchRewardSuccess);
+    TarnMessenger::AddEvent("ShowRating", this, &GameUIController::ShowRateDialog);
+
+    LevelManager& level = LevelManager::Default();
+    _winCallback = level.AddWinCallback([this] { OnLevelWinCallback(); });
+    _loseCallback = level.AddLoseCallback([this] { OnLevelLoseCallback(); });
+
+    ProcessDailyReward();
+}
+
+void GameUIController::OnDestroy() {
+    TarnMessenger::RemoveEvent("UpdatePlayerCoin", this, &GameUIController::UpdateCoin);
+    TarnMessenger::RemoveEvent("InGame_WatchAds", this, &GameUIController::OnWatchAdsClick);
+    TarnMessenger::RemoveEvent("InGame_ContinueChip", this, &GameUIController::OnContinueChipClick);
+    TarnMessenger::RemoveEvent("InGame_ContinueTable", this, &GameUIController::OnContinueOtherTableClick);
+    TarnMessenger::RemoveEvent("CloseRewardVideo", this, &GameUIController::OnCloseRewardVideo);
+    TarnMessenger::RemoveEvent("WatchRewardAdsSuccess", this, &GameUIController::WatchRewardSuccess);
+    TarnMessenger::RemoveEvent("ShowRating", this, &GameUIController::ShowRateDialog);
+    LevelManager& level = LevelManager::Default();
+    level.RemoveCallback(_winCallback);
+    level.RemoveCallback(_loseCallback);
+    StopAllRoutines();
+    GameDataManager& data = GameDataManager::Instance();
+    data.SavePlayerData();
+    data.SaveStatisticData();
+}
+
+void GameUIController::OnApplicationFocus(bool hasFocus) {
+    if (hasFocus) {
+        ProcessDailyReward();
+        return;
+    }
+    GameDataManager& data = GameDataManager::Instance();
+    data.SavePlayerData();
+    data.SaveStatisticData();
+}
+
+void GameUIController::OnHelpClick() {
+    PlayClick();
+    _specialPairDialog->Show();
+}
+
+void GameUIController::OnPauseDialog() {
+    PlayClick();
+    _pauseDialog->Show();
+}
+
+void GameUIController::OnNextLevelClick() {
+    if (_leaving) return;
+    LevelManager& level = LevelManager::Default();
+    level.EnterLevel(level.CurrentLevel());
+    LeaveTo(Constant::SceneName::GameScene);
+}
+
+void GameUIController::OnReplayClick() {
+    OnNextLevelClick();
+}
+
+void GameUIController::OnLeaveButtonClick() {
+    if (_leaving) return;
+    LevelManager::Default().ExitLevel();
+    PlayClick();
+    LeaveTo(Constant::SceneName::MenuScene);
+}
+
+void GameUIController::LeaveTo(const char* scene) {
+    _leaving = true;
+    TransitionOut([this, scene] {
+        GameDataManager& data = GameDataManager::Instance();
+        const std::int64_t bet = UnsettledStake::Of(_mainGameUI->Controller());
+        Engine::Log::Info("Coin Bet: " + std::to_string(bet) + " -- Player Coin: " + std::to_string(data.Coin()));
+        data.AddCoin(bet);
+        Engine::SceneManager::LoadScene(scene);
+    });
+}
+
+void GameUIController::PlayBetCircleEffect() {
+    for (Engine::Image* circle : {_normalBetCircle, _specialBetCircle}) {
+        Engine::Tween::CreateSequence()
+            .Append(Engine::Tweens::Fade(*circle, _PULSE_ALPHA, _TIME_PULSE))
+            .Append(Engine::Tweens::Fade(*circle, 1, _TIME_PULSE))
+            .SetLoops(-1, Engine::LoopType::Restart);
+    }
+}
+
+// Each anchor turns a full circle every 3 s from its own random start, and waits hidden
+// until the screen has faded in. A turn about x cannot be drawn on a flat canvas: the layout
+// gives each anchor a squashed parent instead, so its circle reads as a tilted ring.
+void GameUIController::CreateTrailEffect() {
+    for (Engine::Node* anchor : _listAnchor) {
+        const float delay = Engine::Random::Value() * _TRAIL_MAX_DELAY;
+        Engine::Tween::CreateSequence()
+            .Append(Engine::Tween::Rotate(*anchor, anchor->localRotation + 360, _TIME_TRAIL,
+                                          Engine::RotateMode::FullAngle))
+            .SetDelay(delay)
+            .SetLoops(-1, Engine::LoopType::Restart);
+        anchor->SetActive(false);
+    }
+}
+
+void GameUIController::ShowLevel() {
+    const LevelManager& level = LevelManager::Default();
+    if (!level.IsLevelMode()) return;
+    _panelLevel->SetActive(true);
+    const float y = _panelLevel->localPosition.y;
+    _panelLevel->localPosition = {0, _LEVEL_BANNER_START_Y, 0};
+    Engine::Tween::LocalMoveY(*_panelLevel, y, _TIME_LEVEL_BANNER);
+    _levelText->SetText("Level - " + std::to_string(level.CurrentLevel() + 1));
+}
+
+// Game time: the counter stands still while the application is suspended, and each wait
+// ends on the first frame after its second, so it runs a little slow.
+Engine::Routine GameUIController::CountTime() {
+    while (true) {
+        co_await Engine::WaitSeconds{_TIME_COUNT};
+        GameDataManager::Instance().LogTime();
+    }
+}
+
+void GameUIController::ProcessDailyReward() {
+    CheckDailyReward& daily = CheckDailyReward::GetInstance();
+    daily.Check();
+    const std::int64_t reward = daily.GetReward();
+    if (reward < 0) return;
+    // Captures nothing of this scene: the dialog may run it while the scene is torn down.
+    _dailyRewardDialog->Show(reward, [reward] {
+        GameDataManager& data = GameDataManager::Instance();
+        data.AddCoin(reward);
+        data.SavePlayerData();
+    });
+}
+
+void GameUIController::UpdateCoin(std::int64_t coin) {
+    _playerCoin->SetText(Utilities::ConvertCoin(coin));
+}
+
+void GameUIController::OnWatchAdsClick() {
+    AdsManager::GetInstance().ShowRewardVideo();
+}
+
+void GameUIController::OnContinueChipClick() {
+    PlayClick();
+    const std::int64_t coin = GameDataManager::Instance().GetContinueCoin();
+    GameDataManager::Instance().AddCoin(coin);
+    _winEffect->Show(coin, false);
+}
+
+void GameUIController::OnContinueOtherTableClick() {
+    OnLeaveButtonClick();
+}
+
+// A closed video needs nothing here: a paid-out one has already been handled.
+void GameUIController::OnCloseRewardVideo() {}
+
+void GameUIController::WatchRewardSuccess() {
+    _rewardVideoDialog->Hide();
+    GameDataManager& data = GameDataManager::Instance();
+    const std::int64_t coin = data.GetRewardCoin();
+    data.AddCoin(coin);
+    _winEffect->Show(coin, false);
+    data.SavePlayerData();
+}
+
+void GameUIController::ShowRateDialog() {
+    _rateDialog->Show();
+}
+
+void GameUIController::OnLevelWinCallback() {
+    _winLevelDialog->Show();
+}
+
+void GameUIController::OnLevelLoseCallback() {
+    _loseLevelDialog->Show();
+}
+
+BJ_REGISTER_COMPONENT(GameUIController);

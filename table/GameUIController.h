@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/routine/Routine.h"
+#include "menus/base/SceneBase.h"
+#include "profile/LevelManager.h"
+
+namespace Engine {
+class Button;
+class Image;
+class Label;
+class Node;
+}  // namespace Engine
+
+class BaseDialog;
+class ChipLayer;
+class DailyRewardDialog;
+class MainGameUI;
+class WinEffect;
+
+// The table screen around the round: the balance label, the play-time counter, the pulsing
+// bet circles and circling trail anchors, the level banner and the level won and lost
+// dialogs, pause and side-bet help, leaving the table (the unsettled stake given back), the
+// out-of-chips choices, the rewarded-video reward, the daily reward on arrival and on regaining
+// focus, the rating prompt, and the saves when the scene ends or the application loses focus.
+//
+// The round itself is the command player's (MainGameUI).
+class GameUIController : public SceneBase {
+public:
+    static constexpr float _TIME_PULSE = 1.5f;        // seconds of each half of a bet-circle pulse
+    static constexpr float _PULSE_ALPHA = 0.3f;       // the circles' faintest alpha
+    static constexpr float _TIME_TRAIL = 3.0f;        // seconds of one turn of a trail anchor
+    static constexpr float _TRAIL_MAX_DELAY = 2.0f;   // seconds: each anchor's random start
+    static constexpr float _TIME_LEVEL_BANNER = 0.5f; // seconds of the banner's drop
+    static constexpr float _LEVEL_BANNER_START_Y = 900.0f;  // canvas units above its place
+    static constexpr float _TIME_COUNT = 1.0f;        // seconds per play-time tick
+
+    void BindReferences(Engine::SceneReferences& references) override;
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnApplicationFocus(bool hasFocus) override;
+
+    void OnHelpClick();
+    void OnPauseDialog();
+    void OnNextLevelClick();
+    void OnReplayClick();
+    void OnLeaveButtonClick();
+    void PlayBetCircleEffect();
+
+private:
+    void CreateTrailEffect();
+    void ShowLevel();
+    Engine::Routine CountTime();
+    void ProcessDailyReward();
+
+    void UpdateCoin(std::int64_t coin);
+    void OnWatchAdsClick();
+    void OnContinueChipClick();
+    void OnContinueOtherTableClick();
+    void OnCloseRewardVideo();
+    void WatchRewardSuccess();
+    void ShowRateDialog();
+    void OnLevelWinCallback();
+    void OnLevelLoseCallback();
+    // Fades out, gives back the unsettled stake and loads `scene`. Only the first of several
+    // leave, next or replay taps counts: the stake must come back once.
+    void LeaveTo(const char* scene);
+
+    BaseDialog* _specialPairDialog = nullptr;
+    BaseDialog* _pauseDialog = nullptr;
+    Engine::Label* _playerCoin = nullptr;
+    ChipLayer* _chipLayer = nullptr;
+    Engine::Node* _panelLevel = nullptr;
+    Engine::Label* _levelText = nullptr;
+    BaseDialog* _winLevelDialog = nullptr;
+    BaseDialog* _loseLevelDialog = nullptr;
+    MainGameUI* _mainGameUI = nullptr;
+    Engine::Image* _normalBetCircle = nullptr;
+    Engine::Image* _specialBetCircle = nullptr;
+    DailyRewardDialog* _dailyRewardDialog = nullptr;
+    BaseDialog* _rewardVideoDialog = nullptr;
+    std::vector<Engine::Node*> _listAnchor;
+    BaseDialog* _rateDialog = nullptr;
+    WinEffect* _winEffect = nullptr;
+
+    // The buttons of the screen and its dialogs that call the operations above.
+    Engine::Button* _helpButton = nullptr;
+    Engine::Button* _pauseButton = nullptr;
+    std::vector<Engine::Button*> _leaveButtons;  // top bar, pause dialog, both level dialogs
+    Engine::Button* _nextLevelButton = nullptr;
+    Engine::Button* _replayButton = nullptr;
+
+    LevelManager::CallbackId _winCallback = 0;
+    LevelManager::CallbackId _loseCallback = 0;
+    bool _leaving = false;
+};

@@ -1,0 +1,145 @@
+#include <chrono>
+#include <vector>
+
+#include "engine/scene/SceneManager.h"
+#include "profile/CheckDailyReward.h"
+#include "profile/DailyRewardSetting.h"
+#include "table/DailyRewardDialog.h"
+#include "tests/table_hud/HudSceneFixture.h"
+
+namespace HudTest {
+namespace {
+
+using namespace std::chrono;
+
+constexpr const char* Dialog = "Canvas/Dialogs/DailyRewardDialog";
+constexpr const char* Content = "Canvas/Dialogs/DailyRewardDialog/Panel/Content";
+constexpr const char* OkButton = "Canvas/Dialogs/DailyRewardDialog/Panel/OkButton";
+
+// Rewards of 100, 200 and 300 chips; a new player has 1000.
+class DailyRewardSceneTest : public HudSceneFixture {
+protected:
+    void SetUp() override {
+        HudSceneFixture::SetUp();
+        WriteSetting("DailyRewardSetting", R"({"Rewards": [100, 200, 300]})");
+        WriteSetting("DefaultSetting", R"({"PlayerCoin": 1000, "TotalLevel": 10, "NumberNeedWin": 3})");
+    }
+    // Opens the table, lets any dialog fade in, and closes it; what the visit credited.
+    std::int64_t Visit() {
+        const std::int64_t before = SavedPlayer().Coin < 0 ? 1000 : SavedPlayer().Coin;
+        OpenTable();
+        Advance(0.5);
+        const bool shown = Shows(Dialog);
+        if (shown) {
+            app->TapNode(OkButton);
+            Advance(0.5);
+            EXPECT_FALSE(Shows(Dialog)) << "OK closes it";
+        }
+        const std::int64_t credited = SavedPlayer().Coin - before;
+        if (!shown) {
+            EXPECT_EQ(credited, 0);
+            return -1;
+        }
+        EXPECT_EQ(Text(Content), "You receive " + std::to_string(credited) + " chips from daily reward");
+        return credited;
+    }
+};
+
+TEST_F(DailyRewardSceneTest, ArrivingAtTheTableOnEachDayOfARun) {
+    struct Step {
+        hours at;              // since the first visit
+        std::int64_t credited; // -1: no dialog
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> visits;
+    };
+    const Case cases[] = {
+        {"three consecutive days", {{hours(0), 100}, {hours(26), 200}, {hours(50), 300}, {hours(74), 300}}},
+        {"the same day twice", {{hours(0), 100}, {hours(5), -1}}},
+        {"a gap of 50 hours", {{hours(0), 100}, {hours(25), 200}, {hours(75), 100}}},
+        {"the clock set back", {{hours(0), 100}, {hours(25), 200}, {hours(-30), 100}}},
+    };
+    const auto start = now;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EndRun();
+        std::filesystem::remove_all(root / "data");
+        for (const Step& step : c.visits) {
+            now = start + step.at;
+            Restart();
+            EXPECT_EQ(Visit(), step.credited) << "at +" << step.at.count() << " h";
+        }
+    }
+}
+
+TEST_F(DailyRewardSceneTest, TheRewardIsCreditedWhenTheDialogHasFadedInNotOnOk) {
+    OpenTable();
+    ASSERT_TRUE(Shows(Dialog));
+    EXPECT_EQ(Text(Content), "You receive 100 chips from daily reward");
+    Advance(0.1);
+    EXPECT_EQ(GameDataManager::Instance().Coin(), 1000) << "still fading in";
+    Advance(0.2);
+    EXPECT_EQ(GameDataManager::Instance().Coin(), 1100);
+    EXPECT_EQ(Text("Canvas/TopBar/PanelCoin/Balance"), "1.100");
+    EXPECT_EQ(SavedPlayer().Coin, 1100) << "saved at once";
+    EXPECT_TRUE(Shows(Dialog)) << "open until OK";
+}
+
+// The reward is taken from the daily run when the dialog opens; leaving before its fade-in
+// has ended must neither lose it nor pay it twice.
+TEST_F(DailyRewardSceneTest, LeavingDuringTheFadeInStillCreditsTheRewardOnce) {
+    struct Case {
+        const char* name;
+        bool closeApplication;  // or load another scene
+    };
+    const Case cases[] = {
+        {"the application closes", true},
+        {"another scene loads", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EndRun();
+        std::filesystem::remove_all(root / "data");
+        Restart();
+        OpenTable();
+        Advance(0.1);
+        ASSERT_TRUE(app->FindNode(Dialog)->GetComponent<DailyRewardDialog>()->HasPendingAction());
+        if (c.closeApplication) {
+            EndRun();
+        } else {
+            Engine::SceneManager::LoadScene("MenuScene");
+            Frames(3);
+            EXPECT_EQ(SceneName(), "MenuScene");
+        }
+        EXPECT_EQ(SavedPlayer().Coin, 1100);
+        Restart();
+        OpenTable();
+        Advance(1);
+        EXPECT_FALSE(Shows(Dialog)) << "the day's reward was taken";
+        EXPECT_EQ(GameDataManager::Instance().Coin(), 1100);
+    }
+}
+
+TEST_F(DailyRewardSceneTest, RegainingFocusOnANewDayAtTheTableShowsTheNextReward) {
+    OpenTable();
+    Advance(0.5);
+    app->TapNode(OkButton);
+    Advance(0.5);
+
+    Engine::SceneManager::SendApplicationFocus(true);
+    Advance(0.5);
+    EXPECT_FALSE(Shows(Dialog)) << "same day";
+
+    now += hours(25);
+    Engine::SceneManager::SendApplicationFocus(true);
+    Frames();
+    EXPECT_TRUE(Shows(Dialog));
+    EXPECT_EQ(Text(Content), "You receive 200 chips from daily reward");
+    Advance(0.5);
+    EXPECT_EQ(SavedPlayer().Coin, 1300);
+    EXPECT_EQ(SceneName(), "MainGameScene") << "without leaving the table";
+}
+
+}  // namespace
+}  // namespace HudTest

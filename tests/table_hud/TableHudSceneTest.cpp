@@ -1,0 +1,332 @@
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "monetisation/AdsManager.h"
+#include "platform/ads/SampleAdProvider.h"
+#include "profile/LevelManager.h"
+#include "rules/card/CardData.h"
+#include "services/TarnMessenger.h"
+#include "table/BetArea.h"
+#include "table/ChipGenerateHolder.h"
+#include "table/ChipUI.h"
+#include "table/MainGameUI.h"
+#include "tests/table_hud/HudSceneFixture.h"
+
+namespace HudTest {
+namespace {
+
+using Rank = CardData::Rank;
+
+constexpr const char* Offer = "Canvas/Dialogs/InGameWatchAdsDialog";
+constexpr const char* Balance = "Canvas/TopBar/PanelCoin/Balance";
+constexpr const char* LeaveButton = "Canvas/TopBar/LeaveButton";
+constexpr const char* Banner = "Canvas/PanelLevel";
+
+const Engine::Node* FindNamed(const Engine::Node& node, std::string_view name) {
+    if (node.Name() == name) return &node;
+    for (const auto& child : node.Children())
+        if (const Engine::Node* found = FindNamed(*child, name)) return found;
+    return nullptr;
+}
+
+std::string PathOf(const Engine::Node& node) {
+    std::string path = node.Name();
+    for (const Engine::Node* parent = node.Parent(); parent != nullptr; parent = parent->Parent())
+        path = parent->Name() + "/" + path;
+    return path;
+}
+
+// The quick-play table of chips 10, 50, 100 and 500 (video reward 500, free chips 1000), a
+// new player with 1000 chips, no daily reward in the way.
+class TableHudSceneTest : public HudSceneFixture {
+public:  // the case tables' steps call these
+    void SetUp() override {
+        HudSceneFixture::SetUp();
+        WriteSetting("DailyRewardSetting", R"({"Rewards": []})");
+        WriteSetting("DefaultSetting", R"({"PlayerCoin": 1000, "TotalLevel": 10, "NumberNeedWin": 3})");
+        WriteTable(1000);
+    }
+    void WriteTable(std::int64_t continueCoin) {
+        WriteSetting("TableSetting", R"({"QuickPlayTable": {"Min": 10, "Max": 5000, "Bet": [10, 50, 100, 500],
+            "RewardCoin": 500, "ContinueCoin": )" + std::to_string(continueCoin) + R"(}, "TableSettingDatas": []})");
+    }
+
+    MainGameUI& Table() { return *Engine::SceneManager::FindObjectOfType<MainGameUI>(); }
+    std::string TrayChip(std::int64_t coin) {
+        for (ChipUI* chip : Engine::SceneManager::FindObjectsOfType<ChipUI>())
+            if (chip->Coin() == coin && chip->GetNode()->Parent()->GetComponent<ChipGenerateHolder>())
+                return PathOf(*chip->GetNode());
+        ADD_FAILURE() << "no tray chip of " << coin;
+        return "";
+    }
+    std::string BetAreaPath(bool normal) {
+        for (BetArea* area : Engine::SceneManager::FindObjectsOfType<BetArea>())
+            if (area->IsNormalBet() == normal) return PathOf(*area->GetNode());
+        ADD_FAILURE() << "no bet area";
+        return "";
+    }
+    void BetMain(std::int64_t coin) {
+        app->TapNode(TrayChip(coin));
+        Advance(0.5);
+    }
+    void BetSide(std::int64_t coin) {
+        app->DragNode(TrayChip(coin), BetAreaPath(false));
+        Advance(0.5);
+    }
+    // Cards of these ranks on top of the shoe, dealt in this order (dealer up, player, dealer
+    // down, player, then each card asked for).
+    void Stack(const std::vector<Rank>& ranks) {
+        CardList& cards = Table().Controller().GetDeck().GetCards();
+        for (std::size_t position = 0; position < ranks.size(); ++position) {
+            std::size_t found = position;
+            while (cards[found]->RankCard() != ranks[position]) ++found;
+            std::swap(cards[position], cards[found]);
+        }
+    }
+    // Runs frames until the command player has played every list.
+    void Settle() {
+        for (int i = 0; i < 600 && Table().RunningPlaybacks() > 0; ++i) Frames();
+        ASSERT_EQ(Table().RunningPlaybacks(), 0);
+    }
+    // Taps leave and lets the screen fade out; the menu is loaded then.
+    void Leave() {
+        app->TapNode(LeaveButton);
+        Advance(0.6);
+        EXPECT_EQ(SceneName(), "MenuScene");
+    }
+};
+
+TEST_F(TableHudSceneTest, LeavingGivesBackWhatIsStakedAndNotYetSettled) {
+    struct Case {
+        const char* name;
+        std::int64_t sideBet;
+        std::vector<Rank> shoe;
+        std::function<void(TableHudSceneTest&)> play;  // after the deal, none: no deal
+        std::int64_t saved;                           // balance on disk after leaving
+    };
+    const auto stand = [](TableHudSceneTest& t) { t.Table().Stand(); };
+    const Case cases[] = {
+        {"chips on both areas before the deal", 50, {}, nullptr, 1000},
+        {"cards out: the side bet is already lost", 50, {Rank::K, Rank::N_10, Rank::N_7, Rank::N_9},
+         [](TableHudSceneTest&) {}, 950},
+        {"split, the second hand to play: both stakes", 0,
+         {Rank::K, Rank::N_8, Rank::N_7, Rank::N_8, Rank::N_10, Rank::N_9},
+         [](TableHudSceneTest& t) {
+             t.Table().Split();
+             t.Settle();
+             t.Table().Stand();
+             t.Settle();
+             EXPECT_EQ(t.Table().Controller().CurrentPlayerSlot(), Slot::Slot_2);
+         },
+         1000},
+        // 19 against the dealer's 17 wins 100; leaving while the result still plays must not
+        // hand the settled bet back a second time.
+        {"left while the won round's end still plays", 50, {Rank::K, Rank::N_10, Rank::N_7, Rank::N_9},
+         [stand](TableHudSceneTest& t) {
+             stand(t);
+             t.Frames(10);
+         },
+         1050},
+        {"left after the bet was repeated", 50, {Rank::K, Rank::N_10, Rank::N_7, Rank::N_9},
+         [stand](TableHudSceneTest& t) {
+             stand(t);
+             t.Settle();
+             EXPECT_EQ(t.Table().GetAllCoinBet(), 100) << "the main bet lies on its area again";
+         },
+         1050},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EndRun();
+        std::filesystem::remove_all(root / "data");
+        Restart();
+        OpenTable();
+        Advance(0.6);
+        BetMain(100);
+        if (c.sideBet) BetSide(c.sideBet);
+        ASSERT_EQ(GameDataManager::Instance().Coin(), 900 - c.sideBet);
+        if (c.play) {
+            Stack(c.shoe);
+            Table().StartGame();
+            Settle();
+            c.play(*this);
+        }
+        Leave();
+        EXPECT_EQ(SavedPlayer().Coin, c.saved);
+        EXPECT_TRUE(Logged(Engine::LogLevel::Info, "Coin Bet: "));
+    }
+}
+
+TEST_F(TableHudSceneTest, OutOfChipsContinueWithChipsAtThisTable) {
+    SaveBalance(5);
+    OpenTable();
+    Advance(0.6);
+    ASSERT_TRUE(Shows(Offer));
+    EXPECT_TRUE(Shows("Canvas/Dialogs/InGameWatchAdsDialog/Panel/ContinueChip"));
+    EXPECT_FALSE(Shows("Canvas/Dialogs/InGameWatchAdsDialog/Panel/OtherTable"));
+
+    app->TapNode("Canvas/Dialogs/InGameWatchAdsDialog/Panel/ContinueChip/ContinueButton");
+    Frames();
+    EXPECT_EQ(GameDataManager::Instance().Coin(), 1005);
+    EXPECT_EQ(Text(Balance), "1.005");
+    EXPECT_TRUE(Shows("Canvas/Effects/WinEffect")) << "the chips are shown as a win";
+    Advance(0.5);
+    EXPECT_FALSE(Shows(Offer));
+    EXPECT_EQ(SceneName(), "MainGameScene");
+
+    Leave();
+    EXPECT_EQ(SavedPlayer().Coin, 1005) << "saved when the table scene ends";
+}
+
+TEST_F(TableHudSceneTest, OutOfChipsGoToAnotherTableLeavesLevelModeForTheMenu) {
+    WriteTable(0);
+    SaveBalance(5);
+    GameDataManager::Instance().Load();
+    LevelManager::Default().EnterLevel(0);
+    OpenTable();
+    Advance(0.6);
+    ASSERT_TRUE(Shows(Offer));
+    EXPECT_FALSE(Shows("Canvas/Dialogs/InGameWatchAdsDialog/Panel/ContinueChip"));
+
+    app->TapNode("Canvas/Dialogs/InGameWatchAdsDialog/Panel/OtherTable/OtherTableButton");
+    Advance(0.6);
+    EXPECT_EQ(SceneName(), "MenuScene");
+    EXPECT_FALSE(LevelManager::Default().IsLevelMode());
+    EXPECT_EQ(SavedPlayer().Coin, 5);
+}
+
+TEST_F(TableHudSceneTest, OutOfChipsARewardedVideoWatchedToItsEndPaysTheTablesRewardCoin) {
+    SaveBalance(5);
+    auto& provider = Platform::Ads::SampleAdProvider::Instance();
+    provider.SetLoadSeconds(1.0f);
+    provider.SetVideoSeconds(10.0f);
+    OpenTable();
+    Advance(0.6);
+    ASSERT_TRUE(Shows(Offer));
+    const char* watch = "Canvas/Dialogs/InGameWatchAdsDialog/Panel/WatchAds/WatchAdsButton";
+    EXPECT_FALSE(Find(watch)->GetComponent<Engine::Button>()->IsInteractable()) << "no video yet";
+
+    AdsManager::GetInstance().Load();
+    Advance(1.2);
+    ASSERT_TRUE(Find(watch)->GetComponent<Engine::Button>()->IsInteractable());
+    app->TapNode(watch);
+    Frames(2);
+    EXPECT_TRUE(Shows(Offer)) << "open while the video plays";
+    Advance(5);
+    EXPECT_EQ(SavedPlayer().Coin, 5) << "half a video pays nothing";
+    Advance(5.3);
+    EXPECT_EQ(SavedPlayer().Coin, 505) << "paid and saved at once";
+    EXPECT_EQ(Text(Balance), "505");
+    Advance(0.3);
+    EXPECT_FALSE(Shows(Offer));
+}
+
+TEST_F(TableHudSceneTest, TheLevelBannerDropsInOnlyInLevelMode) {
+    OpenTable();
+    Advance(1);
+    EXPECT_FALSE(Shows(Banner)) << "outside level mode";
+
+    GameDataManager::Instance().Load();
+    LevelManager::Default().EnterLevel(0);
+    Engine::SceneManager::LoadScene("MainGameScene");
+    Frames(2);
+    ASSERT_TRUE(Shows(Banner));
+    const float authored = -150;  // the layout's place for it, under the top bar
+    EXPECT_GT(Find(Banner)->localPosition.y, authored + 400) << "starts above the screen";
+    Advance(0.6);
+    EXPECT_FLOAT_EQ(Find(Banner)->localPosition.y, authored);
+    EXPECT_FLOAT_EQ(Find(Banner)->localPosition.x, 0);
+    EXPECT_EQ(Text("Canvas/PanelLevel/Text"), "Level - 1");
+    Snapshot("level-banner");
+}
+
+TEST_F(TableHudSceneTest, LevelResultsOfferNextReplayAndLeave) {
+    struct Case {
+        const char* name;
+        bool win;
+        const char* button;
+        const char* scene;
+        const char* banner;  // none: level mode is off
+    };
+    const Case cases[] = {
+        {"won, next", true, "Canvas/Dialogs/WinLevelDialog/Panel/NextButton", "MainGameScene", "Level - 2"},
+        {"lost, replay", false, "Canvas/Dialogs/LoseLevelDialog/Panel/ReplayButton", "MainGameScene", "Level - 1"},
+        {"won, leave", true, "Canvas/Dialogs/WinLevelDialog/Panel/LeaveButton", "MenuScene", nullptr},
+        {"lost, leave", false, "Canvas/Dialogs/LoseLevelDialog/Panel/LeaveButton", "MenuScene", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EndRun();
+        std::filesystem::remove_all(root / "data");
+        Restart();
+        GameDataManager::Instance().Load();
+        LevelManager& level = LevelManager::Default();
+        level.EnterLevel(0);
+        OpenTable();
+        Advance(0.6);
+        BetMain(100);
+        for (int hand = 0; hand < 3; ++hand) c.win ? level.Win() : level.Lose();
+        Frames();
+        const char* dialog = c.win ? "Canvas/Dialogs/WinLevelDialog" : "Canvas/Dialogs/LoseLevelDialog";
+        ASSERT_TRUE(Shows(dialog));
+        Advance(0.3);
+        Snapshot(std::string("level-") + (c.win ? "won" : "lost"));
+        app->TapNode(c.button);
+        Advance(0.6);
+        EXPECT_EQ(SceneName(), c.scene);
+        EXPECT_EQ(SavedPlayer().Coin, 1000) << "the chips on the bet area came back";
+        EXPECT_EQ(level.IsLevelMode(), c.banner != nullptr);
+        if (c.banner) {
+            Frames(2);
+            EXPECT_EQ(Text("Canvas/PanelLevel/Text"), c.banner);
+            EXPECT_EQ(level.CountWin() + level.CountLose(), 0) << "the level starts from zero counts";
+        }
+    }
+}
+
+TEST_F(TableHudSceneTest, PlayTimeIsCountedInGameSecondsAndSavedOnFocusLoss) {
+    OpenTable();
+    Advance(10.05);
+    EXPECT_EQ(GameDataManager::Instance().Statistic().TotalTime, 10);
+    Engine::SceneManager::SetApplicationSuspended(true);
+    Advance(5);
+    Engine::SceneManager::SetApplicationSuspended(false);
+    EXPECT_EQ(GameDataManager::Instance().Statistic().TotalTime, 10) << "not while suspended";
+    EXPECT_EQ(SavedStatistic().TotalTime, 0) << "not saved every second";
+    GameDataManager::Instance().AddCoin(7);
+    Engine::SceneManager::SendApplicationFocus(false);
+    EXPECT_EQ(SavedStatistic().TotalTime, 10);
+    EXPECT_EQ(SavedPlayer().Coin, 1007);
+}
+
+TEST_F(TableHudSceneTest, ButtonsAndPromptsOpenTheirDialogs) {
+    OpenTable();
+    Advance(0.6);
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        const char* dialog;
+    };
+    const Case cases[] = {
+        {"pause", [this] { app->TapNode("Canvas/TopBar/PauseButton"); }, "Canvas/Dialogs/PauseDialog"},
+        {"side-bet help", [this] { app->TapNode(PathOf(*FindNamed(*Find("Canvas"), "HelpButton"))); },
+         "Canvas/Dialogs/SpecialPairDialog"},
+        {"rating prompt", [] { TarnFramework::Messenger::TarnMessenger::BroadCast("ShowRating"); },
+         "Canvas/Dialogs/RatingDialog"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        Advance(0.3);
+        EXPECT_TRUE(Shows(c.dialog));
+        Snapshot(std::string("dialog-") + c.name);
+        Find(c.dialog)->SetActive(false);
+    }
+    EXPECT_EQ(Text("Canvas/Dialogs/RatingDialog/Panel/Content"), "Do you love this game? Rate now!!");
+}
+
+}  // namespace
+}  // namespace HudTest
