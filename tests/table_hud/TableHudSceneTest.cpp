@@ -1,3 +1,5 @@
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
@@ -234,7 +236,12 @@ TEST_F(TableHudSceneTest, TheLevelBannerDropsInOnlyInLevelMode) {
     Engine::SceneManager::LoadScene("MainGameScene");
     Frames(2);
     ASSERT_TRUE(Shows(Banner));
-    const float authored = -150;  // the layout's place for it, under the top bar
+    // Where the layout puts it, under the top bar.
+    std::ifstream layout(std::filesystem::path(BJ_ASSETS_DIR) / "Scenes" / "MainGameScene.json");
+    const auto scene = nlohmann::json::parse(layout);
+    float authored = 0;
+    for (const auto& node : scene["root"]["children"])
+        if (node["name"] == "PanelLevel") authored = node["position"][1];
     EXPECT_GT(Find(Banner)->localPosition.y, authored + 400) << "starts above the screen";
     Advance(0.6);
     EXPECT_FLOAT_EQ(Find(Banner)->localPosition.y, authored);
