@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/scene/Node.h"
+#include "menus/base/Sound.h"
+#include "menus/base/ToggleUI.h"
+#include "profile/GameDataManager.h"
+#include "services/TarnSound2DPlayer.h"
+#include "tests/menus/MenuFixture.h"
+
+namespace MenuTest {
+namespace {
+
+using TarnFramework::Sound::TarnSound2DPlayer;
+
+constexpr const char* Sfx = "Canvas/Panel/Sound/Switch";
+constexpr const char* Bgm = "Canvas/Panel/Music/Switch";
+
+class SettingScene : public MenuFixture {
+protected:
+    std::string Caption(const std::string& toggle) const { return Text(toggle + "/Caption"); }
+    bool KnobOn(const std::string& toggle) const {
+        return Find(toggle + "/Knob")->Position() == Find(toggle + "/OnPosition")->Position();
+    }
+    bool KnobOff(const std::string& toggle) const {
+        return Find(toggle + "/Knob")->Position() == Find(toggle + "/OffPosition")->Position();
+    }
+};
+
+TEST_F(SettingScene, ShowsTheSavedFlags) {
+    Open("SettingScene");
+    EXPECT_EQ(Caption(Sfx), "On");
+    EXPECT_EQ(Caption(Bgm), "On");
+    EXPECT_TRUE(KnobOn(Sfx));
+}
+
+TEST_F(SettingScene, ASwitchChangesOnceAtTheEndOfItsSlideAndIgnoresASecondTap) {
+    Open("SettingScene");
+    app->TapNode(Sfx);
+    Advance(0.1);
+    app->TapNode(Sfx);  // during the slide
+    EXPECT_EQ(Caption(Sfx), "On") << "the caption changes when the slide ends";
+    EXPECT_FALSE(TarnSound2DPlayer::IsMuteSound()) << "the change takes effect when the slide ends";
+    Advance(0.2);
+    EXPECT_EQ(Caption(Sfx), "Off");
+    EXPECT_TRUE(KnobOff(Sfx));
+    EXPECT_TRUE(TarnSound2DPlayer::IsMuteSound());
+    Advance(0.5);
+    EXPECT_EQ(Caption(Sfx), "Off") << "the second tap was ignored, not queued";
+    EXPECT_TRUE(Get<ToggleUI>(Sfx)->AllowSwitch());
+}
+
+TEST_F(SettingScene, TheSwitchesSurviveARestart) {
+    Open("SettingScene");
+    app->TapNode(Bgm);
+    Advance(0.4);
+    ASSERT_EQ(Caption(Bgm), "Off");
+    Restart();
+    Open("SettingScene");
+    EXPECT_EQ(Caption(Bgm), "Off");
+    EXPECT_TRUE(KnobOff(Bgm));
+    EXPECT_EQ(Caption(Sfx), "On");
+    EXPECT_TRUE(TarnSound2DPlayer::IsMuteBGM());
+    // And back on, again across a restart.
+    app->TapNode(Bgm);
+    Advance(0.4);
+    Restart();
+    Open("SettingScene");
+    EXPECT_EQ(Caption(Bgm), "On");
+}
+
+TEST_F(SettingScene, TheClickIsHeardOnlyWhileEffectsAreOn) {
+    struct Case {
+        const char* toggle;
+        int clicksOff;  // clicks heard when it is turned off
+        int clicksOn;   // and when it is turned on again
+    };
+    // Effects: turning them off clicks (still unmuted), turning them on does not (still muted).
+    // Music: both turns click.
+    for (const Case c : {Case{Sfx, 1, 0}, Case{Bgm, 1, 1}}) {
+        SCOPED_TRACE(c.toggle);
+        Restart();
+        Open("SettingScene");
+        app->TapNode(c.toggle);
+        Advance(0.4);
+        EXPECT_EQ(Plays(Constant::Sound::ButtonClick), c.clicksOff);
+        app->TapNode(c.toggle);
+        Advance(0.4);
+        EXPECT_EQ(Plays(Constant::Sound::ButtonClick), c.clicksOff + c.clicksOn);
+    }
+}
+
+TEST_F(SettingScene, MusicOffPausesTheMusicAndOnResumesIt) {
+    GameDataManager::Instance().Load();  // the first load of a run starts the music
+    Open("SettingScene");
+    ASSERT_TRUE(TarnSound2DPlayer::GetPlayingAudio(Constant::Sound::BGM));
+    app->TapNode(Bgm);
+    Advance(0.4);
+    EXPECT_FALSE(TarnSound2DPlayer::GetPlayingAudio(Constant::Sound::BGM));
+    app->TapNode(Bgm);
+    Advance(0.4);
+    EXPECT_TRUE(TarnSound2DPlayer::GetPlayingAudio(Constant::Sound::BGM));
+}
+
+TEST_F(SettingScene, TheBackButtonReturnsToTheMenu) {
+    Open("SettingScene");
+    app->TapNode("Canvas/TopBar/BackButton");
+    Advance(0.6);
+    EXPECT_EQ(SceneName(), "MenuScene");
+    EXPECT_EQ(Plays(Constant::Sound::ButtonClick), 1);
+}
+
+}  // namespace
+}  // namespace MenuTest
