@@ -2,9 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/scene/Node.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/SceneManager.h"
+#include "monetisation/KeptInstance.h"
 #include "platform/ads/AdKind.h"
 #include "platform/ads/BannerView.h"
 #include "platform/ads/InterstitialAd.h"
@@ -21,12 +20,7 @@ Engine::Ref<AdsManager> _instance;
 }  // namespace
 
 AdsManager& AdsManager::GetInstance() {
-    if (!_instance) {
-        Engine::Node* node = Engine::SceneManager::CreateNode("AdsManager");
-        _instance = node->AddComponent<AdsManager>();
-        Engine::SceneManager::DontDestroyOnLoad(node);
-    }
-    return *_instance;
+    return KeptInstance(_instance, "AdsManager");
 }
 
 void AdsManager::Load() {
@@ -43,15 +37,17 @@ void AdsManager::Load() {
 
 void AdsManager::RequestBanner() {
     if (_bannerView) return;
-    _bannerView = Platform::Ads::BannerView::Create(_adsSetting->AndroidBannerID, Platform::Ads::AdSize::SmartBanner,
-                                                    Platform::Ads::AdPosition::Bottom);
+    _bannerView = Platform::Ads::BannerView::Create(
+        _adsSetting->AndroidBannerID, Platform::Ads::AdSize::SmartBanner, Platform::Ads::AdPosition::Bottom);
     _bannerView->OnAdLoaded.AddListener([this] { _bannerView_OnAdLoaded(); });
     _bannerView->OnAdFailedToLoad.AddListener(
         [this](const std::string& message) { _bannerView_OnAdFailedToLoad(message); });
     _bannerView->LoadAd();
 }
 
-void AdsManager::_bannerView_OnAdLoaded() { Engine::Log::Info("_bannerView_OnAdLoaded: "); }
+void AdsManager::_bannerView_OnAdLoaded() {
+    Engine::Log::Info("_bannerView_OnAdLoaded: ");
+}
 
 void AdsManager::_bannerView_OnAdFailedToLoad(const std::string& message) {
     Engine::Log::Info("_bannerView_OnAdFailedToLoadL: " + message);
@@ -68,7 +64,9 @@ void AdsManager::InitFullBanner() {
 
 void AdsManager::OnFullBannerLoaded() {}
 
-void AdsManager::OnFullBannerFailToLoad(const std::string&) { StartRoutine(ReloadFullBanner()); }
+void AdsManager::OnFullBannerFailToLoad(const std::string&) {
+    StartRoutine(ReloadFullBanner());
+}
 
 Engine::Routine AdsManager::ReloadFullBanner() {
     UnsubscribeInterstitial();
@@ -110,17 +108,21 @@ std::int64_t AdsManager::GetRewardInMenu() const {
 void AdsManager::InitRewardAds() {
     _rewardVideoAd = Platform::Ads::RewardBasedVideoAd::Instance().shared_from_this();
     RequestRewardAds();
-    _rewardVideoListeners[0] = _rewardVideoAd->OnAdLoaded.AddListener([this] { HandleRewardBasedVideoLoaded(); });
+    _rewardVideoListeners[0] =
+        _rewardVideoAd->OnAdLoaded.AddListener([this] { HandleRewardBasedVideoLoaded(); });
     _rewardVideoListeners[1] = _rewardVideoAd->OnAdFailedToLoad.AddListener(
         [this](const std::string& message) { HandleRewardBasedVideoFailedToLoad(message); });
     _rewardVideoListeners[2] =
         _rewardVideoAd->OnAdRewarded.AddListener([this] { HandleRewardBasedVideoRewarded(); });
-    _rewardVideoListeners[3] = _rewardVideoAd->OnAdClosed.AddListener([this] { HandleRewardBasedVideoClosed(); });
-    _rewardVideoListeners[4] =
-        _rewardVideoAd->OnAdLeavingApplication.AddListener([this] { HandleRewardBasedVideoLeftApplication(); });
+    _rewardVideoListeners[3] =
+        _rewardVideoAd->OnAdClosed.AddListener([this] { HandleRewardBasedVideoClosed(); });
+    _rewardVideoListeners[4] = _rewardVideoAd->OnAdLeavingApplication.AddListener(
+        [this] { HandleRewardBasedVideoLeftApplication(); });
 }
 
-void AdsManager::RequestRewardAds() { _rewardVideoAd->LoadAd(_adsSetting->AndroidRewardVideoID); }
+void AdsManager::RequestRewardAds() {
+    _rewardVideoAd->LoadAd(_adsSetting->AndroidRewardVideoID);
+}
 
 void AdsManager::ShowRewardVideo() {
     if (_rewardVideoAd && _rewardVideoAd->IsLoaded()) _rewardVideoAd->Show();
@@ -142,7 +144,9 @@ Engine::Routine AdsManager::ReloadRewardVideoAfterFail() {
     RequestRewardAds();
 }
 
-void AdsManager::HandleRewardBasedVideoRewarded() { TarnMessenger::BroadCast("WatchRewardAdsSuccess"); }
+void AdsManager::HandleRewardBasedVideoRewarded() {
+    TarnMessenger::BroadCast("WatchRewardAdsSuccess");
+}
 
 void AdsManager::HandleRewardBasedVideoClosed() {
     TarnMessenger::BroadCast("CloseRewardVideo");

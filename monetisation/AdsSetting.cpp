@@ -25,7 +25,8 @@ std::optional<AdsSetting> AdsSetting::FromJson(const nlohmann::json& json) {
     fields.Read("MinShowFullScreen", asset.MinShowFullScreen);
     fields.Read("MaxShowFullScreen", asset.MaxShowFullScreen);
     if (!fields.Ok()) {
-        Engine::Log::Error("Setting asset " + std::string(Path) + ": " + fields.Problem() + "; its defaults are used");
+        Engine::Log::Error("Setting asset " + std::string(Path) + ": " + fields.Problem() +
+                           "; its defaults are used");
         return std::nullopt;
     }
     AssetFields::AtLeast(Path, "RewardCoinMenu", asset.RewardCoinMenu, 0);

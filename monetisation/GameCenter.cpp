@@ -1,9 +1,8 @@
 #include "monetisation/GameCenter.h"
 
 #include "engine/core/Log.h"
-#include "engine/scene/Node.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/SceneManager.h"
+#include "monetisation/KeptInstance.h"
 #include "platform/games/GamesClientConfiguration.h"
 #include "platform/games/OfflineGamesService.h"
 #include "profile/DefaultSetting.h"
@@ -23,12 +22,7 @@ constexpr const char* _TITLE_TOP_LEVEL = "Completed levels";
 }  // namespace
 
 GameCenter& GameCenter::GetInstance() {
-    if (!_instance) {
-        Engine::Node* node = Engine::SceneManager::CreateNode("GameCenter");
-        _instance = node->AddComponent<GameCenter>();
-        Engine::SceneManager::DontDestroyOnLoad(node);
-    }
-    return *_instance;
+    return KeptInstance(_instance, "GameCenter");
 }
 
 void GameCenter::Load() {
@@ -58,7 +52,8 @@ void GameCenter::Load() {
 
 void GameCenter::ShowLeaderboard() {
     if (!_initialized) return;
-    OfflineGamesService::Current().Authenticate([](bool) { OfflineGamesService::Current().ShowLeaderboardUI(); });
+    OfflineGamesService::Current().Authenticate(
+        [](bool) { OfflineGamesService::Current().ShowLeaderboardUI(); });
 }
 
 void GameCenter::ReportTopCoin(std::int64_t coin) {
@@ -68,5 +63,6 @@ void GameCenter::ReportTopCoin(std::int64_t coin) {
 
 void GameCenter::ReportTopLevel(std::int32_t level) {
     if (!_initialized) return;
-    OfflineGamesService::Current().ReportScore(static_cast<std::int64_t>(level), LeaderboardID_TopLevel, [](bool) {});
+    OfflineGamesService::Current().ReportScore(static_cast<std::int64_t>(level), LeaderboardID_TopLevel,
+                                               [](bool) {});
 }

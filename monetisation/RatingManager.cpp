@@ -7,10 +7,9 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Node.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/storage/KeyValueStore.h"
+#include "monetisation/KeptInstance.h"
 #include "monetisation/StoreSetting.h"
 #include "platform/store/StoreLinkOpener.h"
 #include "services/TarnMessenger.h"
@@ -41,11 +40,12 @@ std::optional<Engine::Clock::TimePoint> ParseDate(const std::string& text) {
     char zone = 0;
     int consumed = 0;
     if (text.size() != 20 ||
-        std::sscanf(text.c_str(), "%4d-%2u-%2uT%2d:%2d:%2d%c%n", &year, &month, &day, &hour, &minute, &second, &zone,
-                    &consumed) != 7 ||
+        std::sscanf(text.c_str(), "%4d-%2u-%2uT%2d:%2d:%2d%c%n", &year, &month, &day, &hour, &minute, &second,
+                    &zone, &consumed) != 7 ||
         consumed != 20 || zone != 'Z')
         return std::nullopt;
-    const std::chrono::year_month_day date{std::chrono::year{year}, std::chrono::month{month}, std::chrono::day{day}};
+    const std::chrono::year_month_day date{std::chrono::year{year}, std::chrono::month{month},
+                                           std::chrono::day{day}};
     if (!date.ok() || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
         return std::nullopt;
     return std::chrono::sys_days{date} + std::chrono::hours{hour} + std::chrono::minutes{minute} +
@@ -55,12 +55,7 @@ std::optional<Engine::Clock::TimePoint> ParseDate(const std::string& text) {
 }  // namespace
 
 RatingManager& RatingManager::GetInstance() {
-    if (!_instance) {
-        Engine::Node* node = Engine::SceneManager::CreateNode("RatingManager");
-        _instance = node->AddComponent<RatingManager>();
-        Engine::SceneManager::DontDestroyOnLoad(node);
-    }
-    return *_instance;
+    return KeptInstance(_instance, "RatingManager");
 }
 
 void RatingManager::CountGame() {
@@ -71,7 +66,8 @@ void RatingManager::CountGame() {
     if (settings.HasKey(_RATING_DATE)) {
         const std::string stored = settings.GetString(_RATING_DATE);
         if (const auto declined = ParseDate(stored)) {
-            const auto days = std::chrono::floor<std::chrono::days>(Engine::Clock::UtcNow() - *declined).count();
+            const auto days =
+                std::chrono::floor<std::chrono::days>(Engine::Clock::UtcNow() - *declined).count();
             if (days < _DAY_LIMIT) return;
         } else {
             // Nothing to wait for can be read from it: the decline is forgotten, as if the

@@ -15,7 +15,8 @@ std::optional<StoreSetting> StoreSetting::FromJson(const nlohmann::json& json) {
     AssetFields fields(json, std::string(Path));
     fields.Read("ApplicationID", asset.ApplicationID);
     if (!fields.Ok()) {
-        Engine::Log::Error("Setting asset " + std::string(Path) + ": " + fields.Problem() + "; its defaults are used");
+        Engine::Log::Error("Setting asset " + std::string(Path) + ": " + fields.Problem() +
+                           "; its defaults are used");
         return std::nullopt;
     }
     return asset;

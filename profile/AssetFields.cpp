@@ -96,14 +96,16 @@ void AssetFields::ReadNestedList(std::string_view key, const std::function<void(
     }
 }
 
-void AssetFields::AtLeast(std::string_view path, std::string_view field, std::int64_t& value, std::int64_t minimum) {
+void AssetFields::AtLeast(std::string_view path, std::string_view field, std::int64_t& value,
+                          std::int64_t minimum) {
     if (value >= minimum) return;
     Engine::Log::Error("Setting asset " + std::string(path) + ": " + std::string(field) + " is " +
                        std::to_string(value) + "; " + std::to_string(minimum) + " is used");
     value = minimum;
 }
 
-void AssetFields::AtLeast(std::string_view path, std::string_view field, std::int32_t& value, std::int32_t minimum) {
+void AssetFields::AtLeast(std::string_view path, std::string_view field, std::int32_t& value,
+                          std::int32_t minimum) {
     std::int64_t wide = value;
     AtLeast(path, field, wide, minimum);
     value = static_cast<std::int32_t>(wide);

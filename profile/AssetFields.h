@@ -34,12 +34,14 @@ public:
     }
 
     bool Ok() const { return _problem.empty(); }
+    const std::string& Problem() const { return _problem; }
 
     // An invariant repaired after reading: `value` below `minimum` becomes `minimum`, with a
     // log line naming the asset at `path` and the field.
-    static void AtLeast(std::string_view path, std::string_view field, std::int64_t& value, std::int64_t minimum);
-    static void AtLeast(std::string_view path, std::string_view field, std::int32_t& value, std::int32_t minimum);
-    const std::string& Problem() const { return _problem; }
+    static void AtLeast(std::string_view path, std::string_view field, std::int64_t& value,
+                        std::int64_t minimum);
+    static void AtLeast(std::string_view path, std::string_view field, std::int32_t& value,
+                        std::int32_t minimum);
 
 private:
     const nlohmann::json* Field(std::string_view key);

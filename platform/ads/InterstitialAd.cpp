@@ -34,15 +34,17 @@ bool InterstitialAd::Show() {
     Engine::Node* overlay = provider.ShowLayout(SampleAdProvider::InterstitialLayout);
     _overlay = overlay;
     std::weak_ptr<InterstitialAd> weak = weak_from_this();
-    overlay->GetComponent<SampleAdOverlay>()->Play(
-        provider.CloseLockSeconds(), 0,
-        {{}, [weak] {
-             // Closing runs inside a click or a teardown: the event goes out next frame.
-             SampleAdProvider::Instance().Post([weak] {
-                 // Kept alive while its handlers run: they may replace this very ad.
-                 if (auto self = weak.lock()) self->OnAdClosed.Invoke();
-             });
-         }});
+    overlay->GetComponent<SampleAdOverlay>()->Play(provider.CloseLockSeconds(), 0,
+                                                   {{}, [weak] {
+                                                        // Closing runs inside a click or a teardown: the
+                                                        // event goes out next frame.
+                                                        SampleAdProvider::Instance().Post([weak] {
+                                                            // Kept alive while its handlers run: they may
+                                                            // replace this very ad.
+                                                            if (auto self = weak.lock())
+                                                                self->OnAdClosed.Invoke();
+                                                        });
+                                                    }});
     return true;
 }
 

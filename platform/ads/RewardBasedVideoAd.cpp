@@ -36,17 +36,19 @@ bool RewardBasedVideoAd::Show() {
     Engine::Node* overlay = provider.ShowLayout(SampleAdProvider::RewardedLayout);
     _overlay = overlay;
     std::weak_ptr<RewardBasedVideoAd> weak = weak_from_this();
-    overlay->GetComponent<SampleAdOverlay>()->Play(
-        0, provider.VideoSeconds(),
-        {[weak] {
-             if (auto self = weak.lock()) self->OnAdRewarded.Invoke();
-         },
-         [weak] {
-             // Closing runs inside a click or a teardown: the event goes out next frame.
-             SampleAdProvider::Instance().Post([weak] {
-                 if (auto self = weak.lock()) self->OnAdClosed.Invoke();
-             });
-         }});
+    overlay->GetComponent<SampleAdOverlay>()->Play(0, provider.VideoSeconds(),
+                                                   {[weak] {
+                                                        if (auto self = weak.lock())
+                                                            self->OnAdRewarded.Invoke();
+                                                    },
+                                                    [weak] {
+                                                        // Closing runs inside a click or a teardown: the
+                                                        // event goes out next frame.
+                                                        SampleAdProvider::Instance().Post([weak] {
+                                                            if (auto self = weak.lock())
+                                                                self->OnAdClosed.Invoke();
+                                                        });
+                                                    }});
     return true;
 }
 

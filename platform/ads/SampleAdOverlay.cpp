@@ -55,13 +55,14 @@ void SampleAdOverlay::Refresh() {
         _progressFill->size.x = _fullFillWidth * std::min(1.0f, _elapsed / _videoSeconds);
     if (!_countdown) return;
     if (_videoSeconds > 0) {
-        _countdown->SetText(_rewarded ? "Reward earned - close the video"
-                                      : "Reward in " + std::to_string(SecondsLeft(_videoSeconds, _elapsed)) +
-                                            " s");
+        _countdown->SetText(_rewarded
+                                ? "Reward earned - close the video"
+                                : "Reward in " + std::to_string(SecondsLeft(_videoSeconds, _elapsed)) + " s");
     } else {
         _countdown->SetText(_elapsed >= _closeLockSeconds
                                 ? "You can close this ad"
-                                : "Close in " + std::to_string(SecondsLeft(_closeLockSeconds, _elapsed)) + " s");
+                                : "Close in " + std::to_string(SecondsLeft(_closeLockSeconds, _elapsed)) +
+                                      " s");
     }
 }
 

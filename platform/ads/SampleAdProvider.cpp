@@ -46,7 +46,8 @@ void SampleAdProvider::ReadEnvironment() {
             if (auto kind = AdKindFromName(word))
                 _failing.insert(*kind);
             else if (!word.empty())
-                Engine::Log::Warning(std::string(FailVariable) + ": unknown ad kind '" + std::string(word) + "'");
+                Engine::Log::Warning(std::string(FailVariable) + ": unknown ad kind '" + std::string(word) +
+                                     "'");
             rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
         }
     }
@@ -56,7 +57,8 @@ void SampleAdProvider::ReadEnvironment() {
         if (end != seconds && *end == '\0' && value >= 0)
             _loadSeconds = value;
         else
-            Engine::Log::Warning(std::string(LoadSecondsVariable) + ": not a number of seconds: '" + seconds + "'");
+            Engine::Log::Warning(std::string(LoadSecondsVariable) + ": not a number of seconds: '" + seconds +
+                                 "'");
     }
 }
 

@@ -26,7 +26,8 @@ void LeaderboardOverlay::Start() {
 }
 
 void LeaderboardOverlay::OnDestroy() {
-    if (_closeButton != nullptr && _closeButton->IsAlive()) _closeButton->onClick.RemoveListener(_closeListener);
+    if (_closeButton != nullptr && _closeButton->IsAlive())
+        _closeButton->onClick.RemoveListener(_closeListener);
 }
 
 void LeaderboardOverlay::Close() {
@@ -36,7 +37,8 @@ void LeaderboardOverlay::Close() {
 void LeaderboardOverlay::Fill() {
     OfflineGamesService& service = OfflineGamesService::Current();
     const auto& boards = service.Leaderboards();
-    const std::size_t rows = std::min({_rows.size(), _titleLabels.size(), _valueLabels.size(), _dateLabels.size()});
+    const std::size_t rows =
+        std::min({_rows.size(), _titleLabels.size(), _valueLabels.size(), _dateLabels.size()});
     if (boards.size() > rows)
         Engine::Log::Warning("Leaderboard screen shows " + std::to_string(rows) + " of " +
                              std::to_string(boards.size()) + " leaderboards");
@@ -56,7 +58,8 @@ void LeaderboardOverlay::Fill() {
 std::string LeaderboardOverlay::FormatScore(std::int64_t score) {
     const bool negative = score < 0;
     // Through the unsigned magnitude: the lowest 64-bit value has no positive counterpart.
-    std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(score) : static_cast<std::uint64_t>(score);
+    std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(score) : static_cast<std::uint64_t>(score);
     std::string digits = std::to_string(magnitude);
     std::string grouped;
     for (std::size_t i = 0; i < digits.size(); ++i) {

@@ -35,7 +35,9 @@ bool ReadEntry(const nlohmann::json& json, LeaderboardEntry& entry) {
 
 }  // namespace
 
-LeaderboardStore::LeaderboardStore(Engine::DataFolder& folder) : _folder(folder) { Load(); }
+LeaderboardStore::LeaderboardStore(Engine::DataFolder& folder) : _folder(folder) {
+    Load();
+}
 
 void LeaderboardStore::Load() {
     std::vector<std::uint8_t> bytes;
@@ -65,14 +67,16 @@ void LeaderboardStore::Load() {
     }
     std::string asideError;
     const std::string aside = _folder.SetAside(FileName, asideError);
-    Engine::Log::Error("Leaderboard file " + FilePath(_folder) + " cannot be read (" + error + "); " +
-                       (aside.empty() ? "it could not be kept aside (" + asideError + ")" : "kept as " + aside) +
-                       "; the leaderboards start empty");
+    Engine::Log::Error(
+        "Leaderboard file " + FilePath(_folder) + " cannot be read (" + error + "); " +
+        (aside.empty() ? "it could not be kept aside (" + asideError + ")" : "kept as " + aside) +
+        "; the leaderboards start empty");
 }
 
 bool LeaderboardStore::Report(std::string_view leaderboardId, std::int64_t score, std::string_view date) {
     auto found = _entries.find(leaderboardId);
-    if (found == _entries.end()) found = _entries.emplace(std::string(leaderboardId), LeaderboardEntry{}).first;
+    if (found == _entries.end())
+        found = _entries.emplace(std::string(leaderboardId), LeaderboardEntry{}).first;
     LeaderboardEntry& entry = found->second;
     if (entry.reports == 0 || score > entry.best) {
         entry.best = score;

@@ -30,7 +30,9 @@ std::string TodayUtc() {
 
 }  // namespace
 
-OfflineGamesService& OfflineGamesService::Current() { return *Installed(); }
+OfflineGamesService& OfflineGamesService::Current() {
+    return *Installed();
+}
 
 void OfflineGamesService::SetCurrent(std::shared_ptr<OfflineGamesService> service) {
     Installed() = service ? std::move(service) : std::make_shared<OfflineGamesService>();
@@ -57,10 +59,12 @@ void OfflineGamesService::Authenticate(Completion completion) {
     Post(std::move(completion), success);
 }
 
-void OfflineGamesService::ReportScore(std::int64_t score, std::string_view leaderboardId, Completion completion) {
+void OfflineGamesService::ReportScore(std::int64_t score, std::string_view leaderboardId,
+                                      Completion completion) {
     bool success = false;
     if (!_authenticated)
-        Debug("score " + std::to_string(score) + " for " + std::string(leaderboardId) + " refused: nobody is signed in");
+        Debug("score " + std::to_string(score) + " for " + std::string(leaderboardId) +
+              " refused: nobody is signed in");
     else if (leaderboardId.empty())
         Debug("score " + std::to_string(score) + " refused: no leaderboard identifier");
     else

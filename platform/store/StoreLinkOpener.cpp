@@ -60,6 +60,8 @@ bool StoreLinkOpener::OpenStorePage(std::string_view applicationId) {
     return opener ? opener(link) : OpenWithSystem(link);
 }
 
-void StoreLinkOpener::SetOpener(Opener opener) { Installed() = std::move(opener); }
+void StoreLinkOpener::SetOpener(Opener opener) {
+    Installed() = std::move(opener);
+}
 
 }  // namespace Platform::Store

@@ -23,8 +23,8 @@ protected:
     AdsManager& StartAds(int minShow, int maxShow, std::vector<AdKind> failing = {}) {
         WriteSetting("AdsSetting", R"({"AndroidAppID": "app", "AndroidBannerID": "banner",
             "AndroidIntertitialID": "interstitial", "AndroidRewardVideoID": "video", "RewardCoinMenu": 750,
-            "MinShowFullScreen": )" + std::to_string(minShow) + R"(, "MaxShowFullScreen": )" +
-                                     std::to_string(maxShow) + "}");
+            "MinShowFullScreen": )" + std::to_string(minShow) +
+                                       R"(, "MaxShowFullScreen": )" + std::to_string(maxShow) + "}");
         SampleAdProvider& provider = SampleAdProvider::Instance();
         provider.SetLoadSeconds(1.0f);
         provider.SetCloseLockSeconds(3.0f);
@@ -67,10 +67,8 @@ TEST_F(AdsManagerTest, InterstitialsAreDueAfterTheDrawnIntervalPlusTwoRoundEnds)
         std::vector<int> expected;
     };
     const std::vector<Case> cases = {
-        {2, 2, {}, {4, 8, 12}},
-        {0, 1, {}, {2, 4, 6, 8, 10, 12}},
-        {3, 3, {}, {5, 10}},
-        {1, 4, {3, 1, 2}, {5, 8, 12}},
+        {2, 2, {}, {4, 8, 12}}, {0, 1, {}, {2, 4, 6, 8, 10, 12}},
+        {3, 3, {}, {5, 10}},    {1, 4, {3, 1, 2}, {5, 8, 12}},
         {5, 2, {}, {7}},  // a maximum below the minimum is read as the minimum
     };
     for (const Case& c : cases) {

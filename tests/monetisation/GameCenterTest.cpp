@@ -16,7 +16,8 @@ class GameCenterTest : public PlatformTest::AdsSceneFixture {
 protected:
     void SetUp() override {
         AdsSceneFixture::SetUp();
-        WriteSetting("DefaultSetting", R"({"PlayerCoin": 1000, "TotalLevel": 10, "NumberNeedWin": 3, "NumberDeck": 6,
+        WriteSetting("DefaultSetting",
+                     R"({"PlayerCoin": 1000, "TotalLevel": 10, "NumberNeedWin": 3, "NumberDeck": 6,
             "AndroidLeaderboardTopCoinID": "board_coin", "AndroidLeaderboardTopLevelID": "board_level"})");
     }
     // As the main menu does it, with the sign-in answered.
@@ -29,8 +30,12 @@ protected:
     const Platform::Games::LeaderboardEntry* Entry(std::string_view board) {
         return OfflineGamesService::Current().Store().Find(board);
     }
-    std::string Text(std::string_view path) const { return Find(path)->GetComponent<Engine::Label>()->GetText(); }
-    bool LeaderboardShown() const { return Engine::SceneManager::GetSceneByName("LeaderboardOverlay") != nullptr; }
+    std::string Text(std::string_view path) const {
+        return Find(path)->GetComponent<Engine::Label>()->GetText();
+    }
+    bool LeaderboardShown() const {
+        return Engine::SceneManager::GetSceneByName("LeaderboardOverlay") != nullptr;
+    }
 };
 
 TEST_F(GameCenterTest, BeforeLoadReportsAndTheLeaderboardScreenAreDropped) {

@@ -100,8 +100,9 @@ TEST_F(RatingManagerTest, AfterYesTheStorePageOpensOnceAndThePlayerIsNeverAskedA
 }
 
 TEST_F(RatingManagerTest, AnUnreadableDeclineDateIsLoggedAndForgotten) {
-    for (const char* stored : {"", "garbage", "2026-13-01T00:00:00Z", "2026-02-30T10:00:00Z", "23/12/2026 12:00:00",
-                               "2026-12-23T12:00:00", "2026-12-23T12:00:00Z trailing", "2026-12-23T25:00:00Z"}) {
+    for (const char* stored :
+         {"", "garbage", "2026-13-01T00:00:00Z", "2026-02-30T10:00:00Z", "23/12/2026 12:00:00",
+          "2026-12-23T12:00:00", "2026-12-23T12:00:00Z trailing", "2026-12-23T25:00:00Z"}) {
         SCOPED_TRACE(stored);
         Restart();
         Settings().SetString("RatingDate", stored);

@@ -42,7 +42,8 @@ protected:
         std::filesystem::create_directories(root / "assets" / "GameSetting");
         std::filesystem::create_directories(root / "assets" / "Scenes");
         std::filesystem::create_directory_symlink(source / "Sprites", root / "assets" / "Sprites");
-        std::filesystem::create_directory_symlink(source / "Scenes" / "Ads", root / "assets" / "Scenes" / "Ads");
+        std::filesystem::create_directory_symlink(source / "Scenes" / "Ads",
+                                                  root / "assets" / "Scenes" / "Ads");
         std::filesystem::create_symlink(source / "Scenes" / "LeaderboardOverlay.json",
                                         root / "assets" / "Scenes" / "LeaderboardOverlay.json");
         WriteAsset("Scenes/Blank.json", R"({"name": "Blank", "root": {"name": "Canvas", "children": [
@@ -130,7 +131,8 @@ protected:
     std::vector<LogLine> logged;
     std::vector<std::string> openedLinks;
     // 23 December 2026, 12:00 UTC, until a test moves it.
-    Engine::Clock::TimePoint now = std::chrono::sys_days{std::chrono::year{2026} / 12 / 23} + std::chrono::hours{12};
+    Engine::Clock::TimePoint now =
+        std::chrono::sys_days{std::chrono::year{2026} / 12 / 23} + std::chrono::hours{12};
 
 private:
     void StartRun() {

@@ -30,7 +30,9 @@ protected:
         Service().DefineLeaderboard("top_level", "Completed levels");
         Service().Authenticate({});
     }
-    std::string Text(std::string_view path) const { return Find(path)->GetComponent<Engine::Label>()->GetText(); }
+    std::string Text(std::string_view path) const {
+        return Find(path)->GetComponent<Engine::Label>()->GetText();
+    }
     std::filesystem::path ScoresFile() const { return root / "data" / "Leaderboards.json"; }
 };
 
@@ -83,9 +85,9 @@ TEST_F(GamesServiceTest, ScoresAreRefusedBeforeSignInAndKeptPerLeaderboardAcross
 }
 
 TEST_F(GamesServiceTest, ADamagedScoresFileIsKeptAsideLoggedAndTheBoardsStartEmpty) {
-    const std::vector<std::string> damaged = {
-        "", "{\"leaderboards\": ", "[1, 2]", "{\"leaderboards\": {\"top_coin\": {\"best\": \"many\"}}}",
-        std::string("\x00\xff\x13garbage", 10)};
+    const std::vector<std::string> damaged = {"", "{\"leaderboards\": ", "[1, 2]",
+                                              "{\"leaderboards\": {\"top_coin\": {\"best\": \"many\"}}}",
+                                              std::string("\x00\xff\x13garbage", 10)};
     for (const std::string& content : damaged) {
         SCOPED_TRACE(content);
         Restart();
@@ -97,7 +99,8 @@ TEST_F(GamesServiceTest, ADamagedScoresFileIsKeptAsideLoggedAndTheBoardsStartEmp
         EXPECT_EQ(Service().Store().Entries().size(), 0u);
         const auto errors = Lines(Engine::LogLevel::Error);
         ASSERT_EQ(errors.size(), 1u);
-        EXPECT_NE(errors[0].find("Leaderboard file " + ScoresFile().string() + " cannot be read"), std::string::npos)
+        EXPECT_NE(errors[0].find("Leaderboard file " + ScoresFile().string() + " cannot be read"),
+                  std::string::npos)
             << errors[0];
         EXPECT_NE(errors[0].find("kept as /Leaderboards.json.damaged-"), std::string::npos) << errors[0];
         // The damaged bytes are still there under the new name.
@@ -138,7 +141,8 @@ TEST_F(GamesServiceTest, TheLeaderboardScreenShowsEachBoardsBestWithItsDateAndCl
     Service().ShowLeaderboardUI();  // already open: not a second copy
     Frames();
     int screens = 0;
-    for (Engine::Scene* scene : Engine::SceneManager::LoadedScenes()) screens += scene->Name() == "LeaderboardOverlay";
+    for (Engine::Scene* scene : Engine::SceneManager::LoadedScenes())
+        screens += scene->Name() == "LeaderboardOverlay";
     EXPECT_EQ(screens, 1);
     app->TapNode("Canvas/Panel/CloseButton");
     Frames();

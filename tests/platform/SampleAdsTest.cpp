@@ -30,7 +30,8 @@ struct Events {
     void Watch(Ad& ad) {
         ad.OnAdLoaded.AddListener([this] { seen.push_back("loaded"); });
         ad.OnAdFailedToLoad.AddListener([this](const std::string&) { seen.push_back("failed"); });
-        if constexpr (requires { ad.OnAdClosed; }) ad.OnAdClosed.AddListener([this] { seen.push_back("closed"); });
+        if constexpr (requires { ad.OnAdClosed; })
+            ad.OnAdClosed.AddListener([this] { seen.push_back("closed"); });
         if constexpr (requires { ad.OnAdRewarded; })
             ad.OnAdRewarded.AddListener([this] { seen.push_back("rewarded"); });
     }
@@ -53,9 +54,10 @@ TEST_F(SampleAdsTest, EachKindLoadsAfterTheLoadingTimeOrFailsWhenToldTo) {
         bool failing;
         const char* expected;
     };
-    for (const Case& c : {Case{AdKind::Banner, false, "loaded"}, Case{AdKind::Banner, true, "failed"},
-                          Case{AdKind::Interstitial, false, "loaded"}, Case{AdKind::Interstitial, true, "failed"},
-                          Case{AdKind::RewardedVideo, false, "loaded"}, Case{AdKind::RewardedVideo, true, "failed"}}) {
+    for (const Case& c :
+         {Case{AdKind::Banner, false, "loaded"}, Case{AdKind::Banner, true, "failed"},
+          Case{AdKind::Interstitial, false, "loaded"}, Case{AdKind::Interstitial, true, "failed"},
+          Case{AdKind::RewardedVideo, false, "loaded"}, Case{AdKind::RewardedVideo, true, "failed"}}) {
         SCOPED_TRACE(std::string(c.expected) + " kind " + std::to_string(static_cast<int>(c.kind)));
         Provider().SetLoadSeconds(2.0f);
         Provider().SetFailing(c.kind, c.failing);

@@ -15,8 +15,9 @@ TEST(StoreLinkOpenerLink, OnlyAPackageNameMakesALink) {
         const char* link;
     };
     for (const Case& c : {Case{"com.tabletop.blackjack", "market://details?id=com.tabletop.blackjack"},
-                          Case{"a", "market://details?id=a"}, Case{"org.game_2.Table", "market://details?id=org.game_2.Table"},
-                          Case{"", ""}, Case{"1com.game", ""}, Case{".com", ""}, Case{"com.game; rm -rf ~", ""},
+                          Case{"a", "market://details?id=a"},
+                          Case{"org.game_2.Table", "market://details?id=org.game_2.Table"}, Case{"", ""},
+                          Case{"1com.game", ""}, Case{".com", ""}, Case{"com.game; rm -rf ~", ""},
                           Case{"com.game&id=other", ""}, Case{"com/../game", ""}, Case{"com.game\n", ""},
                           Case{"com.g\xc3\xa9me", ""}, Case{"$(reboot)", ""}}) {
         SCOPED_TRACE(c.id);
