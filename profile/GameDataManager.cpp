@@ -8,10 +8,9 @@
 #include "profile/ChipSetting.h"
 #include "profile/DefaultSetting.h"
 #include "profile/TableSetting.h"
+#include "services/Sound.h"
 #include "services/TarnMessenger.h"
 #include "services/TarnSound2DPlayer.h"
-// Header-only constants; the sound table is shared with the screens above.
-#include "menus/base/Sound.h"
 
 namespace {
 
