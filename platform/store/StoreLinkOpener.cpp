@@ -33,7 +33,8 @@ bool OpenWithSystem(const std::string& link) {
         Engine::Log::Warning("Store page " + link + " could not be opened: " + SDL_GetError());
         return false;
     }
-    Engine::Log::Info("Store page opened: " + link);
+    // The opener runs on its own: whether a program took the link is not reported back.
+    Engine::Log::Info("Store page handed to the system opener: " + link);
     return true;
 }
 
