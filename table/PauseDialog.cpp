@@ -3,7 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneReferences.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Toggle.h"
+#include "menus/base/ToggleUI.h"
 #include "profile/LevelManager.h"
 #include "services/TarnSound2DPlayer.h"
 
@@ -25,12 +25,12 @@ void PauseDialog::Awake() {
 void PauseDialog::Show(std::function<void()> showComplete) {
     // Subscribing on every showing would click and switch once per showing.
     if (!_initialized) {
-        _sfxListener = _sfxToggle->onValueChanged.AddListener([this](bool isOn) { OnSoundSwitch(isOn); });
-        _bgmListener = _bgmToggle->onValueChanged.AddListener([this](bool isOn) { OnMusicSwitch(isOn); });
+        _sfxListener = _sfxToggle->OnSwitchComplete.AddListener([this](bool isOn) { OnSoundSwitch(isOn); });
+        _bgmListener = _bgmToggle->OnSwitchComplete.AddListener([this](bool isOn) { OnMusicSwitch(isOn); });
         _initialized = true;
     }
-    _sfxToggle->SetIsOnWithoutNotify(!TarnSound2DPlayer::IsMuteSound());
-    _bgmToggle->SetIsOnWithoutNotify(!TarnSound2DPlayer::IsMuteBGM());
+    _sfxToggle->UpdateData(!TarnSound2DPlayer::IsMuteSound());
+    _bgmToggle->UpdateData(!TarnSound2DPlayer::IsMuteBGM());
     BaseDialog::Show(std::move(showComplete));
 }
 
@@ -56,8 +56,8 @@ void PauseDialog::OnLeaveGameClick() {
 
 void PauseDialog::OnDestroy() {
     if (!_initialized) return;
-    _sfxToggle->onValueChanged.RemoveListener(_sfxListener);
-    _bgmToggle->onValueChanged.RemoveListener(_bgmListener);
+    _sfxToggle->OnSwitchComplete.RemoveListener(_sfxListener);
+    _bgmToggle->OnSwitchComplete.RemoveListener(_bgmListener);
 }
 
 BJ_REGISTER_COMPONENT(PauseDialog);

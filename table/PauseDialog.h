@@ -3,12 +3,11 @@
 #include "engine/ui/UiEvent.h"
 #include "table/BaseDialog.h"
 
-namespace Engine {
-class Toggle;
-}
+class ToggleUI;
 
-// The pause menu: sound and music switches, continue, and leave. Leaving the table itself is
-// the HUD's action on the same button; this dialog only ends level mode.
+// The pause menu: sound and music switches (the settings screen's sliding switch), continue,
+// and leave. Leaving the table itself is the HUD's action on the same button; this dialog
+// only ends level mode.
 class PauseDialog : public BaseDialog {
 public:
     void BindReferences(Engine::SceneReferences& references) override;
@@ -22,8 +21,8 @@ public:
     void OnLeaveGameClick();
 
 private:
-    Engine::Toggle* _sfxToggle = nullptr;
-    Engine::Toggle* _bgmToggle = nullptr;
+    ToggleUI* _sfxToggle = nullptr;
+    ToggleUI* _bgmToggle = nullptr;
     Engine::Button* _continueButton = nullptr;
     Engine::Button* _leaveButton = nullptr;
     bool _initialized = false;

@@ -11,6 +11,7 @@
 #include "profile/LevelManager.h"
 #include "rules/card/CardData.h"
 #include "services/TarnMessenger.h"
+#include "services/TarnSound2DPlayer.h"
 #include "table/BetArea.h"
 #include "table/ChipGenerateHolder.h"
 #include "table/ChipUI.h"
@@ -333,6 +334,40 @@ TEST_F(TableHudSceneTest, ButtonsAndPromptsOpenTheirDialogs) {
         Find(c.dialog)->SetActive(false);
     }
     EXPECT_EQ(Text("Canvas/Dialogs/RatingDialog/Panel/Content"), "Do you love this game? Rate now!!");
+}
+
+TEST_F(TableHudSceneTest, ThePauseDialogsSwitchesMuteSoundAndMusicOnceTheirSlideEnds) {
+    using TarnFramework::Sound::TarnSound2DPlayer;
+    OpenTable();
+    Advance(0.6);
+    struct Case {
+        const char* row;
+        bool (*muted)();
+    };
+    const Case cases[] = {{"Sound", &TarnSound2DPlayer::IsMuteSound}, {"Music", &TarnSound2DPlayer::IsMuteBGM}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        const std::string row = std::string("Canvas/Dialogs/PauseDialog/Panel/") + c.row + "/Switch";
+        app->TapNode("Canvas/TopBar/PauseButton");
+        Advance(0.3);
+        EXPECT_EQ(Text(row + "/Caption"), "On");
+        app->TapNode(row);
+        Frames(2);
+        EXPECT_FALSE(c.muted()) << "not before the knob has slid";
+        Advance(0.3);
+        EXPECT_TRUE(c.muted());
+        EXPECT_EQ(Text(row + "/Caption"), "Off");
+        app->TapNode("Canvas/Dialogs/PauseDialog/Panel/ContinueButton");
+        Advance(0.3);
+        EXPECT_FALSE(Shows("Canvas/Dialogs/PauseDialog"));
+    }
+    Restart();
+    OpenTable();
+    Advance(0.6);
+    app->TapNode("Canvas/TopBar/PauseButton");
+    Advance(0.3);
+    EXPECT_EQ(Text("Canvas/Dialogs/PauseDialog/Panel/Sound/Switch/Caption"), "Off") << "kept across a restart";
+    EXPECT_EQ(Text("Canvas/Dialogs/PauseDialog/Panel/Music/Switch/Caption"), "Off");
 }
 
 }  // namespace
