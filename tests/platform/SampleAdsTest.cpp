@@ -138,6 +138,14 @@ TEST_F(SampleAdsTest, TheBannerSitsAtTheBottomAndComesBackAfterEverySceneLoad) {
     banner.reset();
     Frames();
     EXPECT_EQ(Find("SampleBanner/Bar"), nullptr);
+
+    auto top = BannerView::Create("banner-unit", AdSize::SmartBanner, AdPosition::Top);
+    top->LoadAd();
+    Advance(1.1);
+    ASSERT_TRUE(Shows("SampleBanner/Bar"));
+    EXPECT_TRUE(Engine::RectTransformUtility::RectangleContainsScreenPoint(*Find("SampleBanner/Bar"), {5, 4}));
+    EXPECT_FALSE(Engine::RectTransformUtility::RectangleContainsScreenPoint(*Find("SampleBanner/Bar"), {240, 80}));
+    EXPECT_FALSE(Engine::RectTransformUtility::RectangleContainsScreenPoint(*Find("SampleBanner/Bar"), {240, 850}));
 }
 
 TEST_F(SampleAdsTest, AnInterstitialCoversTheScreenAndClosesOnlyAfterItsLockTime) {
