@@ -26,6 +26,7 @@
 #include "profile/GameDataManager.h"
 #include "services/TarnMessenger.h"
 #include "services/TarnSound2DPlayer.h"
+#include "table/DailyRewardDialog.h"
 #include "table/WinEffect.h"
 
 using TarnFramework::Messenger::TarnMessenger;
@@ -41,6 +42,7 @@ void MenuUIController::BindReferences(Engine::SceneReferences& references) {
     references.Bind("_playerCoin", _playerCoin);
     references.Bind("_tableListView", _tableListView);
     references.Bind("_menuListView", _menuListView);
+    references.Bind("_dailyRewardDialog", _dailyRewardDialog);
     references.Bind("_adsIcon", _adsIcon);
     references.Bind("_adsText", _adsText);
     references.Bind("_winEffect", _winEffect);
@@ -128,8 +130,12 @@ void MenuUIController::ProcessDailyReward() {
     checker.Check();
     const std::int64_t reward = checker.GetReward();
     if (reward < 0) return;
-    // DAILY-REWARD-DIALOG
-    (void)reward;
+    // Captures nothing of this scene: the dialog may run it while the scene is torn down.
+    _dailyRewardDialog->Show(reward, [reward] {
+        GameDataManager& data = GameDataManager::Instance();
+        data.AddCoin(reward);
+        data.SavePlayerData();
+    });
 }
 
 void MenuUIController::SetAdsContent(bool available) {

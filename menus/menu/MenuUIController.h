@@ -11,6 +11,7 @@ class CanvasGroup;
 class Image;
 class Label;
 }  // namespace Engine
+class DailyRewardDialog;
 class MenuListView;
 class MenuUIButton;
 class TableListView;
@@ -22,11 +23,11 @@ class WinEffect;
 // in order: sprites, player data and daily reward state, then the ads manager and the daily
 // reward offer, then the leaderboard service.
 //
-// Layout: references "_playerCoin", "_tableListView", "_menuListView", "_adsIcon", "_adsText",
-// "_winEffect", the two panels "_menuPanel" and "_tablePanel" (their group opacities are
-// cross-faded) and the buttons "_settingButton", "_statisticButton", "_watchAdsButton",
-// "_tableBackButton" and "_playTableButton". Each carousel entry names its handler in its
-// "_event" field: "OnQuickPlayClick", "SwitchToTable", "OnLevelClick" or "OnTableClick".
+// Layout: references "_playerCoin", "_tableListView", "_menuListView", "_dailyRewardDialog",
+// "_adsIcon", "_adsText", "_winEffect", the two panels "_menuPanel" and "_tablePanel" (their
+// group opacities are cross-faded) and the buttons "_settingButton", "_statisticButton",
+// "_watchAdsButton", "_tableBackButton" and "_playTableButton". Each carousel entry names its
+// handler in its "_event" field: "OnQuickPlayClick", "SwitchToTable", "OnLevelClick" or "OnTableClick".
 class MenuUIController : public SceneBase {
 public:
     static constexpr float _TIME_SWITCH = 0.35f;  // seconds of each half of the cross-fade
@@ -68,6 +69,7 @@ private:
     Engine::Label* _playerCoin = nullptr;
     TableListView* _tableListView = nullptr;
     MenuListView* _menuListView = nullptr;
+    DailyRewardDialog* _dailyRewardDialog = nullptr;
     Engine::Image* _adsIcon = nullptr;
     Engine::Label* _adsText = nullptr;
     WinEffect* _winEffect = nullptr;

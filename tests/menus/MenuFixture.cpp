@@ -82,6 +82,14 @@ void MenuFixture::Open(std::string_view scene) {
     Advance(0.6);
 }
 
+void MenuFixture::OpenMenu() {
+    Open("MenuScene");
+    if (!Shows("Canvas/DailyRewardDialog")) return;
+    app->TapNode("Canvas/DailyRewardDialog/Panel/OkButton");
+    Advance(0.3);
+    app->Sounds().ClearPlays();
+}
+
 void MenuFixture::Frames(int count) {
     for (int i = 0; i < count; ++i) app->RunOneFrame();
 }

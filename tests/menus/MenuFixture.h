@@ -34,6 +34,8 @@ protected:
     void UseScreen(int width, int height);
     // Loads a scene and lets its fade-in end.
     void Open(std::string_view scene);
+    // Opens the main menu and closes the daily reward dialog if it came up.
+    void OpenMenu();
     void Restart();
     void Advance(double seconds) { app->Advance(seconds); }
     void Frames(int count = 1);

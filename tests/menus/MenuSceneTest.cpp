@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "menus/base/ResourceManager.h"
@@ -16,6 +18,7 @@
 #include "monetisation/AdsManager.h"
 #include "monetisation/GameCenter.h"
 #include "profile/CheckDailyReward.h"
+#include "profile/DailyRewardSetting.h"
 #include "profile/GameDataManager.h"
 #include "profile/TableSetting.h"
 #include "services/TarnMessenger.h"
@@ -35,7 +38,7 @@ class MenuScene : public MenuFixture {
 protected:
     void SetUp() override {
         MenuFixture::SetUp();
-        Open("MenuScene");
+        OpenMenu();
     }
 
     float X(std::string_view path) const { return Find(path)->Position().x; }
@@ -147,7 +150,7 @@ TEST_F(MenuScene, TheCentredEntryActsAfterItsFlashAndOnlyOnce) {
 TEST_F(MenuScene, SettingsAndStatisticsButtonsOpenTheirScreens) {
     for (auto [button, scene] : {std::pair{"Canvas/TopBar/SettingButton", "SettingScene"},
                                  std::pair{"Canvas/TopBar/StatisticButton", "StatisticScene"}}) {
-        Open("MenuScene");
+        OpenMenu();
         app->TapNode(button);
         Advance(0.6);
         EXPECT_EQ(SceneName(), scene);
@@ -172,6 +175,37 @@ TEST_F(MenuStartUp, LoadsTheRunsServicesInOrder) {
     EXPECT_FALSE(GameCenter::GetInstance().IsInitialized());
     Advance(2.0);
     EXPECT_TRUE(GameCenter::GetInstance().IsInitialized());
+}
+
+TEST_F(MenuStartUp, AFirstStartCreditsTheDailyRewardOnceTheDialogHasFadedIn) {
+    const std::int64_t day0 = DailyRewardSetting::LoadAsset()->RewardAt(0);
+    app->LoadScene("MenuScene");
+    Advance(0.15);
+    ASSERT_TRUE(Shows("Canvas/DailyRewardDialog"));
+    const std::int64_t start = GameDataManager::Instance().Coin();
+    EXPECT_EQ(Text("Canvas/TopBar/PanelCoin/Balance"), Utilities::ConvertCoin(start));
+    Advance(0.3);  // the fade-in is over; the dialog is still open
+    EXPECT_TRUE(Shows("Canvas/DailyRewardDialog"));
+    EXPECT_EQ(Text("Canvas/TopBar/PanelCoin/Balance"), Utilities::ConvertCoin(start + day0));
+    EXPECT_EQ(SavedPlayer().Coin, start + day0);
+    Advance(0.2);  // the scene's own fade-in
+    app->TapNode("Canvas/DailyRewardDialog/Panel/OkButton");
+    Advance(0.3);
+    EXPECT_FALSE(Shows("Canvas/DailyRewardDialog"));
+    EXPECT_EQ(GameDataManager::Instance().Coin(), start + day0);
+}
+
+TEST_F(MenuStartUp, RegainingFocusOffersTheRewardOnlyOnANewDay) {
+    OpenMenu();
+    const std::int64_t balance = GameDataManager::Instance().Coin();
+    Engine::SceneManager::SendApplicationFocus(true);
+    Advance(0.4);
+    EXPECT_FALSE(Shows("Canvas/DailyRewardDialog")) << "the day's reward was taken";
+    now += std::chrono::hours{24};
+    Engine::SceneManager::SendApplicationFocus(true);
+    Advance(0.4);
+    EXPECT_TRUE(Shows("Canvas/DailyRewardDialog"));
+    EXPECT_EQ(GameDataManager::Instance().Coin(), balance + DailyRewardSetting::LoadAsset()->RewardAt(1));
 }
 
 TEST_F(MenuScene, AWatchedVideoPaysTheMenuRewardAndSavesIt) {

@@ -24,7 +24,7 @@ class TableList : public MenuFixture {
 protected:
     // Opens the table list with this balance.
     void OpenWith(std::int64_t coin) {
-        Open("MenuScene");
+        OpenMenu();
         GameDataManager::Instance().Player().Coin = coin;
         Engine::SceneManager::FindObjectOfType<MenuUIController>()->SwitchToTable();
         Advance(0.8);
