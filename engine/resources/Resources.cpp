@@ -7,9 +7,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <system_error>
 
@@ -17,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Sprite.h"
+#include "engine/resources/SvgDeclaredSize.h"
 
 namespace Engine {
 
@@ -56,19 +59,33 @@ void ReportMissing(State& state, std::string_view kind, std::string_view path) {
         Log::Warning("Resources: no " + std::string(kind) + " at \"" + std::string(path) + "\"");
 }
 
-SDL_Surface* LoadSvg(const std::filesystem::path& file, Vector2& nativeSize) {
-    SDL_Surface* natural = IMG_Load(file.c_str());
-    if (!natural) return nullptr;
-    nativeSize = {static_cast<float>(natural->w), static_cast<float>(natural->h)};
-    float scale = std::clamp(Canvas::ScaleFactor(), 1.0f, _MAX_SVG_SCALE);
-    if (scale <= 1.0f) return natural;
-    SDL_FreeSurface(natural);
-    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+// Width and height 0: the document's natural size.
+SDL_Surface* RasteriseSvg(const std::string& document, int width, int height) {
+    SDL_RWops* rw = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
     if (!rw) return nullptr;
-    SDL_Surface* fine = IMG_LoadSizedSVG_RW(rw, static_cast<int>(std::lround(nativeSize.x * scale)),
-                                            static_cast<int>(std::lround(nativeSize.y * scale)));
+    SDL_Surface* pixels = IMG_LoadSizedSVG_RW(rw, width, height);
     SDL_RWclose(rw);
-    return fine;
+    return pixels;
+}
+
+SDL_Surface* LoadSvg(const std::filesystem::path& file, Vector2& nativeSize) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string document((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    float scale = std::clamp(Canvas::ScaleFactor(), 1.0f, _MAX_SVG_SCALE);
+    // Rasterising large art costs tens of milliseconds: the declared size spares a first pass
+    // made only to learn the natural size.
+    std::optional<Vector2> declared = SvgDeclaredSize(document);
+    if (declared && scale > 1.0f) {
+        nativeSize = *declared;
+    } else {
+        SDL_Surface* natural = RasteriseSvg(document, 0, 0);
+        if (!natural) return nullptr;
+        nativeSize = {static_cast<float>(natural->w), static_cast<float>(natural->h)};
+        if (scale <= 1.0f) return natural;
+        SDL_FreeSurface(natural);
+    }
+    return RasteriseSvg(document, static_cast<int>(std::lround(nativeSize.x * scale)),
+                        static_cast<int>(std::lround(nativeSize.y * scale)));
 }
 
 std::shared_ptr<Sprite> DecodeSprite(std::string_view path, const std::filesystem::path& file) {

@@ -1,7 +1,12 @@
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +15,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/SvgDeclaredSize.h"
 #include "tests/engine_io/TestSupport.h"
 
 namespace Engine {
@@ -65,6 +71,87 @@ TEST_F(ResourcesByPath, LargeScreensRasteriseVectorArtFiner) {
     ASSERT_NE(sprite, nullptr);
     EXPECT_FLOAT_EQ(sprite->NativeSize().x, 40);  // the size in units does not change
     EXPECT_EQ(sprite->Pixels()->w, 80);
+}
+
+// Sized from the declaration where it is plain, by the decoder otherwise: the same either way.
+TEST_F(ResourcesByPath, VectorArtKeepsTheDecodersSizesOnLargeScreens) {
+    const struct {
+        const char* name;
+        const char* root;  // the <svg> start tag
+        float nativeWidth;
+        int pixelWidth;  // at two pixels per unit
+    } cases[] = {
+        {"Centimetres", R"(<svg xmlns="http://www.w3.org/2000/svg" width="2cm" height="1cm">)", 76, 152},
+        // The decoder keeps the aspect: 33.5 x 20 into 68 x 40 scales by 2.
+        {"ViewBoxOnly", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 33.5 20">)", 34, 67},
+        {"Nothing", R"(<svg xmlns="http://www.w3.org/2000/svg">)", 40, 80},  // the bounds of what is drawn
+    };
+    Screen::SetSize(1536, 2732);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        _assets.Write(std::string(c.name) + ".svg", std::string(c.root) + R"(<rect width="40" height="30"/></svg>)");
+        auto sprite = Resources::LoadSprite(c.name);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_FLOAT_EQ(sprite->NativeSize().x, c.nativeWidth);
+        EXPECT_EQ(sprite->Pixels()->w, c.pixelWidth);
+    }
+}
+
+TEST(SvgDeclaredSize, ReadsTheRootElementOnly) {
+    const struct {
+        const char* name;
+        const char* document;
+        std::optional<Vector2> size;
+    } cases[] = {
+        {"plain", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30">)", Vector2{40, 30}},
+        {"pixels", R"(<svg width="40px" height=" 30px ">)", Vector2{40, 30}},
+        {"fractions round up", R"(<svg width="40.2" height="29.5">)", Vector2{41, 30}},
+        {"single quotes, prolog", "<?xml version='1.0'?>\n<svg\n  width='12'\theight='8'/>", Vector2{12, 8}},
+        {"view box", R"(<svg viewBox="0 0 66 100">)", Vector2{66, 100}},
+        {"view box with commas", R"(<svg viewBox="-5,-5, 66,100">)", Vector2{66, 100}},
+        {"attributes before the view box", R"(<svg width="10" height="20" viewBox="0 0 100 200">)", Vector2{10, 20}},
+        {"height from the view box", R"(<svg width="10" viewBox="0 0 100 200">)", Vector2{10, 200}},
+        {"percent", R"(<svg width="100%" height="100%" viewBox="0 0 5 5">)", std::nullopt},
+        {"other unit", R"(<svg width="2cm" height="1cm">)", std::nullopt},
+        {"zero", R"(<svg width="0" height="30">)", std::nullopt},
+        {"nothing declared", R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="5" height="5"/></svg>)",
+         std::nullopt},
+        {"another element's sizes", R"(<svgx width="5" height="5"><rect width="5" height="5"/>)", std::nullopt},
+        {"unterminated", R"(<svg width="40 height="30>)", std::nullopt},
+        {"not svg", "PNG\x89", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<Vector2> size = SvgDeclaredSize(c.document);
+        ASSERT_EQ(size.has_value(), c.size.has_value());
+        if (size) {
+            EXPECT_FLOAT_EQ(size->x, c.size->x);
+            EXPECT_FLOAT_EQ(size->y, c.size->y);
+        }
+    }
+}
+
+// The declared size stands in for the decoder's own: for the game's art they must agree.
+TEST(SvgDeclaredSize, AgreesWithTheDecoderOnEveryCommittedPicture) {
+    int declared = 0;
+    int pictures = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(BJ_ASSETS_DIR)) {
+        if (entry.path().extension() != ".svg") continue;
+        ++pictures;
+        SCOPED_TRACE(entry.path().string());
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string document((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::optional<Vector2> size = SvgDeclaredSize(document);
+        if (!size) continue;
+        ++declared;
+        SDL_Surface* natural = IMG_Load(entry.path().c_str());
+        ASSERT_NE(natural, nullptr) << IMG_GetError();
+        EXPECT_EQ(static_cast<int>(size->x), natural->w);
+        EXPECT_EQ(static_cast<int>(size->y), natural->h);
+        SDL_FreeSurface(natural);
+    }
+    EXPECT_GT(pictures, 10);
+    EXPECT_EQ(declared, pictures) << "every picture the art tools draw declares its size";
 }
 
 TEST_F(ResourcesByPath, UndecodableSpriteIsNoneAndLogged) {

@@ -1,0 +1,95 @@
+#include "engine/resources/SvgDeclaredSize.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <string>
+
+namespace Engine {
+
+namespace {
+
+bool IsSpace(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+// The attributes of the first <svg> element; empty when there is none or it is malformed.
+std::map<std::string, std::string, std::less<>> RootAttributes(std::string_view document) {
+    std::map<std::string, std::string, std::less<>> attributes;
+    std::size_t at = 0;
+    for (;;) {
+        at = document.find("<svg", at);
+        if (at == std::string_view::npos) return {};
+        at += 4;
+        if (at < document.size() && (IsSpace(document[at]) || document[at] == '>' || document[at] == '/')) break;
+    }
+    while (at < document.size()) {
+        while (at < document.size() && IsSpace(document[at])) ++at;
+        if (at >= document.size()) return {};
+        if (document[at] == '>' || document[at] == '/') return attributes;
+        std::size_t nameEnd = at;
+        while (nameEnd < document.size() && document[nameEnd] != '=' && !IsSpace(document[nameEnd]) &&
+               document[nameEnd] != '>')
+            ++nameEnd;
+        std::string name(document.substr(at, nameEnd - at));
+        at = nameEnd;
+        while (at < document.size() && IsSpace(document[at])) ++at;
+        if (at >= document.size() || document[at] != '=') return {};
+        ++at;
+        while (at < document.size() && IsSpace(document[at])) ++at;
+        if (at >= document.size() || (document[at] != '"' && document[at] != '\'')) return {};
+        const char quote = document[at++];
+        const std::size_t valueEnd = document.find(quote, at);
+        if (valueEnd == std::string_view::npos) return {};
+        attributes.emplace(std::move(name), std::string(document.substr(at, valueEnd - at)));
+        at = valueEnd + 1;
+    }
+    return {};
+}
+
+// A positive number, optionally followed by "px"; none for anything else.
+std::optional<float> Length(std::string_view text) {
+    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    if (text.ends_with("px")) text.remove_suffix(2);
+    float value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !(value > 0) || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// The width and height of a "min-x min-y width height" view box.
+std::optional<Vector2> ViewBoxSize(std::string_view text) {
+    float numbers[4] = {};
+    const char* at = text.data();
+    const char* end = text.data() + text.size();
+    for (float& number : numbers) {
+        while (at < end && (IsSpace(*at) || *at == ',')) ++at;
+        auto [next, error] = std::from_chars(at, end, number);
+        if (error != std::errc()) return std::nullopt;
+        at = next;
+    }
+    if (!(numbers[2] > 0) || !(numbers[3] > 0)) return std::nullopt;
+    return Vector2{numbers[2], numbers[3]};
+}
+
+}  // namespace
+
+std::optional<Vector2> SvgDeclaredSize(std::string_view document) {
+    const auto attributes = RootAttributes(document);
+    std::optional<Vector2> viewBox;
+    if (auto found = attributes.find("viewBox"); found != attributes.end()) viewBox = ViewBoxSize(found->second);
+    // An attribute that is present decides, even when it is not understood.
+    auto side = [&attributes](std::string_view name, std::optional<float> fromViewBox) -> std::optional<float> {
+        auto found = attributes.find(name);
+        return found != attributes.end() ? Length(found->second) : fromViewBox;
+    };
+    std::optional<float> width = side("width", viewBox ? std::optional(viewBox->x) : std::nullopt);
+    std::optional<float> height = side("height", viewBox ? std::optional(viewBox->y) : std::nullopt);
+    if (!width || !height) return std::nullopt;
+    return Vector2{std::ceil(*width), std::ceil(*height)};
+}
+
+}  // namespace Engine
