@@ -1,15 +1,18 @@
 #include "profile/PlayerData.h"
 
+#include "engine/nrbf/NrbfClassLayout.h"
 #include "engine/nrbf/NrbfReader.h"
-#include "engine/nrbf/NrbfWriter.h"
 #include "profile/SaveRecord.h"
 
+using Engine::Nrbf::NrbfClassLayout;
 using Engine::Nrbf::NrbfReader;
-using Engine::Nrbf::NrbfWriter;
 
 void PlayerData::Serialize(std::vector<std::uint8_t>& out) const {
-    NrbfWriter::WriteClass(out, SaveRecordLibrary, "PlayerData",
-                           {{"Coin", Coin}, {"CurrentLevel", CurrentLevel}});
+    using Engine::Nrbf::PrimitiveType;
+    static const NrbfClassLayout layout(
+        SaveRecordLibrary, "PlayerData",
+        {{"Coin", PrimitiveType::Int64}, {"CurrentLevel", PrimitiveType::Int32}});
+    layout.Write(out, {Coin, CurrentLevel});
 }
 
 PlayerData PlayerData::Deserialize(std::span<const std::uint8_t> bytes) {

@@ -1,22 +1,25 @@
 #include "profile/StatisticData.h"
 
+#include "engine/nrbf/NrbfClassLayout.h"
 #include "engine/nrbf/NrbfReader.h"
-#include "engine/nrbf/NrbfWriter.h"
 #include "profile/SaveRecord.h"
 
+using Engine::Nrbf::NrbfClassLayout;
 using Engine::Nrbf::NrbfReader;
-using Engine::Nrbf::NrbfWriter;
 
 void StatisticData::Serialize(std::vector<std::uint8_t>& out) const {
-    NrbfWriter::WriteClass(out, SaveRecordLibrary, "StatisticData",
-                           {{"TotalTime", TotalTime},
-                            {"TotalWin", TotalWin},
-                            {"TotalLose", TotalLose},
-                            {"TotalPush", TotalPush},
-                            {"NumberBlackJack", NumberBlackJack},
-                            {"NumberBusts", NumberBusts},
-                            {"HighestBet", HighestBet},
-                            {"HighestGain", HighestGain}});
+    using Engine::Nrbf::PrimitiveType;
+    static const NrbfClassLayout layout(SaveRecordLibrary, "StatisticData",
+                                        {{"TotalTime", PrimitiveType::Int64},
+                                         {"TotalWin", PrimitiveType::Int32},
+                                         {"TotalLose", PrimitiveType::Int32},
+                                         {"TotalPush", PrimitiveType::Int32},
+                                         {"NumberBlackJack", PrimitiveType::Int32},
+                                         {"NumberBusts", PrimitiveType::Int32},
+                                         {"HighestBet", PrimitiveType::Int64},
+                                         {"HighestGain", PrimitiveType::Int64}});
+    layout.Write(out, {TotalTime, TotalWin, TotalLose, TotalPush, NumberBlackJack, NumberBusts, HighestBet,
+                       HighestGain});
 }
 
 StatisticData StatisticData::Deserialize(std::span<const std::uint8_t> bytes) {

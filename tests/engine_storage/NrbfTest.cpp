@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <stdexcept>
 
+#include "engine/nrbf/NrbfClassLayout.h"
 #include "engine/nrbf/NrbfError.h"
 #include "engine/nrbf/NrbfReader.h"
 #include "engine/nrbf/NrbfWriter.h"
@@ -56,6 +58,22 @@ TEST(NrbfWriter, GivesEachStringItsOwnRecordAfterTheMembersBefore) {
     s.Byte(1).Byte(0).Byte(0).Byte(8).Byte(1).I32(2);  // String, Primitive Int32, Primitive Boolean
     s.Byte(6).I32(3).Str("01/02/2024 03:04:05").I32(3).Byte(1).End();
     EXPECT_EQ(out, s.bytes);
+}
+
+// A layout made once writes every record of its class, each replacing the last, and refuses
+// values that do not fit its members.
+TEST(NrbfClassLayout, WritesRecordAfterRecordAndRefusesValuesOfTheWrongShape) {
+    const NrbfClassLayout layout(_LIBRARY, "PlayerData",
+                                 {{"Coin", PrimitiveType::Int64}, {"CurrentLevel", PrimitiveType::Int32}});
+    std::vector<std::uint8_t> out;
+    layout.Write(out, {std::int64_t{1234567890123}, 7});
+    EXPECT_EQ(out, GoodPlayer(1234567890123, 7));
+    layout.Write(out, {std::int64_t{-1}, 0});
+    EXPECT_EQ(out, GoodPlayer(-1, 0));
+
+    EXPECT_THROW(layout.Write(out, {std::int64_t{1}}), std::invalid_argument) << "a value short";
+    EXPECT_THROW(layout.Write(out, {7, std::int64_t{1}}), std::invalid_argument) << "types swapped";
+    EXPECT_THROW(layout.Write(out, {std::int64_t{1}, true}), std::invalid_argument);
 }
 
 TEST(NrbfReader, ReadsWhatTheWriterWrites) {

@@ -1,0 +1,113 @@
+#include "engine/nrbf/NrbfClassLayout.h"
+
+#include <cstring>
+#include <stdexcept>
+
+namespace Engine::Nrbf {
+
+namespace {
+
+// The ids the .NET formatter hands out for a single object: the root is 1, its library 2,
+// and each string member takes the next id in member order.
+constexpr std::int32_t _ROOT_ID = 1;
+constexpr std::int32_t _LIBRARY_ID = 2;
+
+constexpr std::uint8_t _SERIALIZATION_HEADER = 0;
+constexpr std::uint8_t _CLASS_WITH_MEMBERS_AND_TYPES = 5;
+constexpr std::uint8_t _BINARY_OBJECT_STRING = 6;
+constexpr std::uint8_t _MESSAGE_END = 11;
+constexpr std::uint8_t _BINARY_LIBRARY = 12;
+
+void Byte(std::vector<std::uint8_t>& out, std::uint8_t value) {
+    out.push_back(value);
+}
+
+template <typename Int>
+void Little(std::vector<std::uint8_t>& out, Int value) {
+    auto bits = static_cast<std::make_unsigned_t<Int>>(value);
+    for (std::size_t i = 0; i < sizeof(Int); ++i) {
+        out.push_back(static_cast<std::uint8_t>(bits & 0xFFu));
+        bits = static_cast<std::make_unsigned_t<Int>>(bits >> 8);
+    }
+}
+
+// A length-prefixed string: the UTF-8 byte count in 7-bit groups, low group first.
+void String(std::vector<std::uint8_t>& out, std::string_view text) {
+    auto length = static_cast<std::uint32_t>(text.size());
+    do {
+        std::uint8_t group = length & 0x7Fu;
+        length >>= 7;
+        if (length != 0) group |= 0x80u;
+        out.push_back(group);
+    } while (length != 0);
+    out.insert(out.end(), text.begin(), text.end());
+}
+
+}  // namespace
+
+NrbfClassLayout::NrbfClassLayout(std::string_view libraryName, std::string_view className,
+                                 std::span<const MemberType> members) {
+    std::vector<std::uint8_t>& out = _prefix;
+    Byte(out, _SERIALIZATION_HEADER);
+    Little<std::int32_t>(out, _ROOT_ID);
+    Little<std::int32_t>(out, -1);  // header id: no header objects
+    Little<std::int32_t>(out, 1);   // format version 1.0
+    Little<std::int32_t>(out, 0);
+
+    Byte(out, _BINARY_LIBRARY);
+    Little<std::int32_t>(out, _LIBRARY_ID);
+    String(out, libraryName);
+
+    Byte(out, _CLASS_WITH_MEMBERS_AND_TYPES);
+    Little<std::int32_t>(out, _ROOT_ID);
+    String(out, className);
+    Little<std::int32_t>(out, static_cast<std::int32_t>(members.size()));
+    for (const auto& member : members) String(out, member.name);
+    for (const auto& member : members) {
+        Byte(out, static_cast<std::uint8_t>(member.type == PrimitiveType::String ? BinaryType::String
+                                                                                 : BinaryType::Primitive));
+    }
+    for (const auto& member : members) {
+        if (member.type != PrimitiveType::String) Byte(out, static_cast<std::uint8_t>(member.type));
+    }
+    Little<std::int32_t>(out, _LIBRARY_ID);
+    for (const auto& member : members) _types.push_back(member.type);
+}
+
+PrimitiveType NrbfClassLayout::TypeOf(const WriteValue& value) {
+    switch (value.index()) {
+        case 0:
+            return PrimitiveType::Int32;
+        case 1:
+            return PrimitiveType::Int64;
+        case 2:
+            return PrimitiveType::Boolean;
+        default:
+            return PrimitiveType::String;
+    }
+}
+
+void NrbfClassLayout::Write(std::vector<std::uint8_t>& out, std::span<const WriteValue> values) const {
+    if (values.size() != _types.size())
+        throw std::invalid_argument("a record needs one value per member of its class");
+    out.assign(_prefix.begin(), _prefix.end());
+    std::int32_t nextId = _LIBRARY_ID + 1;
+    const PrimitiveType* type = _types.data();
+    for (const WriteValue& value : values) {
+        if (TypeOf(value) != *type++) throw std::invalid_argument("a value is not of its member's type");
+        if (const auto* value32 = std::get_if<std::int32_t>(&value)) {
+            Little(out, *value32);
+        } else if (const auto* value64 = std::get_if<std::int64_t>(&value)) {
+            Little(out, *value64);
+        } else if (const auto* flag = std::get_if<bool>(&value)) {
+            Byte(out, *flag ? 1 : 0);
+        } else {
+            Byte(out, _BINARY_OBJECT_STRING);
+            Little<std::int32_t>(out, nextId++);
+            String(out, std::get<std::string_view>(value));
+        }
+    }
+    Byte(out, _MESSAGE_END);
+}
+
+}  // namespace Engine::Nrbf
