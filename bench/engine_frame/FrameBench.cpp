@@ -1,5 +1,7 @@
 // One frame of a busy UI scene on the headless backend: update (500 nodes, every one of them
-// tweening) and drawing with the software renderer, at phone resolution.
+// tweening) and drawing with the software renderer, at phone resolution. The drawing is nearly
+// all SDL's software rasteriser filling pixels (rotated sprites go through its triangle path);
+// the update alone shows the engine's own cost.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -42,6 +44,12 @@ void BuildScene() {
 }
 
 // Arguments: the frame's width and height in pixels.
+// What the frame holds, so a reader sees the scene really is that busy.
+void CountScene(benchmark::State& state) {
+    state.counters["nodes"] = static_cast<double>(Engine::SceneManager::FindNode("Canvas")->Children().size());
+    state.counters["tweens"] = Engine::Tween::RunningCount();
+}
+
 void BM_UpdateAndRenderFrame(benchmark::State& state) {
     Engine::HeadlessApp app(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     BuildScene();
@@ -51,6 +59,7 @@ void BM_UpdateAndRenderFrame(benchmark::State& state) {
         app.RunOneFrame();
         app.RenderFrame();
     }
+    CountScene(state);
 }
 // Update alone, to tell the engine's own cost from the software renderer's.
 void BM_UpdateFrame(benchmark::State& state) {
@@ -58,6 +67,7 @@ void BM_UpdateFrame(benchmark::State& state) {
     BuildScene();
     app.Advance(0.5);
     for (auto _ : state) app.RunOneFrame();
+    CountScene(state);
 }
 
 BENCHMARK(BM_UpdateFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
