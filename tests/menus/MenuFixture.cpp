@@ -55,6 +55,8 @@ void MenuFixture::StartRun() {
     Platform::Games::OfflineGamesService::SetCurrent(nullptr);
     // A new folder object reads the files afresh, as a new process would.
     _scopedFolder.emplace(std::make_shared<Engine::FileDataFolder>(root / "data"));
+    random = std::make_shared<ScriptedRandom>();
+    _scopedRandom.emplace(random);
     app.emplace(screenWidth, screenHeight);
 }
 
@@ -62,6 +64,7 @@ void MenuFixture::EndRun() {
     app.reset();
     Platform::Games::OfflineGamesService::SetCurrent(nullptr);
     TarnFramework::Singleton::SingletonRegistry::ResetAll();
+    _scopedRandom.reset();
     _scopedFolder.reset();
 }
 

@@ -13,17 +13,19 @@
 #include "engine/backend/HeadlessApp.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/DataFolder.h"
 #include "profile/PlayerData.h"
 #include "profile/StatisticData.h"
+#include "tests/rules/ScriptedRandom.h"
 
 namespace MenuTest {
 
 // Runs of the game on the headless backend with the game's own scenes, sprites and setting
 // assets (a test may replace a setting), a data folder of its own on disk, a clock the test
-// moves and the log captured. Each run is one process: Restart ends it and starts another on
+// moves, a random source that keeps a shoe in the order a test stacks, and the log captured. Each run is one process: Restart ends it and starts another on
 // the same data.
 class MenuFixture : public ::testing::Test {
 protected:
@@ -77,6 +79,7 @@ protected:
     int screenWidth = 1080;
     int screenHeight = 1920;
     std::vector<LogLine> logged;
+    std::shared_ptr<ScriptedRandom> random;
     // 23 December 2026, 12:00 UTC, until a test moves it.
     Engine::Clock::TimePoint now = std::chrono::sys_days{std::chrono::year{2026} / 12 / 23} + std::chrono::hours{12};
 
@@ -85,6 +88,7 @@ private:
     void EndRun();
 
     std::optional<Engine::ScopedDataFolder> _scopedFolder;
+    std::optional<Engine::ScopedRandomSource> _scopedRandom;
 };
 
 }  // namespace MenuTest
