@@ -101,10 +101,20 @@ bool SdlApplication::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
             return false;
+        // Out of sight the game is suspended: a phone's app in the background, a minimised
+        // window on the desktop. Game time stands still until it is back.
+        case SDL_APP_WILLENTERBACKGROUND:
+            SceneManager::SetApplicationSuspended(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            SceneManager::SetApplicationSuspended(false);
+            break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SceneManager::SendApplicationFocus(true);
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SceneManager::SendApplicationFocus(false);
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) SceneManager::SetApplicationSuspended(true);
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED) SceneManager::SetApplicationSuspended(false);
             break;
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) SceneManager::SendBackKey();
@@ -138,9 +148,12 @@ bool SdlApplication::RunOneFrame() {
     float delta = static_cast<float>(static_cast<double>(now - _lastFrame) / frequency);
     _lastFrame = now;
     Step(std::min(delta, _MAX_DELTA_SECONDS));
-    Draw();
-    SDL_RenderPresent(_sdl);
-    ++_presented;
+    // Nothing is shown out of sight, and a phone may end an app that draws in the background.
+    if (!SceneManager::ApplicationSuspended()) {
+        Draw();
+        SDL_RenderPresent(_sdl);
+        ++_presented;
+    }
 
     // Without vsync (or with a driver that ignores it) the rest of the frame is slept away.
     double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;

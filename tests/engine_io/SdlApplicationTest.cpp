@@ -1,0 +1,116 @@
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backend/SdlApplication.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Time.h"
+
+namespace Engine {
+namespace {
+
+class FocusRecorder : public Component {
+public:
+    void OnApplicationFocus(bool hasFocus) override { focus.push_back(hasFocus); }
+    void OnBackKey() override { ++backKeys; }
+    std::vector<bool> focus;
+    int backKeys = 0;
+};
+
+void PushWindowEvent(SDL_Window* window, SDL_WindowEventID id) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = SDL_GetWindowID(window);
+    event.window.event = static_cast<Uint8>(id);
+    SDL_PushEvent(&event);
+}
+
+void PushEvent(Uint32 type) {
+    SDL_Event event{};
+    event.type = type;
+    SDL_PushEvent(&event);
+}
+
+// The real backend on SDL's offscreen video driver: the events a window or a phone sends
+// arrive through SDL's own queue.
+class SdlBackend : public testing::Test {
+protected:
+    void SetUp() override {
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ::setenv("SDL_RENDER_DRIVER", "software", 1);
+        SceneManager::Reset();
+        _app = SdlApplication::Create({});
+        ASSERT_NE(_app, nullptr) << SDL_GetError();
+        _recorder = SceneManager::CreateScene("Probe").CreateRoot("Probe")->AddComponent<FocusRecorder>();
+        ASSERT_TRUE(_app->RunOneFrame());
+    }
+    void TearDown() override {
+        _app.reset();
+        SceneManager::Reset();
+        ::unsetenv("SDL_VIDEODRIVER");
+        ::unsetenv("SDL_RENDER_DRIVER");
+    }
+    std::unique_ptr<SdlApplication> _app;
+    FocusRecorder* _recorder = nullptr;
+};
+
+TEST_F(SdlBackend, TheBackgroundOrAMinimisedWindowSuspendsGameTime) {
+    const struct {
+        const char* what;
+        void (*send)(SDL_Window*);
+        void (*back)(SDL_Window*);
+    } cases[] = {
+        {"background", [](SDL_Window*) { PushEvent(SDL_APP_WILLENTERBACKGROUND); },
+         [](SDL_Window*) { PushEvent(SDL_APP_DIDENTERFOREGROUND); }},
+        {"minimised", [](SDL_Window* w) { PushWindowEvent(w, SDL_WINDOWEVENT_MINIMIZED); },
+         [](SDL_Window* w) { PushWindowEvent(w, SDL_WINDOWEVENT_RESTORED); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.send(_app->Window());
+        ASSERT_TRUE(_app->RunOneFrame());
+        EXPECT_TRUE(SceneManager::ApplicationSuspended());
+        const double frozen = Time::TimeSinceStart();
+        const long long frames = Time::FrameCount();
+        const std::uint64_t presented = _app->PresentedFrames();
+        for (int i = 0; i < 3; ++i) ASSERT_TRUE(_app->RunOneFrame());
+        EXPECT_EQ(Time::TimeSinceStart(), frozen);
+        EXPECT_EQ(Time::FrameCount(), frames);
+        EXPECT_EQ(_app->PresentedFrames(), presented);  // nothing drawn out of sight
+
+        c.back(_app->Window());
+        ASSERT_TRUE(_app->RunOneFrame());
+        EXPECT_FALSE(SceneManager::ApplicationSuspended());
+        EXPECT_GT(Time::TimeSinceStart(), frozen);
+        EXPECT_EQ(_app->PresentedFrames(), presented + 1);
+    }
+}
+
+TEST_F(SdlBackend, FocusEscapeAndQuitReachTheGame) {
+    PushWindowEvent(_app->Window(), SDL_WINDOWEVENT_FOCUS_LOST);
+    PushWindowEvent(_app->Window(), SDL_WINDOWEVENT_FOCUS_GAINED);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&key);
+    key.key.repeat = 1;  // a held key is one back press
+    SDL_PushEvent(&key);
+    ASSERT_TRUE(_app->RunOneFrame());
+    EXPECT_EQ(_recorder->focus, (std::vector<bool>{false, true}));
+    EXPECT_EQ(_recorder->backKeys, 1);
+    EXPECT_FALSE(SceneManager::ApplicationSuspended());
+
+    PushEvent(SDL_QUIT);
+    EXPECT_FALSE(_app->RunOneFrame());
+}
+
+}  // namespace
+}  // namespace Engine
