@@ -1,7 +1,6 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/scene/SceneManager.h"
@@ -9,19 +8,14 @@
 #include "monetisation/AdsManager.h"
 #include "platform/ads/SampleAdProvider.h"
 #include "profile/LevelManager.h"
-#include "rules/card/CardData.h"
 #include "services/TarnMessenger.h"
 #include "services/TarnSound2DPlayer.h"
-#include "table/BetArea.h"
-#include "table/ChipGenerateHolder.h"
-#include "table/ChipUI.h"
-#include "table/MainGameUI.h"
-#include "tests/table_hud/HudSceneFixture.h"
+#include "tests/table/TableSceneFixture.h"
 
 namespace HudTest {
 namespace {
 
-using Rank = CardData::Rank;
+using TableTest::Rank;
 
 constexpr const char* Offer = "Canvas/Dialogs/InGameWatchAdsDialog";
 constexpr const char* Balance = "Canvas/TopBar/PanelCoin/Balance";
@@ -35,65 +29,12 @@ const Engine::Node* FindNamed(const Engine::Node& node, std::string_view name) {
     return nullptr;
 }
 
-std::string PathOf(const Engine::Node& node) {
-    std::string path = node.Name();
-    for (const Engine::Node* parent = node.Parent(); parent != nullptr; parent = parent->Parent())
-        path = parent->Name() + "/" + path;
-    return path;
-}
-
-// The quick-play table of chips 10, 50, 100 and 500 (video reward 500, free chips 1000), a
-// new player with 1000 chips, no daily reward in the way.
-class TableHudSceneTest : public HudSceneFixture {
+// The table fixture's quick-play table: chips 10, 50, 100 and 500, a video reward of 500 and
+// 1000 free chips, a new player with 1000 chips, no daily reward in the way.
+class TableHudSceneTest : public TableTest::TableSceneFixture {
 public:  // the case tables' steps call these
-    void SetUp() override {
-        HudSceneFixture::SetUp();
-        WriteSetting("DailyRewardSetting", R"({"Rewards": []})");
-        WriteSetting("DefaultSetting", R"({"PlayerCoin": 1000, "TotalLevel": 10, "NumberNeedWin": 3})");
-        WriteTable(1000);
-    }
-    void WriteTable(std::int64_t continueCoin) {
-        WriteSetting("TableSetting", R"({"QuickPlayTable": {"Min": 10, "Max": 5000, "Bet": [10, 50, 100, 500],
-            "RewardCoin": 500, "ContinueCoin": )" + std::to_string(continueCoin) + R"(}, "TableSettingDatas": []})");
-    }
-
-    MainGameUI& Table() { return *Engine::SceneManager::FindObjectOfType<MainGameUI>(); }
-    std::string TrayChip(std::int64_t coin) {
-        for (ChipUI* chip : Engine::SceneManager::FindObjectsOfType<ChipUI>())
-            if (chip->Coin() == coin && chip->GetNode()->Parent()->GetComponent<ChipGenerateHolder>())
-                return PathOf(*chip->GetNode());
-        ADD_FAILURE() << "no tray chip of " << coin;
-        return "";
-    }
-    std::string BetAreaPath(bool normal) {
-        for (BetArea* area : Engine::SceneManager::FindObjectsOfType<BetArea>())
-            if (area->IsNormalBet() == normal) return PathOf(*area->GetNode());
-        ADD_FAILURE() << "no bet area";
-        return "";
-    }
-    void BetMain(std::int64_t coin) {
-        app->TapNode(TrayChip(coin));
-        Advance(0.5);
-    }
-    void BetSide(std::int64_t coin) {
-        app->DragNode(TrayChip(coin), BetAreaPath(false));
-        Advance(0.5);
-    }
-    // Cards of these ranks on top of the shoe, dealt in this order (dealer up, player, dealer
-    // down, player, then each card asked for).
-    void Stack(const std::vector<Rank>& ranks) {
-        CardList& cards = Table().Controller().GetDeck().GetCards();
-        for (std::size_t position = 0; position < ranks.size(); ++position) {
-            std::size_t found = position;
-            while (cards[found]->RankCard() != ranks[position]) ++found;
-            std::swap(cards[position], cards[found]);
-        }
-    }
-    // Runs frames until the command player has played every list.
-    void Settle() {
-        for (int i = 0; i < 600 && Table().RunningPlaybacks() > 0; ++i) Frames();
-        ASSERT_EQ(Table().RunningPlaybacks(), 0);
-    }
+    void BetMain(std::int64_t coin) { TapChip(coin); }
+    void BetSide(std::int64_t coin) { Drag(TrayChip(coin), TableTest::Path::SideArea); }
     // Taps leave and lets the screen fade out; the menu is loaded then.
     void Leave() {
         app->TapNode(LeaveButton);
@@ -320,7 +261,7 @@ TEST_F(TableHudSceneTest, ButtonsAndPromptsOpenTheirDialogs) {
     };
     const Case cases[] = {
         {"pause", [this] { app->TapNode("Canvas/TopBar/PauseButton"); }, "Canvas/Dialogs/PauseDialog"},
-        {"side-bet help", [this] { app->TapNode(PathOf(*FindNamed(*Find("Canvas"), "HelpButton"))); },
+        {"side-bet help", [this] { app->TapNode(FindNamed(*Find("Canvas"), "HelpButton")->Path()); },
          "Canvas/Dialogs/SpecialPairDialog"},
         {"rating prompt", [] { TarnFramework::Messenger::TarnMessenger::BroadCast("ShowRating"); },
          "Canvas/Dialogs/RatingDialog"},
