@@ -43,6 +43,35 @@ void String(std::vector<std::uint8_t>& out, std::string_view text) {
     out.insert(out.end(), text.begin(), text.end());
 }
 
+// The same, into room made beforehand; each returns the position after what it wrote.
+template <typename Int>
+std::uint8_t* Little(std::uint8_t* at, Int value) {
+    auto bits = static_cast<std::make_unsigned_t<Int>>(value);
+    for (std::size_t i = 0; i < sizeof(Int); ++i) {
+        *at++ = static_cast<std::uint8_t>(bits & 0xFFu);
+        bits = static_cast<std::make_unsigned_t<Int>>(bits >> 8);
+    }
+    return at;
+}
+
+std::uint8_t* String(std::uint8_t* at, std::string_view text) {
+    auto length = static_cast<std::uint32_t>(text.size());
+    do {
+        std::uint8_t group = length & 0x7Fu;
+        length >>= 7;
+        if (length != 0) group |= 0x80u;
+        *at++ = group;
+    } while (length != 0);
+    std::memcpy(at, text.data(), text.size());
+    return at + text.size();
+}
+
+std::size_t StringSize(std::string_view text) {
+    std::size_t groups = 1;
+    for (auto length = static_cast<std::uint32_t>(text.size()) >> 7; length != 0; length >>= 7) ++groups;
+    return groups + text.size();
+}
+
 }  // namespace
 
 NrbfClassLayout::NrbfClassLayout(std::string_view libraryName, std::string_view className,
@@ -90,24 +119,45 @@ PrimitiveType NrbfClassLayout::TypeOf(const WriteValue& value) {
 void NrbfClassLayout::Write(std::vector<std::uint8_t>& out, std::span<const WriteValue> values) const {
     if (values.size() != _types.size())
         throw std::invalid_argument("a record needs one value per member of its class");
-    out.assign(_prefix.begin(), _prefix.end());
-    std::int32_t nextId = _LIBRARY_ID + 1;
-    const PrimitiveType* type = _types.data();
-    for (const WriteValue& value : values) {
-        if (TypeOf(value) != *type++) throw std::invalid_argument("a value is not of its member's type");
-        if (const auto* value32 = std::get_if<std::int32_t>(&value)) {
-            Little(out, *value32);
-        } else if (const auto* value64 = std::get_if<std::int64_t>(&value)) {
-            Little(out, *value64);
-        } else if (const auto* flag = std::get_if<bool>(&value)) {
-            Byte(out, *flag ? 1 : 0);
-        } else {
-            Byte(out, _BINARY_OBJECT_STRING);
-            Little<std::int32_t>(out, nextId++);
-            String(out, std::get<std::string_view>(value));
+    // Sized once and filled through a pointer: settlement saves two records every round.
+    std::size_t size = _prefix.size() + 1;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (TypeOf(values[i]) != _types[i])
+            throw std::invalid_argument("a value is not of its member's type");
+        switch (_types[i]) {
+            case PrimitiveType::Int32:
+                size += 4;
+                break;
+            case PrimitiveType::Int64:
+                size += 8;
+                break;
+            case PrimitiveType::Boolean:
+                size += 1;
+                break;
+            default:
+                size += 1 + 4 + StringSize(std::get<std::string_view>(values[i]));
+                break;
         }
     }
-    Byte(out, _MESSAGE_END);
+    out.resize(size);
+    std::uint8_t* at = out.data();
+    std::memcpy(at, _prefix.data(), _prefix.size());
+    at += _prefix.size();
+    std::int32_t nextId = _LIBRARY_ID + 1;
+    for (const WriteValue& value : values) {
+        if (const auto* value32 = std::get_if<std::int32_t>(&value)) {
+            at = Little(at, *value32);
+        } else if (const auto* value64 = std::get_if<std::int64_t>(&value)) {
+            at = Little(at, *value64);
+        } else if (const auto* flag = std::get_if<bool>(&value)) {
+            *at++ = *flag ? 1 : 0;
+        } else {
+            *at++ = _BINARY_OBJECT_STRING;
+            at = Little<std::int32_t>(at, nextId++);
+            at = String(at, std::get<std::string_view>(value));
+        }
+    }
+    *at = _MESSAGE_END;
 }
 
 }  // namespace Engine::Nrbf
