@@ -103,6 +103,13 @@ struct Pot {
 // 2.5 times it does not fit in 32 bits.
 const Pot kPots[] = {{"Pot100", 100}, {"Pot101", 101}, {"PotAboveFloatAndInt32", 1'000'000'001}};
 
+void PrintTo(const PayoutCase& payout, std::ostream* out) {
+    *out << payout.name;
+}
+void PrintTo(const Pot& pot, std::ostream* out) {
+    *out << pot.chips;
+}
+
 class Payout : public ::testing::TestWithParam<std::tuple<PayoutCase, Pot>> {};
 
 TEST_P(Payout, ReturnsAndStakesExactlyTheseChips) {
