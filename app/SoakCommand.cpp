@@ -29,24 +29,20 @@ int Fail(const std::string& message) {
     return 2;
 }
 
-// The first scene, then every other scene file: what a player reaches from the first start,
-// and whatever is not (yet) reachable from it.
-std::vector<std::string> DefaultScenes() {
-    std::vector<std::string> scenes{_FIRST_SCENE};
+// The scene files of the assets folder, by name.
+std::vector<std::string> SceneFiles() {
     std::vector<std::string> files;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(Engine::Resources::AssetsDir() / "Scenes", error))
         if (entry.path().extension() == ".json") files.push_back(entry.path().stem().string());
     std::sort(files.begin(), files.end());
-    for (auto& name : files)
-        if (name != _FIRST_SCENE) scenes.push_back(name);
-    return scenes;
+    return files;
 }
 
 std::string Replay(const SoakArguments& arguments) {
     std::string line = "blackjack soak --seed " + std::to_string(arguments.soak.seed) + " --actions " +
                        std::to_string(arguments.soak.actions);
-    for (const auto& scene : arguments.soak.scenes) line += " --scene " + scene;
+    for (const auto& scene : arguments.scenes) line += " --scene " + scene;
     if (arguments.soak.full) line += " --full-disk";
     if (arguments.size != "540x960") line += " --size " + arguments.size;
     if (!arguments.session.assetsDir.empty()) line += " --assets-dir " + arguments.session.assetsDir;
@@ -67,7 +63,8 @@ int RunSoak(SoakArguments& arguments) {
     if (std::sscanf(arguments.size.c_str(), "%dx%d", &arguments.soak.width, &arguments.soak.height) != 2 ||
         arguments.soak.width <= 0 || arguments.soak.height <= 0)
         return Fail("--size wants WIDTHxHEIGHT in pixels, like 540x960, not \"" + arguments.size + "\"");
-    arguments.soak.scenes = arguments.scenes.empty() ? DefaultScenes() : arguments.scenes;
+    // A player starts at the first scene and reaches the others from there.
+    arguments.soak.scenes = arguments.scenes.empty() ? std::vector<std::string>{_FIRST_SCENE} : arguments.scenes;
     for (const auto& scene : arguments.soak.scenes)
         if (!Engine::SceneLoader::SceneExists(scene)) return Fail("unknown scene \"" + scene + "\"");
 
@@ -96,9 +93,17 @@ int RunSoak(SoakArguments& arguments) {
     }
     if (!ownFolder.empty()) std::filesystem::remove_all(ownFolder);
 
-    std::printf("soak: %ld actions, %ld frames, %d rounds, %d scene(s) seen, %lld chips of rewards, %d failed saves\n",
-                result.actions, result.frames, result.rounds, result.scenesSeen,
+    std::printf("soak: %ld actions, %ld frames, %d rounds, %zu scene(s) seen, %lld chips of rewards, %d failed saves\n",
+                result.actions, result.frames, result.rounds, result.scenes.size(),
                 static_cast<long long>(result.rewards), result.failedSaves);
+    std::string seen;
+    std::string unseen;
+    for (const auto& name : SceneFiles()) {
+        const bool visited = std::find(result.scenes.begin(), result.scenes.end(), name) != result.scenes.end();
+        (visited ? seen : unseen) += (visited ? seen : unseen).empty() ? name : ", " + name;
+    }
+    std::printf("scenes visited: %s\n", seen.empty() ? "none" : seen.c_str());
+    if (!unseen.empty()) std::printf("scene files never reached: %s\n", unseen.c_str());
     std::printf("memory: resident %.1f MB after the first scene, %.1f MB at the end, peak %.1f MB\n",
                 result.residentStartMb, result.residentEndMb, result.residentPeakMb);
     if (arguments.soak.timeFrames)
@@ -123,7 +128,7 @@ const CommandRegistration _registration{{
         command.add_option("--actions", soak.actions, "Touches, drags and waits to play (default 1000)")
             ->check(CLI::PositiveNumber);
         command.add_option("--scene", arguments->scenes,
-                           "Scene to start from, repeatable (default: the first scene, then every scene file)");
+                           "Scene to start from, repeatable; the actions are shared among them (default: the first scene)");
         command.add_option("--stuck-after", soak.stuckSeconds,
                            "Game seconds the screen may offer nothing to touch (default 8)")
             ->check(CLI::PositiveNumber);

@@ -13,7 +13,7 @@ struct SoakResult {
     long actions = 0;   // actions done
     long frames = 0;
     int rounds = 0;     // rounds decided at a table
-    int scenesSeen = 0; // distinct scenes that were loaded
+    std::vector<std::string> scenes;  // the scenes that were loaded, in the order first seen
     std::int64_t rewards = 0;
     int failedSaves = 0;
     double residentStartMb = 0;  // resident memory after the first scene loaded

@@ -100,7 +100,7 @@ SoakResult SoakRun::Run() {
     _result.rounds = _ledger.Rounds();
     _result.rewards = _ledger.Rewards();
     _result.failedSaves = _folder->FailedWrites();
-    _result.scenesSeen = static_cast<int>(_seenScenes.size());
+    _result.scenes = _seenScenes;
     _result.residentEndMb = ProcessMemory::ResidentMb();
     _result.residentPeakMb = ProcessMemory::PeakResidentMb();
     return _result;
@@ -164,7 +164,7 @@ void SoakRun::Act() {
     }
     std::vector<TouchTarget> targets = TouchTargets::Find(_app->Events(), ScreenSize());
     if (targets.empty()) return Wait(0.25);
-    const TouchTarget& pick = targets[static_cast<std::size_t>(_monkey.Range(0, static_cast<int>(targets.size())))];
+    const TouchTarget& pick = PickTarget(targets);
     if (_options.verbose)
         _options.print("action " + std::to_string(_action) + ": " + (action == Action::TapTarget ? "tap " : "drag ") +
                        pick.node->Path() + " of " + std::to_string(targets.size()) + " targets");
@@ -308,6 +308,33 @@ Engine::Vector2 SoakRun::AimAt(const TouchTarget& target) {
         if (TouchTargets::Reaches(_app->Events(), *target.node, point)) return point;
     }
     return target.screenPoint;
+}
+
+const TouchTarget& SoakRun::PickTarget(const std::vector<TouchTarget>& targets) {
+    // A player follows what the screen has just offered (the deal button once a chip is down,
+    // the actions once the cards are out, a dialog's buttons): those weigh six times as much
+    // for the few actions after they came into view. Without it a monkey leaves most screens
+    // before it has done anything on them.
+    constexpr long _FRESH_ACTIONS = 3;
+    constexpr int _FRESH_WEIGHT = 6;
+    std::set<std::string> now;
+    std::vector<int> weights;
+    int total = 0;
+    for (const TouchTarget& target : targets) {
+        std::string path = target.node->Path();
+        if (!_targetsNow.contains(path)) _targetSince[path] = _action;
+        const int weight = _action - _targetSince[path] <= _FRESH_ACTIONS ? _FRESH_WEIGHT : 1;
+        weights.push_back(weight);
+        total += weight;
+        now.insert(std::move(path));
+    }
+    _targetsNow = std::move(now);
+    int roll = _monkey.Range(0, total);
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        if (roll < weights[i]) return targets[i];
+        roll -= weights[i];
+    }
+    return targets.back();
 }
 
 Engine::Vector2 SoakRun::RandomPoint() {

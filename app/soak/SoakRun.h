@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <set>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,6 +62,8 @@ private:
     void Fail(const std::string& fault);
     Engine::Vector2 ScreenSize() const;
     Engine::Vector2 RandomPoint();
+    // A target drawn with a preference for what the screen has just begun to offer.
+    const struct TouchTarget& PickTarget(const std::vector<struct TouchTarget>& targets);
     // A point of a target to touch: the middle of something drawn inside it, or anywhere on it.
     Engine::Vector2 AimAt(const struct TouchTarget& target);
     std::string SceneNames() const;
@@ -73,6 +77,9 @@ private:
     std::unique_ptr<TableProbe> _probe;
     std::vector<std::string> _logErrors;
     std::vector<std::string> _seenScenes;
+    // The action at which each touch target (by path) last came into view.
+    std::map<std::string, long> _targetSince;
+    std::set<std::string> _targetsNow;
     // The records as the store held them at their last save that reached the disk, and at the
     // save under way.
     std::optional<PlayerData> _savedPlayer, _savingPlayer;
