@@ -135,8 +135,7 @@ void GameController::ShowScoreFirstRound(GameCommandList& list) {
 }
 
 void GameController::AcceptInsurance() {
-    // Half the pot, truncated: exact in whole chips for any pot.
-    const std::int64_t stake = PlayerSlot(Slot::Slot_1).Pot / 2;
+    const std::int64_t stake = Portion(PlayerSlot(Slot::Slot_1).Pot, _INSURANCE_PAID);
     _gameData.AddCoin(-stake);
     _acceptInsurance = true;
     GameCommandList list = TakeList();

@@ -133,6 +133,10 @@ private:
     void SwitchToSecondHand(GameCommandList& list);
     bool DealerHasBlackJack() const;
     std::int64_t ReturnOf(const SlotData& hand) const;
+    // `pot` times one of the payout fractions above (whole or half multiples), truncated toward
+    // zero, worked out in whole chips: exact for every pot, where single precision would drop
+    // chips from pots above 2^24. Saturates instead of wrapping.
+    static std::int64_t Portion(std::int64_t pot, float fraction);
     // A fresh list for the operation about to run, and the hand-over of it. Each operation
     // builds its own list, so a subscriber may call the controller again from inside the
     // event; handed-over lists are kept for their storage.

@@ -82,18 +82,23 @@ void GameController::CreateGameResultCommand(GameCommandList& list, GameResult r
     command.PlayerSlot = slot;
 }
 
+std::int64_t GameController::Portion(std::int64_t pot, float fraction) {
+    const auto halves = static_cast<std::int64_t>(fraction * 2);
+    return AddChips(TimesChips(pot / 2, halves), (pot % 2) * halves / 2);
+}
+
 std::int64_t GameController::ReturnOf(const SlotData& hand) const {
-    // Whole-chip arithmetic gives the truncated 2.5x, 2x, 1x and 0.5x of the pot exactly for
-    // every pot, where single precision would drop chips from pots above 2^24.
     const std::int64_t m = hand.HasDouble ? 2 : 1;
     switch (hand.Result) {
         case GameResult::Win:
-            if (hand.HasBlackJack) return TimesChips(AddChips(TimesChips(hand.Pot, 2), hand.Pot / 2), m);
+            // The stake comes back on top of the winnings.
+            if (hand.HasBlackJack)
+                return TimesChips(AddChips(hand.Pot, Portion(hand.Pot, _BLACKJACK_PAYOUT)), m);
             return TimesChips(hand.Pot, 2 * m);
         case GameResult::Tie:
             return TimesChips(hand.Pot, m);
         case GameResult::Lose:
-            return hand.IsSurrender ? hand.Pot / 2 : 0;
+            return hand.IsSurrender ? Portion(hand.Pot, _SURRENDER_PAYOUT) : 0;
         case GameResult::None:
             return 0;
     }
@@ -121,7 +126,8 @@ void GameController::CreateEndGameCommand(GameCommandList& list) {
         if (hand.HasBusts) _gameData.LogBust();
         total = AddChips(total, ReturnOf(hand));
     }
-    if (_acceptInsurance && DealerHasBlackJack()) total = AddChips(total, PlayerSlot(Slot::Slot_1).Pot);
+    if (_acceptInsurance && DealerHasBlackJack())
+        total = AddChips(total, Portion(PlayerSlot(Slot::Slot_1).Pot, _INSURANCE_PAYOUT));
     _gameData.AddCoin(total);
 
     GameResult result;
