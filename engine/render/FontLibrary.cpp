@@ -10,10 +10,22 @@
 namespace Engine {
 
 namespace {
+
+// Open for the whole run; closed when the program ends, so that nothing of them is left behind.
+struct OpenFonts {
+    std::map<std::pair<bool, int>, TTF_Font*> fonts;
+    ~OpenFonts() {
+        for (auto& [key, font] : fonts)
+            if (font) TTF_CloseFont(font);
+        if (TTF_WasInit()) TTF_Quit();
+    }
+};
+
 std::map<std::pair<bool, int>, TTF_Font*>& Fonts() {
-    static std::map<std::pair<bool, int>, TTF_Font*> fonts;
-    return fonts;
+    static OpenFonts open;
+    return open.fonts;
 }
+
 }  // namespace
 
 TTF_Font* FontLibrary::Get(bool bold, int pixelSize) {
@@ -38,12 +50,6 @@ float FontLibrary::Measure(TTF_Font* font, std::string_view text) {
     std::string copy(text);
     TTF_SizeUTF8(font, copy.c_str(), &width, &height);
     return static_cast<float>(width);
-}
-
-void FontLibrary::CloseAll() {
-    for (auto& [key, font] : Fonts())
-        if (font) TTF_CloseFont(font);
-    Fonts().clear();
 }
 
 }  // namespace Engine

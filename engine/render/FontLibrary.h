@@ -8,8 +8,8 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace Engine {
 
-// The game's two faces (DejaVu Sans regular and bold), opened once per pixel size.
-// Main thread only.
+// The game's two faces (DejaVu Sans regular and bold), opened once per pixel size and kept
+// until the program ends. Main thread only.
 class FontLibrary {
 public:
     static constexpr const char* RegularFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -19,7 +19,6 @@ public:
     static TTF_Font* Get(bool bold, int pixelSize);
     // Width in pixels of `text` set in that font; 0 without a font.
     static float Measure(TTF_Font* font, std::string_view text);
-    static void CloseAll();
 };
 
 }  // namespace Engine
