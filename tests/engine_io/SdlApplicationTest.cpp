@@ -38,14 +38,13 @@ void PushEvent(Uint32 type) {
     SDL_PushEvent(&event);
 }
 
-// The real backend on SDL's offscreen video driver: the events a window or a phone sends
+// The real backend on SDL's dummy video driver: the events a window or a phone sends
 // arrive through SDL's own queue.
 class SdlBackend : public testing::Test {
 protected:
     void SetUp() override {
-        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ::setenv("SDL_RENDER_DRIVER", "software", 1);
         SceneManager::Reset();
         _app = SdlApplication::Create({});
         ASSERT_NE(_app, nullptr) << SDL_GetError();
@@ -56,7 +55,6 @@ protected:
         _app.reset();
         SceneManager::Reset();
         ::unsetenv("SDL_VIDEODRIVER");
-        ::unsetenv("SDL_RENDER_DRIVER");
     }
     std::unique_ptr<SdlApplication> _app;
     FocusRecorder* _recorder = nullptr;
