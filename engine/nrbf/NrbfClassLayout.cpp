@@ -18,32 +18,7 @@ constexpr std::uint8_t _BINARY_OBJECT_STRING = 6;
 constexpr std::uint8_t _MESSAGE_END = 11;
 constexpr std::uint8_t _BINARY_LIBRARY = 12;
 
-void Byte(std::vector<std::uint8_t>& out, std::uint8_t value) {
-    out.push_back(value);
-}
-
-template <typename Int>
-void Little(std::vector<std::uint8_t>& out, Int value) {
-    auto bits = static_cast<std::make_unsigned_t<Int>>(value);
-    for (std::size_t i = 0; i < sizeof(Int); ++i) {
-        out.push_back(static_cast<std::uint8_t>(bits & 0xFFu));
-        bits = static_cast<std::make_unsigned_t<Int>>(bits >> 8);
-    }
-}
-
-// A length-prefixed string: the UTF-8 byte count in 7-bit groups, low group first.
-void String(std::vector<std::uint8_t>& out, std::string_view text) {
-    auto length = static_cast<std::uint32_t>(text.size());
-    do {
-        std::uint8_t group = length & 0x7Fu;
-        length >>= 7;
-        if (length != 0) group |= 0x80u;
-        out.push_back(group);
-    } while (length != 0);
-    out.insert(out.end(), text.begin(), text.end());
-}
-
-// The same, into room made beforehand; each returns the position after what it wrote.
+// Each writes into room made beforehand and returns the position after what it wrote.
 template <typename Int>
 std::uint8_t* Little(std::uint8_t* at, Int value) {
     auto bits = static_cast<std::make_unsigned_t<Int>>(value);
@@ -54,6 +29,7 @@ std::uint8_t* Little(std::uint8_t* at, Int value) {
     return at;
 }
 
+// A length-prefixed string: the UTF-8 byte count in 7-bit groups, low group first.
 std::uint8_t* String(std::uint8_t* at, std::string_view text) {
     auto length = static_cast<std::uint32_t>(text.size());
     do {
@@ -70,6 +46,21 @@ std::size_t StringSize(std::string_view text) {
     std::size_t groups = 1;
     for (auto length = static_cast<std::uint32_t>(text.size()) >> 7; length != 0; length >>= 7) ++groups;
     return groups + text.size();
+}
+
+// The same at the end of a growing buffer, for the layout made once.
+void Byte(std::vector<std::uint8_t>& out, std::uint8_t value) {
+    out.push_back(value);
+}
+template <typename Int>
+void Little(std::vector<std::uint8_t>& out, Int value) {
+    out.resize(out.size() + sizeof(Int));
+    Little(out.data() + out.size() - sizeof(Int), value);
+}
+void String(std::vector<std::uint8_t>& out, std::string_view text) {
+    const std::size_t size = StringSize(text);
+    out.resize(out.size() + size);
+    String(out.data() + out.size() - size, text);
 }
 
 }  // namespace
