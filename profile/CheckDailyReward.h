@@ -56,6 +56,8 @@ public:
     std::int64_t GetReward();
 
     const std::optional<SaveDailyReward>& Record() const { return _saveDailyReward; }
+    // Chips by day of the run, first day first.
+    const std::vector<std::int64_t>& Rewards() const { return _listReward; }
 
 private:
     Engine::DataFolder& Folder();

@@ -2,14 +2,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "table/BaseDialog.h"
 
 namespace Engine {
 class Label;
-}
+class Node;
+}  // namespace Engine
 
-// Tells the player the day's reward. The action handed to Show (crediting the chips) runs as
+// Tells the player the day's reward, with the days of the run as a row of tiles: the days
+// already rewarded, today's, and those to come. The action handed to Show (crediting the chips) runs as
 // soon as the dialog has faded in, before the player presses OK.
 //
 // The reward has already been taken from the daily run when the dialog opens, so its action
@@ -27,10 +30,18 @@ public:
     // True while an action waits for the end of the fade-in.
     bool HasPendingAction() const { return static_cast<bool>(_pendingAction); }
 
+    static constexpr const char* _TILE_CLAIMED = "Sprites/Dialogs/DayTileClaimed";
+    static constexpr const char* _TILE_TODAY = "Sprites/Dialogs/DayTileToday";
+    static constexpr const char* _TILE_LATER = "Sprites/Dialogs/DayTile";
+
 private:
     void RunPendingAction();
+    void ShowDays();
 
     Engine::Label* _content = nullptr;
+    // One tile per day of the run, first day first; each has an Image and the labels
+    // "Caption" and "Amount". Days beyond the reward list hide their tile.
+    std::vector<Engine::Node*> _listDay;
     Engine::Button* _okButton = nullptr;
     std::function<void()> _pendingAction;
 };

@@ -1,7 +1,9 @@
 #include <chrono>
 #include <vector>
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
 #include "profile/CheckDailyReward.h"
 #include "profile/DailyRewardSetting.h"
 #include "table/DailyRewardDialog.h"
@@ -71,6 +73,36 @@ TEST_F(DailyRewardSceneTest, ArrivingAtTheTableOnEachDayOfARun) {
             EXPECT_EQ(Visit(), step.credited) << "at +" << step.at.count() << " h";
         }
     }
+}
+
+TEST_F(DailyRewardSceneTest, TheDaysOfTheRunShowAsTilesUpToToday) {
+    for (const hours at : {hours(0), hours(25)}) {
+        now += at;
+        Restart();
+        Visit();
+    }
+    now += hours(25);
+    Restart();
+    OpenTable();
+    Advance(0.5);
+    struct Tile {
+        const char* sprite;
+        const char* caption;
+        const char* amount;
+    };
+    const Tile tiles[] = {{DailyRewardDialog::_TILE_CLAIMED, "Day 1", "100"},
+                          {DailyRewardDialog::_TILE_CLAIMED, "Day 2", "200"},
+                          {DailyRewardDialog::_TILE_TODAY, "Day 3", "300"}};
+    for (std::size_t i = 0; i < std::size(tiles); ++i) {
+        const std::string tile = "Canvas/Dialogs/DailyRewardDialog/Panel/Days/Day" + std::to_string(i);
+        SCOPED_TRACE(tile);
+        ASSERT_TRUE(Shows(tile));
+        EXPECT_EQ(Find(tile)->GetComponent<Engine::Image>()->GetSprite()->Path(), tiles[i].sprite);
+        EXPECT_EQ(Text(tile + "/Caption"), tiles[i].caption);
+        EXPECT_EQ(Text(tile + "/Amount"), tiles[i].amount);
+    }
+    EXPECT_FALSE(Shows("Canvas/Dialogs/DailyRewardDialog/Panel/Days/Day3")) << "a run of three days";
+    Snapshot("daily-reward-day-3");
 }
 
 TEST_F(DailyRewardSceneTest, TheRewardIsCreditedWhenTheDialogHasFadedInNotOnOk) {
