@@ -44,6 +44,7 @@ std::string Replay(const SoakArguments& arguments) {
                        std::to_string(arguments.soak.actions);
     for (const auto& scene : arguments.scenes) line += " --scene " + scene;
     if (arguments.soak.full) line += " --full-disk";
+    if (arguments.soak.savesMayFail) line += " --saves-may-fail";
     if (arguments.size != "540x960") line += " --size " + arguments.size;
     if (!arguments.session.assetsDir.empty()) line += " --assets-dir " + arguments.session.assetsDir;
     // A data folder of the caller's may hold an earlier session: the replay starts from a copy of it as it was.
@@ -133,6 +134,8 @@ const CommandRegistration _registration{{
                            "Game seconds the screen may offer nothing to touch (default 8)")
             ->check(CLI::PositiveNumber);
         command.add_flag("--full-disk", soak.full, "Make every save fail, as on a full or read-only disk");
+        command.add_flag("--saves-may-fail", soak.savesMayFail,
+                         "Take saves that fail as expected (the data folder is full or read-only)");
         command.add_flag("--trace-saves", soak.traceSaves,
                          "Print a line before and after every save and at every settled round");
         command.add_flag("--verbose", soak.verbose, "Print every touch with the path of the node touched");

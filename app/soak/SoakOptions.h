@@ -19,6 +19,7 @@ struct SoakOptions {
     std::vector<std::string> scenes;
     double stuckSeconds = 8;   // longest time the screen may offer nothing to touch
     bool full = false;         // every save fails, as on a full or read-only disk
+    bool savesMayFail = false; // a save that fails (and its log line) is no fault: the disk is full or read-only
     bool traceSaves = false;   // a line before and after every save (for the crash test)
     int width = 540;           // simulated screen, pixels
     int height = 960;

@@ -34,7 +34,7 @@ constexpr long _FORWARD_CHECK_FRAMES = 15;
 constexpr int _DRAG_MOVES = 8;
 // A focus change keeps the game in the background this long.
 constexpr double _BACKGROUND_SECONDS = 0.5;
-// What a lost focus or a failed save may log without being a fault.
+// How a failed save begins its log line: no fault when saves are meant to fail.
 constexpr std::string_view _SAVE_FAILURE = "Could not save";
 
 // Every amount the game may pay outside a round.
@@ -73,7 +73,7 @@ SoakRun::SoakRun(SoakOptions options)
     Engine::Log::SetMinimumLevel(Engine::LogLevel::Warning);
     Engine::Log::SetSink([this](Engine::LogLevel level, std::string_view line) {
         if (level < Engine::LogLevel::Error) return;
-        if (_options.full && line.find(_SAVE_FAILURE) != std::string_view::npos) return;
+        if ((_options.full || _options.savesMayFail) && line.find(_SAVE_FAILURE) != std::string_view::npos) return;
         _logErrors.emplace_back(line);
     });
     _app = std::make_unique<Engine::HeadlessApp>(_options.width, _options.height);
@@ -251,7 +251,7 @@ void SoakRun::CheckSettledRound() {
         return Fail(*fault + round);
     // The end of every round saves the balance it left.
     const int writes = _folder->Writes(GameDataManager::PlayerFileName);
-    if (!_options.full && writes == _playerWritesAtLastRound) return Fail("the player record was not saved" + round);
+    if (!_options.full && !_options.savesMayFail && writes == _playerWritesAtLastRound) return Fail("the player record was not saved" + round);
     _playerWritesAtLastRound = writes;
     if (_options.traceSaves)
         _options.print("settled round " + std::to_string(_ledger.Rounds()) + " balance " +
