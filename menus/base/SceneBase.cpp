@@ -1,6 +1,7 @@
 #include "menus/base/SceneBase.h"
 
 #include "engine/scene/Node.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneReferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Tweens.h"
@@ -25,4 +26,8 @@ void SceneBase::TransitionOut(std::function<void()> complete) {
     Engine::Tweens::Fade(*_blackLayer, 1, _TIME_TRANSITION).OnComplete([complete] {
         if (complete) complete();
     });
+}
+
+void SceneBase::TransitionOutTo(const char* sceneName) {
+    TransitionOut([sceneName] { Engine::SceneManager::LoadScene(sceneName); });
 }

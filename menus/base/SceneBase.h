@@ -21,6 +21,9 @@ public:
     // Fades the black cover in and calls `complete` (if any); the cover stays shown, so the
     // completion is where the controller loads the next scene.
     void TransitionOut(std::function<void()> complete = {});
+    // Fades the black cover in, then loads `sceneName` in place of every scene: the way every
+    // screen leaves for the next.
+    void TransitionOutTo(const char* sceneName);
 
 protected:
     Engine::Image* _blackLayer = nullptr;

@@ -1,7 +1,6 @@
 #include "menus/level/LevelUIController.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneReferences.h"
 #include "engine/ui/Button.h"
 #include "menus/base/ResourceManager.h"
@@ -37,14 +36,14 @@ void LevelUIController::OnBackKey() { OnBackClick(); }
 
 void LevelUIController::OnBackClick() {
     TarnSound2DPlayer::PlayOneShot(Constant::Sound::ButtonClick);
-    TransitionOut([] { Engine::SceneManager::LoadScene(Constant::SceneName::MenuScene); });
+    TransitionOutTo(Constant::SceneName::MenuScene);
 }
 
 void LevelUIController::OnCellClick(int levelIndex) {
     TarnSound2DPlayer::PlayOneShot(Constant::Sound::ButtonClick);
     LevelManager::Default().EnterLevel(levelIndex);
     GameDataManager::Instance().QuickPlay();
-    TransitionOut([] { Engine::SceneManager::LoadScene(Constant::SceneName::GameScene); });
+    TransitionOutTo(Constant::SceneName::GameScene);
 }
 
 BJ_REGISTER_COMPONENT(LevelUIController);

@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneReferences.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -145,35 +144,31 @@ void MenuUIController::SetAdsContent(bool available) {
     _adsText->SetText(available ? "Warch & Earn" : "No ads available");
 }
 
-void MenuUIController::GoTo(const char* scene) {
-    TransitionOut([scene] { Engine::SceneManager::LoadScene(scene); });
-}
-
 void MenuUIController::OnSettingClick() {
     TarnSound2DPlayer::PlayOneShot(Constant::Sound::ButtonClick);
-    GoTo(Constant::SceneName::SettingScene);
+    TransitionOutTo(Constant::SceneName::SettingScene);
 }
 
 void MenuUIController::OnStatisticClick() {
     TarnSound2DPlayer::PlayOneShot(Constant::Sound::ButtonClick);
-    GoTo(Constant::SceneName::StatisticScene);
+    TransitionOutTo(Constant::SceneName::StatisticScene);
 }
 
 void MenuUIController::OnLevelClick() {
     TarnSound2DPlayer::PlayOneShot(Constant::Sound::ButtonClick);
-    GoTo(Constant::SceneName::LevelScene);
+    TransitionOutTo(Constant::SceneName::LevelScene);
 }
 
 void MenuUIController::OnQuickPlayClick() {
     TarnSound2DPlayer::PlayOneShot(Constant::Sound::ButtonClick);
     GameDataManager::Instance().QuickPlay();
-    GoTo(Constant::SceneName::GameScene);
+    TransitionOutTo(Constant::SceneName::GameScene);
 }
 
 void MenuUIController::OnTableClick(int index) {
     TarnSound2DPlayer::PlayOneShot(Constant::Sound::ButtonClick);
     GameDataManager::Instance().PlayTableAtIndex(index);
-    GoTo(Constant::SceneName::GameScene);
+    TransitionOutTo(Constant::SceneName::GameScene);
 }
 
 void MenuUIController::OnPlayTableClick() { OnTableClick(_tableListView->IndexIcon()); }

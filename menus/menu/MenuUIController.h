@@ -60,8 +60,6 @@ public:
 
 private:
     Engine::Routine DelayToLoad();
-    // Plays the click, then fades out and loads `scene`.
-    void GoTo(const char* scene);
     void BindEntry(MenuUIButton& entry, int index);
     // Fades `from` out, then `to` in; `to` is switched on at once and `from` off halfway.
     void CrossFade(Engine::CanvasGroup& from, Engine::CanvasGroup& to);

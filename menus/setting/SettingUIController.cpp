@@ -1,7 +1,6 @@
 #include "menus/setting/SettingUIController.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneReferences.h"
 #include "engine/ui/Button.h"
 #include "menus/base/SceneName.h"
@@ -47,7 +46,7 @@ void SettingUIController::OnBGMSwitchComplete(bool isOn) {
 
 void SettingUIController::OnBackClick() {
     TarnSound2DPlayer::PlayOneShot(Constant::Sound::ButtonClick);
-    TransitionOut([] { Engine::SceneManager::LoadScene(Constant::SceneName::MenuScene); });
+    TransitionOutTo(Constant::SceneName::MenuScene);
 }
 
 BJ_REGISTER_COMPONENT(SettingUIController);

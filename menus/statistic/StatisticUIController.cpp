@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneReferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -60,7 +59,7 @@ void StatisticUIController::ShowContent() {
 
 void StatisticUIController::OnBackClick() {
     TarnSound2DPlayer::PlayOneShot(Constant::Sound::ButtonClick);
-    TransitionOut([] { Engine::SceneManager::LoadScene(Constant::SceneName::MenuScene); });
+    TransitionOutTo(Constant::SceneName::MenuScene);
 }
 
 void StatisticUIController::OnLeaderboardClick() {
