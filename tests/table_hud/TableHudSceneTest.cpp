@@ -168,6 +168,36 @@ TEST_F(TableHudSceneTest, OutOfChipsARewardedVideoWatchedToItsEndPaysTheTablesRe
     EXPECT_FALSE(Shows(Offer));
 }
 
+TEST_F(TableHudSceneTest, TheBetCirclesPulseAndTheTrailsCircleOnceTheScreenHasFadedIn) {
+    OpenTable();
+    std::vector<Engine::Node*> glows, anchors;
+    for (const char* area : {TableTest::Path::MainArea, TableTest::Path::SideArea}) {
+        Engine::Node* circle = Find(area)->Parent();
+        glows.push_back(circle->Find("Glow"));
+        for (const auto& anchor : circle->Find("Trail")->Children()) anchors.push_back(anchor.get());
+    }
+    ASSERT_EQ(glows.size(), 2u);
+    ASSERT_EQ(anchors.size(), 3u);
+    for (Engine::Node* anchor : anchors) EXPECT_FALSE(anchor->ActiveSelf()) << "hidden while the screen fades in";
+    Advance(0.45);
+    EXPECT_FALSE(anchors.front()->ActiveSelf());
+    Advance(0.1);
+    for (Engine::Node* anchor : anchors) EXPECT_TRUE(anchor->ActiveSelf());
+
+    // A pulse is 1.5 s down to 0.3 and 1.5 s back up, both circles in step, forever.
+    const auto alphas = [&] { return std::vector<float>{Alpha(glows[0]), Alpha(glows[1])}; };
+    Advance(1.5 - 0.55);
+    for (float alpha : alphas()) EXPECT_NEAR(alpha, 0.3f, 0.02f);
+    Advance(1.5);
+    for (float alpha : alphas()) EXPECT_NEAR(alpha, 1.0f, 0.02f);
+    Advance(1.5);
+    for (float alpha : alphas()) EXPECT_NEAR(alpha, 0.3f, 0.02f) << "the second pulse";
+
+    const float turned = anchors.front()->localRotation;
+    Advance(1);
+    EXPECT_NE(anchors.front()->localRotation, turned) << "the trails keep turning";
+}
+
 TEST_F(TableHudSceneTest, TheLevelBannerDropsInOnlyInLevelMode) {
     OpenTable();
     Advance(1);
