@@ -181,3 +181,25 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FlowCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
+
+// In a round steered toward the dealer, the second card of each hand of a split is guarded
+// against the card that stayed in the first hand: ten-valued cards go back to the bottom and
+// the hand gets a random card instead (the scripted source takes the first).
+TEST(SteeredSplit, DealsNoBlackjackToThePlayersHandsInADealerWinRound) {
+    BlackJackLogicSetting dealerWins;
+    dealerWins.PercentDealerWin = 1;
+    TableFixture table(dealerWins);
+    table.SetBalance(10000);
+    table.Start(100,
+                {Rank::N_10, Rank::A, Rank::N_7, Rank::A, Rank::K, Rank::Q, Rank::N_5, Rank::J, Rank::N_9});
+    ASSERT_EQ(table.controller->GetDealCardLogic().CurrentResult(), DealCardLogic::Result::DealerWin);
+    table.Do(Action::Split);
+    EXPECT_EQ(table.LastLines(), (Lines{"Split A A pot 100", "Deal Player 1 5 up", "Score Player 1 = 16",
+                                        "Deal Player 2 9 up", "Score Player 2 = 20", "Actions SH-DR"}));
+    const CardList& shoe = table.controller->GetDeck().GetCards();
+    ASSERT_GE(shoe.size(), 3u);
+    EXPECT_EQ(CardData::ConvertRank(static_cast<int>(shoe[shoe.size() - 3]->RankCard())), "K");
+    EXPECT_EQ(CardData::ConvertRank(static_cast<int>(shoe[shoe.size() - 2]->RankCard())), "Q");
+    EXPECT_EQ(CardData::ConvertRank(static_cast<int>(shoe[shoe.size() - 1]->RankCard())), "J")
+        << "the rejected cards lie at the bottom in the order they were turned away";
+}
