@@ -160,11 +160,13 @@ TEST_F(TableHudSceneTest, OutOfChipsARewardedVideoWatchedToItsEndPaysTheTablesRe
     Frames(2);
     EXPECT_TRUE(Shows(Offer)) << "open while the video plays";
     Advance(5);
+    Snapshot("rewarded-video-at-the-table");
     EXPECT_EQ(SavedPlayer().Coin, 5) << "half a video pays nothing";
     Advance(5.3);
     EXPECT_EQ(SavedPlayer().Coin, 505) << "paid and saved at once";
     EXPECT_EQ(Text(Balance), "505");
     Advance(0.3);
+    Snapshot("rewarded-video-paid");
     EXPECT_FALSE(Shows(Offer));
 }
 
