@@ -66,6 +66,23 @@ TEST_F(TableHudSceneTest, LeavingGivesBackWhatIsStakedAndNotYetSettled) {
              EXPECT_EQ(t.Table().Controller().CurrentPlayerSlot(), Slot::Slot_2);
          },
          1000},
+        {"split, the first hand doubled: three stakes", 0,
+         {Rank::K, Rank::N_8, Rank::N_7, Rank::N_8, Rank::N_3, Rank::N_9, Rank::N_5},
+         [](TableHudSceneTest& t) {
+             t.Table().Split();
+             t.Settle();
+             t.Table().Double();
+             t.Settle();
+             EXPECT_EQ(t.Table().Controller().CurrentPlayerSlot(), Slot::Slot_2);
+             EXPECT_EQ(t.Coin(), 700);
+         },
+         1000},
+        {"insurance accepted: the bet and the insurance", 0, {Rank::A, Rank::N_10, Rank::N_7, Rank::N_9},
+         [](TableHudSceneTest& t) {
+             t.Tap(TableTest::Path::InsuranceYes);
+             EXPECT_EQ(t.Coin(), 850);
+         },
+         1000},
         // 19 against the dealer's 17 wins 100; leaving while the result still plays must not
         // hand the settled bet back a second time.
         {"left while the won round's end still plays", 50, {Rank::K, Rank::N_10, Rank::N_7, Rank::N_9},
@@ -98,9 +115,11 @@ TEST_F(TableHudSceneTest, LeavingGivesBackWhatIsStakedAndNotYetSettled) {
             Settle();
             c.play(*this);
         }
+        const std::int64_t before = Coin();
         Leave();
         EXPECT_EQ(SavedPlayer().Coin, c.saved);
-        EXPECT_TRUE(Logged(Engine::LogLevel::Info, "Coin Bet: "));
+        EXPECT_TRUE(Logged(Engine::LogLevel::Info, "Coin Bet: " + std::to_string(c.saved - before) +
+                                                       " -- Player Coin: " + std::to_string(before)));
     }
 }
 
