@@ -58,20 +58,24 @@ int RunSmoke(Engine::SdlApplication& app, double seconds) {
     probeNode->isCanvas = true;
     auto* probe = probeNode->AddComponent<SmokeProbe>();
 
+    if (!app.RunOneFrame()) return 1;
+    if (seconds <= 0) return 0;
+    // The time counts from the first presented frame, and the run lasts until a frame has taken
+    // the release, so a slow start on a busy machine cannot cut the tap short.
     Uint64 start = SDL_GetTicks64();
     auto elapsed = [&] { return static_cast<double>(SDL_GetTicks64() - start) / 1000.0; };
     bool pressed = false;
-    bool released = false;
+    int framesSinceRelease = -1;
     while (app.RunOneFrame()) {
-        if (seconds <= 0) return 0;
+        if (framesSinceRelease >= 0) ++framesSinceRelease;
         if (!pressed && elapsed() >= seconds * 0.4) {
             PushMouseButton(app.Window(), SDL_MOUSEBUTTONDOWN);
             pressed = true;
-        } else if (pressed && !released && elapsed() >= seconds * 0.5) {
+        } else if (pressed && framesSinceRelease < 0 && elapsed() >= seconds * 0.5) {
             PushMouseButton(app.Window(), SDL_MOUSEBUTTONUP);
-            released = true;
+            framesSinceRelease = 0;
         }
-        if (elapsed() >= seconds) break;
+        if (framesSinceRelease > 0 && elapsed() >= seconds) break;
     }
     // The driver is printed so the smoke test can tell a real window from an offscreen one.
     std::printf("smoke: video driver %s, %llu frames presented, %d tap(s) received\n", SDL_GetCurrentVideoDriver(),
