@@ -77,6 +77,16 @@ TEST_F(TableHudSceneTest, LeavingGivesBackWhatIsStakedAndNotYetSettled) {
              EXPECT_EQ(t.Coin(), 700);
          },
          1000},
+        {"split, the first hand busted: only the second comes back", 0,
+         {Rank::K, Rank::N_8, Rank::N_7, Rank::N_8, Rank::N_6, Rank::N_9, Rank::K},
+         [](TableHudSceneTest& t) {
+             t.Table().Split();
+             t.Settle();
+             t.Table().Hit();
+             t.Settle();
+             EXPECT_EQ(t.Table().Controller().CurrentPlayerSlot(), Slot::Slot_2);
+         },
+         900},
         {"insurance accepted: the bet and the insurance", 0, {Rank::A, Rank::N_10, Rank::N_7, Rank::N_9},
          [](TableHudSceneTest& t) {
              t.Tap(TableTest::Path::InsuranceYes);
