@@ -131,6 +131,32 @@ TEST_F(LevelScene, ASwipeOfFiftyPixelsSpringsBackAndOneOfFiftyOneTurns) {
     }
 }
 
+TEST_F(LevelScene, ThreePanelsServeEveryPageThereAndBack) {
+    WriteSetting("DefaultSetting", R"({"PlayerCoin": 5000, "TotalLevel": 100, "NumberNeedWin": 3, "NumberDeck": 6})");
+    OpenAt(0);
+    ASSERT_EQ(Layer().Panels().size(), 3u);
+    const auto check = [this](int page) {
+        SCOPED_TRACE(page);
+        EXPECT_EQ(Text(Counter), std::to_string(page + 1) + " / 5");
+        const auto cells = ShownCells();
+        ASSERT_EQ(cells.size(), 20u);
+        EXPECT_EQ(cells.front()->LevelIndex(), page * 20);
+        EXPECT_NEAR(Shown().GetNode()->localPosition.x, 0, 0.01f);
+        for (const PanelLevel* panel : Layer().Panels())
+            EXPECT_NEAR(panel->GetNode()->localPosition.x,
+                        Layer().PageDistance() * static_cast<float>(panel->Index() - page), 0.01f);
+    };
+    check(0);
+    for (int page = 1; page < 5; ++page) {
+        SwipeBy(-80);
+        check(page);
+    }
+    for (int page = 3; page >= 0; --page) {
+        SwipeBy(+80);
+        check(page);
+    }
+}
+
 TEST_F(LevelScene, ADragDuringAPageTurnIsIgnored) {
     OpenAt(0);
     const Engine::Vector2 start = CentreOf(Map);
