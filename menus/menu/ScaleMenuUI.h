@@ -8,11 +8,11 @@ namespace Engine {
 class Node;
 }
 
-// Shrinks the main menu's controls on tall, narrow screens and gives its buttons their
-// pressed scales, once, when the scene is created.
+// Shrinks the main menu's controls on tall, narrow screens and gives the carousel entries
+// their scales when centred and at the side, once, when the scene is created.
 class ScaleMenuUI : public Engine::Component {
 public:
-    // The table-list buttons sit this much smaller than the menu's other controls.
+    // The table-list entries sit this much smaller than the menu's other carousel entries.
     static constexpr float _TABLE_BUTTON_OFFSET = 0.1f;
 
     void BindReferences(Engine::SceneReferences& references) override;
