@@ -163,7 +163,7 @@ private:
                 if (!value.is_boolean()) Fail(path, "\"canvas\" must be true or false");
                 node.isCanvas = value.get<bool>();
             } else if (std::find_if(extraKeys.begin(), extraKeys.end(),
-                                    [&key](const char* k) { return key == k; }) == extraKeys.end()) {
+                                    [&name = key](const char* k) { return name == k; }) == extraKeys.end()) {
                 Fail(path, "unknown key \"" + key + "\"");
             }
         }
