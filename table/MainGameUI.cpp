@@ -188,8 +188,14 @@ void MainGameUI::StartGame() {
     _gameController->StartGame();
 }
 
+// The buttons go dead at the tap, not when the list's HideAllActiveButton plays: until then a
+// second tap would reach a hand, or a round, the first tap has already ended (a stand after a
+// double would turn a hole card that is no longer dealt; a surrender would settle twice). The
+// next ActiveAction of the controller's answer turns on what it allows.
 void MainGameUI::Act(PlayerAction action) {
     TarnSound2DPlayer::PlayOneShot(Constant::Sound::ButtonClick);
+    for (Engine::Button* button : {_standButton, _hitButton, _doubleButton, _splitButton, _surrenderButton})
+        button->SetInteractable(false);
     _gameController->DoAction(action);
 }
 

@@ -276,5 +276,22 @@ TEST_F(RoundSceneTest, ADoubleShowsASecondEqualStakeAndDealsOneCard) {
     EXPECT_EQ(Coin(), 1000 - 120 + 240 - 60) << "20 beats 17; the single bet is repeated";
 }
 
+TEST_F(RoundSceneTest, ASecondTapWhileADoubleEndsTheRoundReachesNothing) {
+    TapChip(50);  // repeated by every round that follows
+    for (const char* second : {"StandButton", "HitButton", "SurrenderButton", "DoubleButton"}) {
+        SCOPED_TRACE(second);
+        const std::int64_t staked = Coin();
+        Deal({Rank::K, Rank::N_6, Rank::N_7, Rank::N_5, Rank::N_9});
+        Watch();
+        app->TapNode(std::string(Path::ActionGroup) + "/DoubleButton");
+        Frames();
+        EXPECT_EQ(Coin(), staked - 50 + 200) << "20 beats 17 on a doubled 50";
+        app->TapNode(std::string(Path::ActionGroup) + "/" + second);
+        EXPECT_EQ(Coin(), staked - 50 + 200) << "a settled round is not paid again";
+        Watch();
+        ExpectBetweenRounds();
+    }
+}
+
 }  // namespace
 }  // namespace TableTest
