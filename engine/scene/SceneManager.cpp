@@ -95,7 +95,8 @@ void SceneManager::RunDeferred() {
         if (!s.scenesToUnload.empty()) {
             std::string name = std::move(s.scenesToUnload.front());
             s.scenesToUnload.erase(s.scenesToUnload.begin());
-            UnloadScene(name);
+            // Not UnloadScene: this run counts as deferring, so it would queue the name again.
+            UnloadNow(name);
             continue;
         }
         if (!s.pendingLoads.empty()) {
@@ -381,11 +382,20 @@ bool SceneManager::UnloadScene(std::string_view name) {
         s.scenesToUnload.emplace_back(name);
         return true;
     }
+    UnloadNow(name);
+    return true;
+}
+
+void SceneManager::UnloadNow(std::string_view name) {
+    State& s = S();
+    auto it =
+        std::find_if(s.scenes.begin(), s.scenes.end(), [name](auto& scene) { return scene->Name() == name; });
+    // Asked for twice before the run, or unloaded by a hook in between.
+    if (it == s.scenes.end()) return;
     std::unique_ptr<Scene> scene = std::move(*it);
     s.scenes.erase(it);
     if (s.active == scene.get()) s.active = s.scenes.empty() ? nullptr : s.scenes.front().get();
     TearDownScene(*scene);
-    return true;
 }
 
 void SceneManager::DontDestroyOnLoad(Node* node) {

@@ -127,6 +127,8 @@ private:
     static void RunPendingStarts();
     static void RunDeferred();
     static void LoadNow(std::unique_ptr<Scene> scene, LoadSceneMode mode);
+    // Unloads at once; the caller has made sure nothing is deferring (or is the deferred run).
+    static void UnloadNow(std::string_view name);
 
     template <class T>
     static T* FindActive(const Node& node) {
