@@ -149,6 +149,24 @@ TEST_F(GamesServiceTest, TheLeaderboardScreenShowsEachBoardsBestWithItsDateAndCl
     EXPECT_EQ(Engine::SceneManager::GetSceneByName("LeaderboardOverlay"), nullptr);
 }
 
+TEST_F(GamesServiceTest, TheBackKeyOrAFrameClosesTheLeaderboardScreen) {
+    SignIn();
+    Frames();
+    for (bool backKey : {true, false}) {
+        SCOPED_TRACE(backKey ? "back key" : "in a frame");
+        Service().ShowLeaderboardUI();
+        Frames(2);
+        ASSERT_NE(Engine::SceneManager::GetSceneByName("LeaderboardOverlay"), nullptr);
+        if (backKey) {
+            Engine::SceneManager::SendBackKey();
+        } else {
+            Engine::SceneManager::FindObjectOfType<LeaderboardOverlay>()->Close();
+        }
+        Frames();
+        EXPECT_EQ(Engine::SceneManager::GetSceneByName("LeaderboardOverlay"), nullptr);
+    }
+}
+
 TEST_F(GamesServiceTest, TheLeaderboardScreenNeedsASignedInPlayer) {
     Service().DefineLeaderboard("top_coin", "Best balance");
     Service().ShowLeaderboardUI();
