@@ -11,13 +11,11 @@
 #include "app/soak/TouchTargets.h"
 #include "app/soak/WatchedDataFolder.h"
 #include "engine/backend/HeadlessApp.h"
-#include "engine/backend/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneLoadError.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/FileDataFolder.h"
-#include "engine/ui/Graphic.h"
 #include "profile/DailyRewardSetting.h"
 #include "profile/GameDataManager.h"
 #include "profile/SaveDailyReward.h"
@@ -167,7 +165,8 @@ void SoakRun::Act() {
     const TouchTarget& pick = PickTarget(targets);
     if (_options.verbose)
         _options.print("action " + std::to_string(_action) + ": " + (action == Action::TapTarget ? "tap " : "drag ") +
-                       pick.node->Path() + " of " + std::to_string(targets.size()) + " targets");
+                       pick.node->Path() + (pick.thing ? " at " + pick.thing->Path() : "") + " of " +
+                       std::to_string(targets.size()) + " targets");
     if (action == Action::TapTarget) {
         TapAt(AimAt(pick));
     } else {
@@ -260,7 +259,7 @@ void SoakRun::CheckSettledRound() {
 
 void SoakRun::CheckWayForward() {
     if (_failed) return;
-    if (!TouchTargets::Find(_app->Events(), ScreenSize()).empty()) {
+    if (TouchTargets::Any(_app->Events(), ScreenSize())) {
         _lastWayForward = _gameSeconds;
         return;
     }
@@ -279,30 +278,9 @@ Engine::Vector2 SoakRun::ScreenSize() const {
     return {static_cast<float>(_options.width), static_cast<float>(_options.height)};
 }
 
-namespace {
-// Every active node that draws something, in the loaded scenes.
-void Drawn(const Engine::Node& node, std::vector<const Engine::Node*>& out) {
-    if (!node.ActiveSelf() || node.IsDestroyed()) return;
-    if (node.GetComponent<Engine::Graphic>()) out.push_back(&node);
-    for (const auto& child : node.Children()) Drawn(*child, out);
-}
-}  // namespace
-
 Engine::Vector2 SoakRun::AimAt(const TouchTarget& target) {
-    // A wide touch surface (a chip layer over a tray and bet areas) finds what lies under the
-    // finger by itself: aiming at the things drawn under it reaches them far more often than
-    // random points would.
-    if (_monkey.Value() < 0.7f) {
-        std::vector<const Engine::Node*> drawn;
-        for (Engine::Node* root : Engine::Application::SceneRoots())
-            if (root) Drawn(*root, drawn);
-        std::vector<Engine::Vector2> under;
-        for (const Engine::Node* node : drawn) {
-            const Engine::Vector2 point = TouchTargets::PointIn(*node, 0.5f, 0.5f);
-            if (TouchTargets::Reaches(_app->Events(), *target.node, point)) under.push_back(point);
-        }
-        if (!under.empty()) return under[static_cast<std::size_t>(_monkey.Range(0, static_cast<int>(under.size())))];
-    }
+    // Things drawn on a touch surface are aimed at; a button is touched anywhere on it now and then.
+    if (target.thing || _monkey.Value() < 0.6f) return target.screenPoint;
     for (int attempt = 0; attempt < 4; ++attempt) {
         const Engine::Vector2 point = TouchTargets::PointIn(*target.node, _monkey.Value(), _monkey.Value());
         if (TouchTargets::Reaches(_app->Events(), *target.node, point)) return point;
@@ -321,7 +299,7 @@ const TouchTarget& SoakRun::PickTarget(const std::vector<TouchTarget>& targets) 
     std::vector<int> weights;
     int total = 0;
     for (const TouchTarget& target : targets) {
-        std::string path = target.node->Path();
+        std::string path = (target.thing ? target.thing : target.node)->Path();
         if (!_targetsNow.contains(path)) _targetSince[path] = _action;
         const int weight = _action - _targetSince[path] <= _FRESH_ACTIONS ? _FRESH_WEIGHT : 1;
         weights.push_back(weight);

@@ -1,11 +1,14 @@
 #include "app/soak/TouchTargets.h"
 
+#include <map>
+
 #include "engine/backend/Application.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Selectable.h"
 
@@ -16,7 +19,8 @@ namespace {
 struct Handlers {
     bool any = false;
     bool drag = false;
-    bool usable = true;  // no disabled button or toggle among them
+    bool selectable = false;  // a button or toggle
+    bool usable = true;       // no disabled button or toggle among them
 };
 
 Handlers HandlersOf(const Engine::Node& node) {
@@ -31,9 +35,10 @@ Handlers HandlersOf(const Engine::Node& node) {
         if (!click && !down && !drag) continue;
         found.any = true;
         found.drag = found.drag || drag;
-        if (const auto* selectable = dynamic_cast<const Engine::Selectable*>(c); selectable &&
-            !selectable->IsInteractable())
-            found.usable = false;
+        if (const auto* selectable = dynamic_cast<const Engine::Selectable*>(c)) {
+            found.selectable = true;
+            if (!selectable->IsInteractable()) found.usable = false;
+        }
     }
     return found;
 }
@@ -54,21 +59,43 @@ bool OnScreen(Engine::Vector2 point, Engine::Vector2 screenSize) {
 // surface may have its centre covered by a button of its own).
 constexpr float _PROBES[][2] = {{0.5f, 0.5f}, {0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}};
 
-void Collect(Engine::Node& node, const Engine::EventSystem& events, Engine::Vector2 screenSize,
-             std::vector<TouchTarget>& out) {
-    if (!node.ActiveSelf() || node.IsDestroyed()) return;
-    const Handlers handlers = HandlersOf(node);
-    if (handlers.any && handlers.usable && Engine::CanvasGroup::GroupsAllowInteraction(node)) {
-        for (const auto& probe : _PROBES) {
-            const Engine::Vector2 point = TouchTargets::PointIn(node, probe[0], probe[1]);
-            if (OnScreen(point, screenSize) && TouchTargets::Reaches(events, node, point)) {
-                out.push_back({&node, point, handlers.drag});
-                break;
+struct Walk {
+    const Engine::EventSystem& events;
+    Engine::Vector2 screenSize;
+    bool firstOnly;
+    std::vector<TouchTarget> targets;
+    std::map<const Engine::Node*, Handlers> surfaces;  // usable targets that are no button
+    std::vector<Engine::Node*> drawn;
+
+    void Visit(Engine::Node& node) {
+        if (!node.ActiveSelf() || node.IsDestroyed() || (firstOnly && !targets.empty())) return;
+        if (node.GetComponent<Engine::Graphic>()) drawn.push_back(&node);
+        const Handlers handlers = HandlersOf(node);
+        if (handlers.any && handlers.usable && Engine::CanvasGroup::GroupsAllowInteraction(node)) {
+            for (const auto& probe : _PROBES) {
+                const Engine::Vector2 point = TouchTargets::PointIn(node, probe[0], probe[1]);
+                if (OnScreen(point, screenSize) && TouchTargets::Reaches(events, node, point)) {
+                    targets.push_back({&node, nullptr, point, handlers.drag});
+                    if (!handlers.selectable) surfaces[&node] = handlers;
+                    break;
+                }
             }
         }
+        for (const auto& child : node.Children()) Visit(*child);
     }
-    for (const auto& child : node.Children()) Collect(*child, events, screenSize, out);
-}
+
+    void AddThingsOnSurfaces() {
+        if (surfaces.empty()) return;
+        for (Engine::Node* thing : drawn) {
+            const Engine::Vector2 point = TouchTargets::PointIn(*thing, 0.5f, 0.5f);
+            if (!OnScreen(point, screenSize)) continue;
+            const Engine::Node* receiver = Receiver(events.Raycast(point));
+            auto surface = surfaces.find(receiver);
+            if (surface == surfaces.end() || receiver == thing) continue;
+            targets.push_back({const_cast<Engine::Node*>(receiver), thing, point, surface->second.drag});
+        }
+    }
+};
 
 }  // namespace
 
@@ -83,10 +110,18 @@ bool TouchTargets::Reaches(const Engine::EventSystem& events, const Engine::Node
 }
 
 std::vector<TouchTarget> TouchTargets::Find(const Engine::EventSystem& events, Engine::Vector2 screenSize) {
-    std::vector<TouchTarget> targets;
+    Walk walk{events, screenSize, false, {}, {}, {}};
     for (Engine::Node* root : Engine::Application::SceneRoots())
-        if (root) Collect(*root, events, screenSize, targets);
-    return targets;
+        if (root) walk.Visit(*root);
+    walk.AddThingsOnSurfaces();
+    return std::move(walk.targets);
+}
+
+bool TouchTargets::Any(const Engine::EventSystem& events, Engine::Vector2 screenSize) {
+    Walk walk{events, screenSize, true, {}, {}, {}};
+    for (Engine::Node* root : Engine::Application::SceneRoots())
+        if (root && walk.targets.empty()) walk.Visit(*root);
+    return !walk.targets.empty();
 }
 
 }  // namespace Soak

@@ -90,9 +90,45 @@ TEST_F(TouchTargetsTest, SurfaceWithACoveredCentreIsFoundAtAQuarter) {
     const auto targets = TouchTargets::Find(_app.Events(), {768, 1366});
     ASSERT_EQ(targets.size(), 1u);
     EXPECT_EQ(targets[0].node, surface);
+    EXPECT_EQ(targets[0].thing, nullptr);
     EXPECT_TRUE(targets[0].takesDrag);
     EXPECT_TRUE(TouchTargets::Reaches(_app.Events(), *surface, targets[0].screenPoint));
     EXPECT_FALSE(TouchTargets::Reaches(_app.Events(), *surface, TouchTargets::PointIn(*surface, 0.5f, 0.5f)));
+}
+
+TEST_F(TouchTargetsTest, ThingsDrawnUnderASurfaceAreTargetsOfTheirOwn) {
+    // Chips drawn beside a touch surface that lies over them and finds them by rectangle.
+    std::vector<Engine::Node*> chips;
+    for (float x : {-150.0f, 0.0f, 150.0f}) {
+        Engine::Node* chip = _canvas->CreateChild("Chip" + std::to_string(static_cast<int>(x)));
+        chip->localPosition = {x, -100, 0};
+        chip->size = {80, 80};
+        chip->AddComponent<Engine::Image>()->raycastTarget = false;
+        chips.push_back(chip);
+    }
+    Engine::Node* surface = _canvas->CreateChild("Surface");
+    surface->localPosition = {0, -100, 0};
+    surface->size = {500, 200};
+    surface->AddComponent<DragSurface>();
+    // A button's own label is part of the button, not a thing of its own.
+    Engine::Node* button = AddButton(_canvas, "Button", 0, 300);
+    button->CreateChild("Label")->AddComponent<Engine::Image>();
+
+    std::vector<std::string> found;
+    for (const TouchTarget& target : TouchTargets::Find(_app.Events(), {768, 1366})) {
+        found.push_back(target.node->Name() + (target.thing ? "@" + target.thing->Name() : ""));
+        if (target.thing) {
+            EXPECT_TRUE(target.takesDrag);
+            EXPECT_TRUE(TouchTargets::Reaches(_app.Events(), *surface, target.screenPoint));
+        }
+    }
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, (std::vector<std::string>{"Button", "Surface", "Surface@Chip-150", "Surface@Chip0",
+                                               "Surface@Chip150"}));
+    EXPECT_TRUE(TouchTargets::Any(_app.Events(), {768, 1366}));
+    surface->SetActive(false);
+    button->SetActive(false);
+    EXPECT_FALSE(TouchTargets::Any(_app.Events(), {768, 1366}));
 }
 
 TEST_F(TouchTargetsTest, TouchOnAChildGoesToTheNearestHandlerAbove) {
