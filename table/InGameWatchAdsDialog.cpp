@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "menus/base/Utilities.h"
+#include "monetisation/AdsManager.h"
 #include "services/TarnMessenger.h"
 
 using TarnFramework::Messenger::TarnMessenger;
@@ -32,7 +33,6 @@ void InGameWatchAdsDialog::Start() {
 }
 
 void InGameWatchAdsDialog::OnRewardAdsVideoCallback(bool ready) {
-    _rewardReady = ready;
     _continueChipButton->SetInteractable(ready);
 }
 
@@ -48,7 +48,7 @@ void InGameWatchAdsDialog::UpdateData(std::int64_t rewardCoin, std::int64_t cont
     _contentWatchAds->SetText("Watch ad and get " + Utilities::ConvertCoin(rewardCoin) + " chips");
     _contenContinueChip->GetNode()->Parent()->SetActive(continueCoin > 0);
     _contenContinueOtheTable->GetNode()->Parent()->SetActive(continueCoin <= 0);
-    _continueChipButton->SetInteractable(_rewardReady);
+    _continueChipButton->SetInteractable(AdsManager::GetInstance().AllowWatchRewardAds());
 }
 
 void InGameWatchAdsDialog::OnWatchAdClick() {

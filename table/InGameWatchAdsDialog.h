@@ -33,6 +33,4 @@ private:
     Engine::Button* _continueChipButton = nullptr;
     Engine::Button* _continueButton = nullptr;
     Engine::Button* _otherTableButton = nullptr;
-    // The last readiness the ads side announced; no announcement yet means no video.
-    bool _rewardReady = false;
 };

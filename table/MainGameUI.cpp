@@ -7,6 +7,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "menus/base/Sound.h"
+#include "monetisation/AdsManager.h"
+#include "monetisation/GameCenter.h"
+#include "monetisation/RatingManager.h"
 #include "profile/GameDataManager.h"
 #include "profile/LevelManager.h"
 #include "rules/card/CardData.h"
@@ -512,6 +515,7 @@ void MainGameUI::PlaySwitchSlot() {
 }
 
 Engine::Routine MainGameUI::PlayEndGame(const EndGameCommand& command) {
+    GameCenter::GetInstance().ReportTopCoin(GameDataManager::Instance().Coin());
     switch (command.Result) {
         case GameResult::Lose:
             TarnSound2DPlayer::PlayOneShot(Constant::Sound::LoseGame);
@@ -559,6 +563,8 @@ Engine::Routine MainGameUI::PlayEndGame(const EndGameCommand& command) {
         level.Lose();
     SetScore();
     ReBetAfterEndGame();
+    AdsManager::GetInstance().RequestInterstitial();
+    RatingManager::GetInstance().CountGame();
 }
 
 Engine::Label* MainGameUI::CardLogLabel(Seat seat, Slot slot) const {

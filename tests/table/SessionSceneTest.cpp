@@ -40,6 +40,9 @@ public:
     std::string WayForward() {
         if (Shows(Path::Insurance)) return "insurance";
         if (Shows(Path::Offer)) return "offer";
+        if (Shows("Canvas/Dialogs/RatingDialog")) return "rating";
+        for (const auto& dialog : Find("Canvas/Dialogs")->Children())
+            if (dialog->ActiveSelf()) return "dialog " + dialog->Name();
         if (!EnabledActions().empty()) return "actions";
         if (Shows(Path::DealButton) && Interactable(Path::DealButton)) return "deal";
         if (Shows(Path::DealButton) && TrayOffersAChip()) return "bet";
@@ -69,6 +72,10 @@ TEST_F(SessionSceneTest, FortyRoundsOfRandomPlayNeverLeaveTheTableWithoutAWayOn)
             ASSERT_FALSE(way.empty()) << "stuck after round " << rounds << ", step " << step;
             if (way == "insurance") {
                 app->TapNode(Pick(2) ? Path::InsuranceYes : Path::InsuranceNo);
+            } else if (way == "rating") {
+                app->TapNode("Canvas/Dialogs/RatingDialog/Panel/NoButton");
+            } else if (way.starts_with("dialog")) {
+                FAIL() << "the session does not expect " << way;
             } else if (way == "offer") {
                 app->TapNode("Canvas/Dialogs/InGameWatchAdsDialog/Panel/ContinueChip/ContinueButton");
             } else if (way == "actions") {
