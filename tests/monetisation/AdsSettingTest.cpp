@@ -11,10 +11,7 @@ namespace {
 class AdsSettingTest : public PlatformTest::AdsSceneFixture {};
 
 TEST_F(AdsSettingTest, TheGamesOwnSettingFileIsReadAsWritten) {
-    const std::filesystem::path source = BJ_ASSETS_DIR;
-    std::filesystem::copy_file(source / "GameSetting" / "AdsSetting.json",
-                               root / "assets" / "GameSetting" / "AdsSetting.json");
-    SettingAsset::ClearCache();
+    UseGameSettings();
     const AdsSetting& setting = *AdsSetting::LoadAsset();
     EXPECT_FALSE(setting.AndroidBannerID.empty());
     EXPECT_FALSE(setting.AndroidIntertitialID.empty());

@@ -38,14 +38,17 @@ protected:
         root = std::filesystem::temp_directory_path() /
                ("platform-test-" + std::to_string(seed()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        const std::filesystem::path source = BJ_ASSETS_DIR;
+        // The game's own files, except the setting assets: each test writes the ones it needs
+        // (or takes the game's with UseGameSettings).
         std::filesystem::create_directories(root / "assets" / "GameSetting");
         std::filesystem::create_directories(root / "assets" / "Scenes");
-        std::filesystem::create_directory_symlink(source / "Sprites", root / "assets" / "Sprites");
-        std::filesystem::create_directory_symlink(source / "Scenes" / "Ads",
-                                                  root / "assets" / "Scenes" / "Ads");
-        std::filesystem::create_symlink(source / "Scenes" / "LeaderboardOverlay.json",
-                                        root / "assets" / "Scenes" / "LeaderboardOverlay.json");
+        for (const auto& entry : std::filesystem::directory_iterator(Source())) {
+            const auto name = entry.path().filename();
+            if (name != "GameSetting" && name != "Scenes")
+                std::filesystem::create_symlink(entry, root / "assets" / name);
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(Source() / "Scenes"))
+            std::filesystem::create_symlink(entry, root / "assets" / "Scenes" / entry.path().filename());
         WriteAsset("Scenes/Blank.json", R"({"name": "Blank", "root": {"name": "Canvas", "children": [
             {"name": "Felt", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0],
              "components": [{"type": "Image", "fields": {"color": [0.05, 0.35, 0.2, 1]}}]}]}})");
@@ -88,6 +91,14 @@ protected:
     void WriteSetting(const std::string& name, const std::string& json) const {
         WriteAsset("GameSetting/" + name + ".json", json);
     }
+    // The game's own setting assets, as it ships them.
+    void UseGameSettings() const {
+        for (const auto& entry : std::filesystem::directory_iterator(Source() / "GameSetting"))
+            std::filesystem::copy_file(entry, root / "assets" / "GameSetting" / entry.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+        SettingAsset::ClearCache();
+    }
+    static std::filesystem::path Source() { return BJ_ASSETS_DIR; }
 
     // Game seconds; 1/60 s steps.
     void Advance(double seconds) { app->Advance(seconds); }

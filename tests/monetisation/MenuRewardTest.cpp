@@ -1,0 +1,70 @@
+#include <cstdint>
+#include <string>
+
+#include "engine/ui/Label.h"
+#include "menus/base/Utilities.h"
+#include "monetisation/AdsManager.h"
+#include "platform/ads/SampleAdProvider.h"
+#include "profile/GameDataManager.h"
+#include "tests/platform/AdsSceneFixture.h"
+
+namespace MonetisationTest {
+namespace {
+
+constexpr const char* _WATCH = "Canvas/MenuPanel/WatchAds";
+constexpr const char* _CLOSE = "SampleRewarded/Page/CloseButton";
+
+// The game as shipped: the main menu, its start-up routine loading the ads, the sample network.
+class MenuRewardTest : public PlatformTest::AdsSceneFixture {
+protected:
+    void SetUp() override {
+        AdsSceneFixture::SetUp();
+        UseGameSettings();
+    }
+    void OpenMenu() {
+        app->LoadScene("MenuScene");
+        Advance(3.0);
+        if (Shows("Canvas/DailyRewardDialog")) {
+            app->TapNode("Canvas/DailyRewardDialog/Panel/OkButton");
+            Advance(0.5);
+        }
+    }
+    std::string Text(std::string_view path) const {
+        return Find(path)->GetComponent<Engine::Label>()->GetText();
+    }
+    std::int64_t Coin() const { return GameDataManager::Instance().Coin(); }
+};
+
+TEST_F(MenuRewardTest, AVideoWatchedFromTheMenuPaysOnlyWhenWatchedToItsEndAndTheBalanceIsSaved) {
+    OpenMenu();
+    ASSERT_TRUE(AdsManager::GetInstance().AllowWatchRewardAds());
+    Platform::Ads::SampleAdProvider::Instance().SetVideoSeconds(10.0f);
+    const std::int64_t before = Coin();
+    const std::int64_t reward = AdsManager::GetInstance().GetRewardInMenu();
+    ASSERT_GT(reward, 0);
+
+    app->TapNode(_WATCH);
+    Advance(6.0);
+    ASSERT_TRUE(Shows("SampleRewarded/Page"));
+    app->TapNode(_CLOSE);
+    Frames(2);
+    EXPECT_EQ(Coin(), before) << "closed early: nothing";
+    EXPECT_EQ(Text("Canvas/MenuPanel/WatchAds/Text"), "No ads available");
+    Advance(1.1);
+    EXPECT_EQ(Text("Canvas/MenuPanel/WatchAds/Text"), "Warch & Earn") << "the next video has loaded";
+
+    app->TapNode(_WATCH);
+    Advance(10.2);
+    EXPECT_EQ(Coin(), before + reward) << "paid as the video ends, before it is closed";
+    app->TapNode(_CLOSE);
+    Advance(0.5);
+    EXPECT_EQ(Coin(), before + reward);
+    EXPECT_EQ(Text("Canvas/TopBar/PanelCoin/Balance"), Utilities::ConvertCoin(before + reward));
+
+    Restart();
+    GameDataManager::Instance().Load();
+    EXPECT_EQ(Coin(), before + reward) << "read back from the saved player record";
+}
+
+}  // namespace
+}  // namespace MonetisationTest
