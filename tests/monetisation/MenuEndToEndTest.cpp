@@ -4,8 +4,10 @@
 #include "engine/ui/Label.h"
 #include "menus/base/Utilities.h"
 #include "monetisation/AdsManager.h"
+#include "monetisation/GameCenter.h"
 #include "platform/ads/SampleAdProvider.h"
 #include "profile/GameDataManager.h"
+#include "profile/LevelManager.h"
 #include "tests/platform/AdsSceneFixture.h"
 
 namespace MonetisationTest {
@@ -15,7 +17,7 @@ constexpr const char* _WATCH = "Canvas/MenuPanel/WatchAds";
 constexpr const char* _CLOSE = "SampleRewarded/Page/CloseButton";
 
 // The game as shipped: the main menu, its start-up routine loading the ads, the sample network.
-class MenuRewardTest : public PlatformTest::AdsSceneFixture {
+class MenuEndToEndTest : public PlatformTest::AdsSceneFixture {
 protected:
     void SetUp() override {
         AdsSceneFixture::SetUp();
@@ -35,7 +37,7 @@ protected:
     std::int64_t Coin() const { return GameDataManager::Instance().Coin(); }
 };
 
-TEST_F(MenuRewardTest, AVideoWatchedFromTheMenuPaysOnlyWhenWatchedToItsEndAndTheBalanceIsSaved) {
+TEST_F(MenuEndToEndTest, AVideoWatchedFromTheMenuPaysOnlyWhenWatchedToItsEndAndTheBalanceIsSaved) {
     OpenMenu();
     ASSERT_TRUE(AdsManager::GetInstance().AllowWatchRewardAds());
     Platform::Ads::SampleAdProvider::Instance().SetVideoSeconds(10.0f);
@@ -64,6 +66,31 @@ TEST_F(MenuRewardTest, AVideoWatchedFromTheMenuPaysOnlyWhenWatchedToItsEndAndThe
     Restart();
     GameDataManager::Instance().Load();
     EXPECT_EQ(Coin(), before + reward) << "read back from the saved player record";
+}
+
+TEST_F(MenuEndToEndTest, ALevelCompletedAfterTheMenuHasSignedInShowsOnTheStatisticsLeaderboard) {
+    OpenMenu();
+    ASSERT_TRUE(GameCenter::GetInstance().IsInitialized())
+        << "the menu loads the leaderboards after about 2 s";
+    LevelManager& levels = LevelManager::Default();
+    levels.EnterLevel(0);
+    levels.CompleteLevel();
+    levels.EnterLevel(1);
+    levels.CompleteLevel();
+    GameCenter::GetInstance().ReportTopCoin(Coin());
+
+    app->TapNode("Canvas/TopBar/StatisticButton");
+    Advance(1.5);
+    app->TapNode("Canvas/TopBar/LeaderboardButton");
+    Advance(0.5);
+    ASSERT_NE(Engine::SceneManager::GetSceneByName("LeaderboardOverlay"), nullptr);
+    EXPECT_EQ(Text("Canvas/Panel/Rows/TopLevel/Value"), "2");
+    EXPECT_EQ(Text("Canvas/Panel/Rows/TopLevel/Date"), "Best on 2026-12-23");
+    EXPECT_NE(Text("Canvas/Panel/Rows/TopCoin/Value"), "-");
+    Snapshot("statistics-leaderboard");
+    Engine::SceneManager::SendBackKey();
+    Frames();
+    EXPECT_EQ(Engine::SceneManager::GetSceneByName("LeaderboardOverlay"), nullptr);
 }
 
 }  // namespace
