@@ -49,7 +49,6 @@ public:
 
     bool IsInitialized() const { return _initialized; }
     std::int32_t NumberNextShowAds() const { return _numberNextShowAds; }
-    std::int32_t CountNumberShowAds() const { return _countNumberShowAds; }
     const Platform::Ads::InterstitialAd* Interstitial() const { return _interstitial.get(); }
 
     void OnDestroy() override;

@@ -28,8 +28,6 @@ public:
     // The player declined: remembers when.
     void OnNoClick();
 
-    std::int32_t Count() const { return _count; }
-
 private:
     std::int32_t _count = 0;
 };

@@ -18,7 +18,7 @@ BannerView::~BannerView() {
 
 void BannerView::LoadAd() {
     std::weak_ptr<BannerView> weak = weak_from_this();
-    SampleAdProvider::Instance().Load(AdKind::Banner, [weak](const std::string& error) {
+    SampleAdProvider::Instance().Load(AdKind::Banner, _adUnitId, [weak](const std::string& error) {
         auto self = weak.lock();
         if (!self) return;
         if (!error.empty()) {

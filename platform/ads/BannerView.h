@@ -25,9 +25,6 @@ public:
 
     void LoadAd();
     bool IsLoaded() const { return _loaded; }
-    const std::string& AdUnitId() const { return _adUnitId; }
-    // The banner's node on the current screen; none before it has loaded.
-    Engine::Node* Overlay() const { return _overlay.Get(); }
 
     Engine::UiEvent<> OnAdLoaded;
     Engine::UiEvent<const std::string&> OnAdFailedToLoad;

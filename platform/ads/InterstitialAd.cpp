@@ -16,7 +16,7 @@ InterstitialAd::~InterstitialAd() {
 
 void InterstitialAd::LoadAd() {
     std::weak_ptr<InterstitialAd> weak = weak_from_this();
-    SampleAdProvider::Instance().Load(AdKind::Interstitial, [weak](const std::string& error) {
+    SampleAdProvider::Instance().Load(AdKind::Interstitial, _adUnitId, [weak](const std::string& error) {
         auto self = weak.lock();
         if (!self) return;
         self->_loaded = error.empty();

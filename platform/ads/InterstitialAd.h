@@ -25,7 +25,6 @@ public:
     // Shows the loaded ad; false (nothing shown) when none is loaded.
     bool Show();
     bool IsShowing() const { return static_cast<bool>(_overlay); }
-    Engine::Node* Overlay() const { return _overlay.Get(); }
 
     Engine::UiEvent<> OnAdLoaded;
     Engine::UiEvent<const std::string&> OnAdFailedToLoad;

@@ -18,7 +18,7 @@ void RewardBasedVideoAd::LoadAd(std::string adUnitId) {
     _adUnitId = std::move(adUnitId);
     _loaded = false;
     std::weak_ptr<RewardBasedVideoAd> weak = weak_from_this();
-    SampleAdProvider::Instance().Load(AdKind::RewardedVideo, [weak](const std::string& error) {
+    SampleAdProvider::Instance().Load(AdKind::RewardedVideo, _adUnitId, [weak](const std::string& error) {
         auto self = weak.lock();
         if (!self) return;
         self->_loaded = error.empty();

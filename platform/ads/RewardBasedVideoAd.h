@@ -27,8 +27,6 @@ public:
     bool IsLoaded() const { return _loaded; }
     // Plays the loaded video; false (nothing shown) when none is loaded.
     bool Show();
-    bool IsShowing() const { return static_cast<bool>(_overlay); }
-    Engine::Node* Overlay() const { return _overlay.Get(); }
 
     Engine::UiEvent<> OnAdLoaded;
     Engine::UiEvent<const std::string&> OnAdFailedToLoad;

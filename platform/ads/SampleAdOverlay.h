@@ -32,9 +32,6 @@ public:
     void Play(float closeLockSeconds, float videoSeconds, Callbacks callbacks);
     void Close();
 
-    float Elapsed() const { return _elapsed; }
-    bool Rewarded() const { return _rewarded; }
-
 private:
     void Refresh();
 

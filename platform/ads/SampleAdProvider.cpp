@@ -69,9 +69,11 @@ void SampleAdProvider::SetFailing(AdKind kind, bool fail) {
         _failing.erase(kind);
 }
 
-void SampleAdProvider::Load(AdKind kind, std::function<void(const std::string& error)> done) {
-    StartRoutine(LoadAfter(_loadSeconds, [this, kind, done = std::move(done)] {
-        done(IsFailing(kind) ? "No fill: the sample ad network was told to fail" : "");
+void SampleAdProvider::Load(AdKind kind, std::string_view adUnitId,
+                            std::function<void(const std::string& error)> done) {
+    StartRoutine(LoadAfter(_loadSeconds, [this, kind, unit = std::string(adUnitId), done = std::move(done)] {
+        done(IsFailing(kind) ? "No fill for ad unit '" + unit + "': the sample ad network was told to fail"
+                             : "");
     }));
 }
 

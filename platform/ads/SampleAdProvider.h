@@ -57,9 +57,9 @@ public:
     void SetFailing(AdKind kind, bool fail);
     bool IsFailing(AdKind kind) const { return _failing.contains(kind); }
 
-    // After the loading time, calls `done` with an empty text when the ad loaded, otherwise
-    // with the reason it did not.
-    void Load(AdKind kind, std::function<void(const std::string& error)> done);
+    // After the loading time, calls `done` with an empty text when the ad for `adUnitId` loaded,
+    // otherwise with the reason it did not.
+    void Load(AdKind kind, std::string_view adUnitId, std::function<void(const std::string& error)> done);
     // Runs `event` in the next frame (for events raised while the scene tree is torn down).
     void Post(std::function<void()> event);
     // Instantiates a layout on top of the current screen, as the last root of the active scene.

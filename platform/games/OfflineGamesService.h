@@ -60,8 +60,6 @@ public:
     void DefineLeaderboard(std::string id, std::string title);
     const std::vector<Leaderboard>& Leaderboards() const { return _leaderboards; }
 
-    bool IsInitialized() const { return _initialized; }
-    bool IsActive() const { return _active; }
     bool IsAuthenticated() const { return _authenticated; }
     const GamesClientConfiguration& Configuration() const { return _configuration; }
     // The identity token handed out at sign-in when the configuration asked for one.
