@@ -24,8 +24,6 @@ void MenuUIButton::SetState(State state, bool hasEffect) {
     const float scale = enabled ? _bigScale : _smallScale;
     Engine::Node& picture = *_icon->GetNode();
     if (hasEffect) {
-        // Stopping a running flash drops its event; the entry must not stay "flashing".
-        _inActionClick = false;
         Engine::Tween::Kill(*_icon);
         Engine::Tween::KillTag(picture, _STATE_TAG);
         Engine::Tweens::ToColor(*_icon, color, _TIME_ACTION);
