@@ -108,8 +108,12 @@ int RunSoak(SoakArguments& arguments) {
     std::printf("memory: resident %.1f MB after the first scene, %.1f MB at the end, peak %.1f MB\n",
                 result.residentStartMb, result.residentEndMb, result.residentPeakMb);
     if (arguments.soak.timeFrames)
+    {
         std::printf("frames during rounds: %zu, median %.3f ms, p99 %.3f ms\n", result.roundFrameMs.size(),
                     Percentile(result.roundFrameMs, 0.5), Percentile(result.roundFrameMs, 0.99));
+        std::printf("their update alone: median %.3f ms, p99 %.3f ms\n", Percentile(result.roundUpdateMs, 0.5),
+                    Percentile(result.roundUpdateMs, 0.99));
+    }
     if (!result.passed) {
         std::printf("soak FAILED at %s\nreplay: %s\n", result.fault.c_str(), Replay(arguments).c_str());
         return 1;
@@ -124,6 +128,9 @@ const CommandRegistration _registration{{
     [](CLI::App& command) {
         auto arguments = std::make_shared<SoakArguments>();
         AddSessionOptions(command, arguments->session);
+        // A soak never plays on the player's own saves unless told to.
+        command.get_option("--data-dir")
+            ->description("Folder for the session's save files (default: a new temporary folder, removed after)");
         auto& soak = arguments->soak;
         command.add_option("--seed", soak.seed, "Seed of the session; the same seed replays it (default 1)");
         command.add_option("--actions", soak.actions, "Touches, drags and waits to play (default 1000)")
@@ -140,7 +147,7 @@ const CommandRegistration _registration{{
                          "Print a line before and after every save and at every settled round");
         command.add_flag("--verbose", soak.verbose, "Print every touch with the path of the node touched");
         command.add_flag("--time-frames", soak.timeFrames,
-                         "Draw every frame and report the median and 99th percentile frame time during rounds");
+                         "Draw and time every frame from a deal until its round has played back; report the median and 99th percentile");
         command.add_option("--size", arguments->size, "Simulated screen in pixels, WIDTHxHEIGHT (default 540x960)");
         return [arguments] { return RunSoak(*arguments); };
     },

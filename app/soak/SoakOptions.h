@@ -25,7 +25,7 @@ struct SoakOptions {
     int height = 960;
     int drawEvery = 25;        // actions between two drawn frames; 0 draws none
     bool verbose = false;      // a line per action: what was touched
-    bool timeFrames = false;   // draw every frame and time the frames played during rounds
+    bool timeFrames = false;   // draw and time every frame from a deal until its round has played back
     // Where progress and trace lines go (one line per call, without its newline).
     std::function<void(std::string_view)> print;
 };

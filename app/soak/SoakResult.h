@@ -19,7 +19,9 @@ struct SoakResult {
     double residentStartMb = 0;  // resident memory after the first scene loaded
     double residentEndMb = 0;
     double residentPeakMb = 0;
-    std::vector<double> roundFrameMs;  // with timeFrames: wall time of each frame during rounds
+    // With timeFrames, wall time of each frame during rounds: the whole frame, and its update alone.
+    std::vector<double> roundFrameMs;
+    std::vector<double> roundUpdateMs;
 };
 
 }  // namespace Soak

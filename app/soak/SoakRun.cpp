@@ -209,14 +209,19 @@ void SoakRun::Wait(double seconds) {
 
 void SoakRun::Step() {
     if (_failed) return;
+    // Timed frames are drawn whole, as a window would; others are not drawn at all.
+    const bool timed = _options.timeFrames && _probe->RoundOnScreen();
     const auto start = std::chrono::steady_clock::now();
     _app->RunOneFrame();
-    if (_options.timeFrames) _app->RenderFrame();
+    const auto updated = std::chrono::steady_clock::now();
+    if (timed) _app->RenderFrame();
     const auto end = std::chrono::steady_clock::now();
     ++_result.frames;
     _gameSeconds += Engine::HeadlessApp::FrameSeconds;
-    if (_options.timeFrames && _probe->RoundRunning())
+    if (timed) {
         _result.roundFrameMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        _result.roundUpdateMs.push_back(std::chrono::duration<double, std::milli>(updated - start).count());
+    }
 
     for (Engine::Scene* scene : Engine::SceneManager::LoadedScenes())
         if (std::find(_seenScenes.begin(), _seenScenes.end(), scene->Name()) == _seenScenes.end())

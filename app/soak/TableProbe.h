@@ -34,6 +34,8 @@ public:
 
     bool AtTable() const;
     bool RoundRunning() const { return _ledger.InRound(); }
+    // A round is being dealt, played or shown: from the deal until its end has played back.
+    bool RoundOnScreen() const { return _ledger.InRound() || _decided; }
     // Rounds decided at the table, and the faults the command lists showed.
     int Rounds() const { return _ledger.Rounds(); }
 
