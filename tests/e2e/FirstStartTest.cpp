@@ -7,6 +7,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "menus/level/LevelCell.h"
 #include "menus/menu/ListView.h"
 #include "profile/GameDataManager.h"
@@ -61,17 +62,26 @@ protected:
         ASSERT_EQ(Table().RunningPlaybacks(), 0);
         Advance(0.5);
         CloseInterstitial();
+        // The rating prompt comes up at the sixth round: not now.
+        if (Shows("Canvas/Dialogs/RatingDialog")) {
+            app->TapNode("Canvas/Dialogs/RatingDialog/Panel/NoButton");
+            Advance(0.5);
+        }
     }
-    // A player closes an interstitial that came up between rounds.
+    // A player closes an interstitial that came up between rounds, once its close button works.
     void CloseInterstitial() {
         for (Engine::Scene* scene : Engine::SceneManager::LoadedScenes())
-            for (auto& rootNode : scene->Roots())
-                if (Engine::Node* close = rootNode->Find("Page/CloseButton");
-                    close && rootNode->Name() == "SampleInterstitial" && close->ActiveInHierarchy()) {
-                    app->TapNode(close->Path());
-                    Advance(0.5);
-                    return;
-                }
+            for (auto& rootNode : scene->Roots()) {
+                Engine::Node* close = rootNode->Find("Page/CloseButton");
+                if (rootNode->Name() != "SampleInterstitial" || !close || !close->ActiveInHierarchy()) continue;
+                auto* button = close->GetComponent<Engine::Button>();
+                for (int i = 0; i < 60 * 30 && !button->IsInteractable(); ++i) Frames();
+                ASSERT_TRUE(button->IsInteractable());
+                app->TapNode(close->Path());
+                Advance(0.5);
+                ASSERT_FALSE(Shows(close->Path())) << "the interstitial closed";
+                return;
+            }
     }
     // Swipes the menu carousel one entry to the left.
     void CarouselLeft() {
