@@ -77,9 +77,10 @@ protected:
                 auto* button = close->GetComponent<Engine::Button>();
                 for (int i = 0; i < 60 * 30 && !button->IsInteractable(); ++i) Frames();
                 ASSERT_TRUE(button->IsInteractable());
-                app->TapNode(close->Path());
+                const std::string path = close->Path();  // the tap destroys the node
+                app->TapNode(path);
                 Advance(0.5);
-                ASSERT_FALSE(Shows(close->Path())) << "the interstitial closed";
+                ASSERT_FALSE(Shows(path)) << "the interstitial closed";
                 return;
             }
     }
