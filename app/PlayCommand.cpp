@@ -78,8 +78,9 @@ int RunSmoke(Engine::SdlApplication& app, double seconds) {
         if (framesSinceRelease > 0 && elapsed() >= seconds) break;
     }
     // The driver is printed so the smoke test can tell a real window from an offscreen one.
-    std::printf("smoke: video driver %s, %llu frames presented, %d tap(s) received\n", SDL_GetCurrentVideoDriver(),
-                static_cast<unsigned long long>(app.PresentedFrames()), probe->clicks);
+    std::printf("smoke: video driver %s, %llu frames presented, %d tap(s) received\n",
+                SDL_GetCurrentVideoDriver(), static_cast<unsigned long long>(app.PresentedFrames()),
+                probe->clicks);
     return probe->clicks == 1 && app.PresentedFrames() > 1 ? 0 : 1;
 }
 
@@ -109,9 +110,10 @@ const CommandRegistration _registration{{
         auto options = std::make_shared<PlayOptions>();
         AddSessionOptions(command, options->session);
         command
-            .add_option("--smoke", options->smokeSeconds,
-                        "Check the window: run SECONDS, send one tap through its event queue and exit 0 if it "
-                        "arrived; 0 exits right after the first presented frame")
+            .add_option(
+                "--smoke", options->smokeSeconds,
+                "Check the window: run SECONDS, send one tap through its event queue and exit 0 if it "
+                "arrived; 0 exits right after the first presented frame")
             ->type_name("SECONDS");
         return [options] { return RunPlay(*options); };
     },

@@ -26,7 +26,8 @@ void BuildScene() {
     background->SetSprite("Sprites/Sample/Felt");
     for (int i = 0; i < _NODES; ++i) {
         Engine::Node* node = canvas->CreateChild("Item" + std::to_string(i));
-        node->localPosition = {static_cast<float>(i % 20) * 36 - 342, static_cast<float>(i / 20) * 50 - 600, 0};
+        node->localPosition = {static_cast<float>(i % 20) * 36 - 342, static_cast<float>(i / 20) * 50 - 600,
+                               0};
         node->size = {60, 84};
         if (i % 2 == 0) {
             auto* image = node->AddComponent<Engine::Image>();
@@ -46,7 +47,8 @@ void BuildScene() {
 // Arguments: the frame's width and height in pixels.
 // What the frame holds, so a reader sees the scene really is that busy.
 void CountScene(benchmark::State& state) {
-    state.counters["nodes"] = static_cast<double>(Engine::SceneManager::FindNode("Canvas")->Children().size());
+    state.counters["nodes"] =
+        static_cast<double>(Engine::SceneManager::FindNode("Canvas")->Children().size());
     state.counters["tweens"] = Engine::Tween::RunningCount();
 }
 
@@ -74,6 +76,8 @@ BENCHMARK(BM_UpdateFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->Report
 BENCHMARK(BM_UpdateAndRenderFrame)
     ->Args({1080, 1920})
     ->Args({540, 960})
-    ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

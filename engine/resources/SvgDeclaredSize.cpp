@@ -22,7 +22,8 @@ std::map<std::string, std::string, std::less<>> RootAttributes(std::string_view 
         at = document.find("<svg", at);
         if (at == std::string_view::npos) return {};
         at += 4;
-        if (at < document.size() && (IsSpace(document[at]) || document[at] == '>' || document[at] == '/')) break;
+        if (at < document.size() && (IsSpace(document[at]) || document[at] == '>' || document[at] == '/'))
+            break;
     }
     while (at < document.size()) {
         while (at < document.size() && IsSpace(document[at])) ++at;
@@ -80,9 +81,11 @@ std::optional<Vector2> ViewBoxSize(std::string_view text) {
 std::optional<Vector2> SvgDeclaredSize(std::string_view document) {
     const auto attributes = RootAttributes(document);
     std::optional<Vector2> viewBox;
-    if (auto found = attributes.find("viewBox"); found != attributes.end()) viewBox = ViewBoxSize(found->second);
+    if (auto found = attributes.find("viewBox"); found != attributes.end())
+        viewBox = ViewBoxSize(found->second);
     // An attribute that is present decides, even when it is not understood.
-    auto side = [&attributes](std::string_view name, std::optional<float> fromViewBox) -> std::optional<float> {
+    auto side = [&attributes](std::string_view name,
+                              std::optional<float> fromViewBox) -> std::optional<float> {
         auto found = attributes.find(name);
         return found != attributes.end() ? Length(found->second) : fromViewBox;
     };

@@ -96,15 +96,16 @@ TEST_F(SceneTest, AnAdditiveLoadKeepsTheCurrentSceneAndNotifiesBetweenAwakeAndSt
     SceneManager::Tick(0.1f);
     Trace().clear();
     (void)SceneManager::AddSceneLoadedListener([](Scene& scene, LoadSceneMode mode) {
-        Trace().push_back("loaded " + scene.Name() + (mode == LoadSceneMode::Single ? " single" : " additive") +
-                          ", active " + SceneManager::ActiveScene()->Name());
+        Trace().push_back("loaded " + scene.Name() +
+                          (mode == LoadSceneMode::Single ? " single" : " additive") + ", active " +
+                          SceneManager::ActiveScene()->Name());
     });
     SceneManager::LoadScene("Overlay", LoadSceneMode::Additive);
     SceneManager::Tick(0.1f);
-    EXPECT_EQ(Trace(), (std::vector<std::string>{"Overlay.Awake", "Overlay.OnEnable", "OverlayChild.Awake",
-                                                 "OverlayChild.OnEnable", "loaded Overlay additive, active First",
-                                                 "Overlay.Start", "OverlayChild.Start", "Overlay.Update",
-                                                 "OverlayChild.Update"}));
+    EXPECT_EQ(Trace(), (std::vector<std::string>{
+                           "Overlay.Awake", "Overlay.OnEnable", "OverlayChild.Awake", "OverlayChild.OnEnable",
+                           "loaded Overlay additive, active First", "Overlay.Start", "OverlayChild.Start",
+                           "Overlay.Update", "OverlayChild.Update"}));
     EXPECT_EQ(Names(), (std::vector<std::string>{"First", "Overlay"}));
 }
 

@@ -89,7 +89,8 @@ TEST_F(ResourcesByPath, VectorArtKeepsTheDecodersSizesOnLargeScreens) {
     Screen::SetSize(1536, 2732);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        _assets.Write(std::string(c.name) + ".svg", std::string(c.root) + R"(<rect width="40" height="30"/></svg>)");
+        _assets.Write(std::string(c.name) + ".svg",
+                      std::string(c.root) + R"(<rect width="40" height="30"/></svg>)");
         auto sprite = Resources::LoadSprite(c.name);
         ASSERT_NE(sprite, nullptr);
         EXPECT_FLOAT_EQ(sprite->NativeSize().x, c.nativeWidth);
@@ -109,14 +110,16 @@ TEST(SvgDeclaredSize, ReadsTheRootElementOnly) {
         {"single quotes, prolog", "<?xml version='1.0'?>\n<svg\n  width='12'\theight='8'/>", Vector2{12, 8}},
         {"view box", R"(<svg viewBox="0 0 66 100">)", Vector2{66, 100}},
         {"view box with commas", R"(<svg viewBox="-5,-5, 66,100">)", Vector2{66, 100}},
-        {"attributes before the view box", R"(<svg width="10" height="20" viewBox="0 0 100 200">)", Vector2{10, 20}},
+        {"attributes before the view box", R"(<svg width="10" height="20" viewBox="0 0 100 200">)",
+         Vector2{10, 20}},
         {"height from the view box", R"(<svg width="10" viewBox="0 0 100 200">)", Vector2{10, 200}},
         {"percent", R"(<svg width="100%" height="100%" viewBox="0 0 5 5">)", std::nullopt},
         {"other unit", R"(<svg width="2cm" height="1cm">)", std::nullopt},
         {"zero", R"(<svg width="0" height="30">)", std::nullopt},
         {"nothing declared", R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="5" height="5"/></svg>)",
          std::nullopt},
-        {"another element's sizes", R"(<svgx width="5" height="5"><rect width="5" height="5"/>)", std::nullopt},
+        {"another element's sizes", R"(<svgx width="5" height="5"><rect width="5" height="5"/>)",
+         std::nullopt},
         {"unterminated", R"(<svg width="40 height="30>)", std::nullopt},
         {"not svg", "PNG\x89", std::nullopt},
     };
