@@ -32,8 +32,14 @@ constexpr long _FORWARD_CHECK_FRAMES = 15;
 constexpr int _DRAG_MOVES = 8;
 // A focus change keeps the game in the background this long.
 constexpr double _BACKGROUND_SECONDS = 0.5;
-// How a failed save begins its log line: no fault when saves are meant to fail.
-constexpr std::string_view _SAVE_FAILURE = "Could not save";
+// What the log lines of a failed save say: no fault when saves are meant to fail.
+constexpr std::string_view _SAVE_FAILURES[] = {"Could not save", "No space left on device", "Read-only file system"};
+
+bool IsSaveFailure(std::string_view line) {
+    for (std::string_view marker : _SAVE_FAILURES)
+        if (line.find(marker) != std::string_view::npos) return true;
+    return false;
+}
 
 // Every amount the game may pay outside a round.
 std::set<std::int64_t> KnownRewards() {
@@ -71,7 +77,7 @@ SoakRun::SoakRun(SoakOptions options)
     Engine::Log::SetMinimumLevel(Engine::LogLevel::Warning);
     Engine::Log::SetSink([this](Engine::LogLevel level, std::string_view line) {
         if (level < Engine::LogLevel::Error) return;
-        if ((_options.full || _options.savesMayFail) && line.find(_SAVE_FAILURE) != std::string_view::npos) return;
+        if ((_options.full || _options.savesMayFail) && IsSaveFailure(line)) return;
         _logErrors.emplace_back(line);
     });
     _app = std::make_unique<Engine::HeadlessApp>(_options.width, _options.height);
