@@ -77,7 +77,7 @@ TEST_F(BettingSceneTest, DraggingMovesChipsBetweenTrayAndAreasWithTheirEvents) {
         {"dropped back on its own area: no event",
          [](BettingSceneTest& t) { t.Drag(t.TopChip(Path::MainArea), Path::MainArea); }, {}, 100, 0, 900},
         {"dropped on the bare table: it goes home", [](BettingSceneTest& t) {
-             t.Drag(t.TopChip(Path::MainArea), "Canvas/Table/RulesArc");
+             t.Drag(t.TopChip(Path::MainArea), "Canvas/Table/PositionLayer/RulesArc");
          }, {}, 100, 0, 900},
         {"tray chip dropped on the tray: nothing", [](BettingSceneTest& t) { t.Drag(t.TrayChip(10), t.TrayChip(500)); },
          {}, 100, 0, 900},

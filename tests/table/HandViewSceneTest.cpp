@@ -22,7 +22,7 @@ public:
         Open();
     }
     CardView* NewCard(Rank rank, Suit suit, bool faceDown = false) {
-        CardView* card = Find("Canvas/Table/CardPool")->GetComponent<CardPool>()->GetCard();
+        CardView* card = Find("Canvas/Table/PositionLayer/CardPool")->GetComponent<CardPool>()->GetCard();
         card->UpdateData(rank, suit, faceDown);
         return card;
     }

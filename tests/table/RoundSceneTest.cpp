@@ -108,7 +108,7 @@ TEST_F(RoundSceneTest, TheEndOfARoundShowsTheResultThenCollectsTheCardsThenResto
     EXPECT_TRUE(Player().Cards().empty()) << "step two: the cards fly to the collect point";
     EXPECT_FALSE(Shows(Path::DealButton));
     Advance(0.6);
-    EXPECT_GE(Find("Canvas/Table/CardPool")->GetComponent<CardPool>()->SpareCount(), 4u) << "and into the pool";
+    EXPECT_GE(Find("Canvas/Table/PositionLayer/CardPool")->GetComponent<CardPool>()->SpareCount(), 4u) << "and into the pool";
     Watch();
     ExpectBetweenRounds();
     EXPECT_EQ(Coin(), 1000 - 100 - 100);
