@@ -111,6 +111,11 @@ void HeadlessApp::DragNode(std::string_view fromPath, std::string_view toPath) {
     Drag(from, to);
 }
 
+void HeadlessApp::PressKey(Key key) {
+    SceneManager::SendKeyDown(key);
+    RunOneFrame();
+}
+
 void HeadlessApp::RenderFrame() {
     Draw();
     SDL_RenderPresent(sdl);

@@ -7,6 +7,7 @@
 
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/backend/Application.h"
+#include "engine/input/Key.h"
 #include "engine/math/Vector.h"
 
 struct SDL_Surface;
@@ -69,6 +70,8 @@ public:
     // Presses on one node's centre, moves in steps to another's and releases there.
     void DragNode(std::string_view fromPath, std::string_view toPath);
     void Drag(Vector2 from, Vector2 to);
+    // A key pressed on the keyboard (as SdlApplication reports it); runs one frame after it.
+    void PressKey(Key key);
 
     // Draws the current state and writes it as PNG. False (logged) when it cannot be written.
     bool Render(const std::filesystem::path& pngFile);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/core/Log.h"
@@ -31,6 +32,17 @@ bool DisplayConfigured() {
 #else
     return true;
 #endif
+}
+
+// By the character the key types on the player's layout. A key held with Ctrl, Alt or the
+// system key is the desktop's shortcut (copy, switch window), never the game's.
+std::optional<Key> ToKey(const SDL_Keysym& keysym) {
+    if (keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) return std::nullopt;
+    if (keysym.sym == SDLK_SPACE) return Key::Space;
+    if (keysym.sym == SDLK_RETURN || keysym.sym == SDLK_KP_ENTER) return Key::Enter;
+    if (keysym.sym >= SDLK_a && keysym.sym <= SDLK_z)
+        return static_cast<Key>(static_cast<int>(Key::A) + (keysym.sym - SDLK_a));
+    return std::nullopt;
 }
 }  // namespace
 
@@ -117,7 +129,9 @@ bool SdlApplication::Handle(const SDL_Event& event) {
             if (event.window.event == SDL_WINDOWEVENT_RESTORED) SceneManager::SetApplicationSuspended(false);
             break;
         case SDL_KEYDOWN:
-            if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) SceneManager::SendBackKey();
+            if (event.key.repeat) break;
+            if (event.key.keysym.sym == SDLK_ESCAPE) SceneManager::SendBackKey();
+            if (auto key = ToKey(event.key.keysym)) SceneManager::SendKeyDown(*key);
             break;
         // Touches arrive as synthesised mouse events too (SDL's default), so the mouse path
         // serves both and a finger is never counted twice.

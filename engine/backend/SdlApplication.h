@@ -15,9 +15,9 @@ class MixerAudioDevice;
 
 // The real window: a resizable window with an accelerated renderer (software when there is
 // none), SDL_mixer audio, mouse and touch as the one pointer, window focus as application
-// focus, the background or a minimised window as suspension, and Escape as the back key.
-// Frames are capped at 60 per second: vsync where the driver offers it, otherwise by sleeping
-// out the rest of each frame.
+// focus, the background or a minimised window as suspension, Escape as the back key, and
+// Space, Enter and the letters as keys (Engine::Key). Frames are capped at 60 per second:
+// vsync where the driver offers it, otherwise by sleeping out the rest of each frame.
 class SdlApplication final : public Application {
 public:
     struct Options {

@@ -84,6 +84,10 @@ Node* EventSystem::Raycast(Vector2 screenPoint) const {
     return hit;
 }
 
+Node* EventSystem::ClickTargetAt(Vector2 screenPoint) const {
+    return FindHandlerNode<IPointerClickHandler>(Raycast(screenPoint));
+}
+
 bool EventSystem::IsPointerOverUI() const {
     return _known && Raycast(_data.position) != nullptr;
 }

@@ -38,6 +38,9 @@ public:
 
     // The top-most node with a raycast target under a screen point, or nullptr.
     Node* Raycast(Vector2 screenPoint) const;
+    // The node a tap at a screen point would click: the nearest click handler at or above the
+    // top-most raycast target there, or nullptr.
+    Node* ClickTargetAt(Vector2 screenPoint) const;
     // Whether the pointer's last known position is over a raycast target.
     bool IsPointerOverUI() const;
     bool IsPointerPressed() const { return _pressed; }

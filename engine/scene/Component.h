@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/input/Key.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "engine/scene/Object.h"
@@ -31,6 +32,8 @@ public:
     virtual void OnApplicationFocus(bool hasFocus) { (void)hasFocus; }
     // The device's back key (Escape on the desktop), delivered to every active component.
     virtual void OnBackKey() {}
+    // A key pressed on a keyboard (held keys do not repeat), delivered to every active component.
+    virtual void OnKeyDown(Key key) { (void)key; }
 
     // Scene references ("set in the scene"): a component with references to other nodes or
     // components declares them here; the scene loader calls it with the values of the layout

@@ -281,6 +281,11 @@ void SceneManager::SendBackKey() {
     SendToActive(AllScenes(), [](Component& c) { c.OnBackKey(); });
 }
 
+void SceneManager::SendKeyDown(Key key) {
+    HookScope scope;
+    SendToActive(AllScenes(), [key](Component& c) { c.OnKeyDown(key); });
+}
+
 // --- Scenes ---
 
 std::vector<Scene*> SceneManager::AllScenes() {

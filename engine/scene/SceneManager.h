@@ -27,6 +27,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input/Key.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 
@@ -90,6 +91,7 @@ public:
     // Host notifications: delivered at once to every active, enabled component.
     static void SendApplicationFocus(bool hasFocus);
     static void SendBackKey();
+    static void SendKeyDown(Key key);
     // The host says the application is suspended (in the background): no frames run and game
     // time stands still until it resumes.
     static void SetApplicationSuspended(bool suspended);

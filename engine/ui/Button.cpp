@@ -1,6 +1,8 @@
 #include "engine/ui/Button.h"
 
+#include "engine/input/EventSystem.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace Engine {
 
@@ -8,6 +10,14 @@ BJ_REGISTER_COMPONENT(Button);
 
 void Button::OnPointerClick(PointerEventData&) {
     if (IsInteractable()) onClick.Invoke();
+}
+
+bool Button::Click() {
+    EventSystem* events = EventSystem::Current();
+    if (!events || events->IsPointerPressed() || !IsActiveAndEnabled() || !IsInteractable()) return false;
+    if (events->ClickTargetAt(RectTransformUtility::ScreenCenterOf(*GetNode())) != GetNode()) return false;
+    onClick.Invoke();
+    return true;
 }
 
 }  // namespace Engine

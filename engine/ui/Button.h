@@ -10,6 +10,12 @@ class Button final : public Selectable, public IPointerClickHandler {
 public:
     UiEvent<> onClick;
 
+    // A click that does not come from the pointer (a keyboard shortcut), given only where a
+    // tap on the button's centre would click it now: shown, interactable, not under a dialog
+    // or anything else that takes touches, and with the pointer not held down (a drag in
+    // progress). False when it did nothing.
+    bool Click();
+
     void OnPointerClick(PointerEventData& eventData) override;
 };
 

@@ -20,8 +20,10 @@ class FocusRecorder : public Component {
 public:
     void OnApplicationFocus(bool hasFocus) override { focus.push_back(hasFocus); }
     void OnBackKey() override { ++backKeys; }
+    void OnKeyDown(Key key) override { keys.push_back(key); }
     std::vector<bool> focus;
     int backKeys = 0;
+    std::vector<Key> keys;
 };
 
 void PushWindowEvent(SDL_Window* window, SDL_WindowEventID id) {
@@ -108,6 +110,44 @@ TEST_F(SdlBackend, FocusEscapeAndQuitReachTheGame) {
 
     PushEvent(SDL_QUIT);
     EXPECT_FALSE(_app->RunOneFrame());
+}
+
+TEST_F(SdlBackend, KeysArriveByTheCharacterTheyTypeWithoutRepeatsOrDesktopShortcuts) {
+    const struct {
+        const char* what;
+        SDL_Keycode sym;
+        Uint16 mod;
+        Uint8 repeat;
+        std::vector<Key> keys;
+    } cases[] = {
+        {"a letter", SDLK_h, KMOD_NONE, 0, {Key::H}},
+        {"a capital", SDLK_s, KMOD_LSHIFT, 0, {Key::S}},
+        {"with caps lock", SDLK_d, KMOD_CAPS, 0, {Key::D}},
+        {"space", SDLK_SPACE, KMOD_NONE, 0, {Key::Space}},
+        {"return", SDLK_RETURN, KMOD_NONE, 0, {Key::Enter}},
+        {"the keypad's enter", SDLK_KP_ENTER, KMOD_NUM, 0, {Key::Enter}},
+        {"held down", SDLK_h, KMOD_NONE, 1, {}},
+        {"with control", SDLK_s, KMOD_LCTRL, 0, {}},
+        {"with alt", SDLK_h, KMOD_RALT, 0, {}},
+        {"with the system key", SDLK_d, KMOD_LGUI, 0, {}},
+        {"a digit", SDLK_1, KMOD_NONE, 0, {}},
+        {"escape, which is the back key", SDLK_ESCAPE, KMOD_NONE, 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        _recorder->keys.clear();
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = c.sym;
+        key.key.keysym.mod = c.mod;
+        key.key.repeat = c.repeat;
+        SDL_PushEvent(&key);
+        key.type = SDL_KEYUP;
+        SDL_PushEvent(&key);
+        ASSERT_TRUE(_app->RunOneFrame());
+        EXPECT_EQ(_recorder->keys, c.keys);
+    }
+    EXPECT_EQ(_recorder->backKeys, 1);
 }
 
 }  // namespace
