@@ -176,10 +176,22 @@ void SoakRun::Act() {
     if (action == Action::TapTarget) {
         TapAt(AimAt(pick));
     } else {
-        // A drag ends on another target (a chip onto a bet area) or anywhere.
-        const TouchTarget& onto =
-            targets[static_cast<std::size_t>(_monkey.Range(0, static_cast<int>(targets.size())))];
-        DragBetween(AimAt(pick), _monkey.Value() < 0.7f ? AimAt(onto) : RandomPoint());
+        // A drag ends on another target (a chip onto a bet area), is a straight swipe (a page of
+        // a carousel, a scroll) or ends anywhere.
+        const Engine::Vector2 from = AimAt(pick);
+        const float kind = _monkey.Value();
+        Engine::Vector2 to;
+        if (kind < 0.45f) {
+            to = AimAt(targets[static_cast<std::size_t>(_monkey.Range(0, static_cast<int>(targets.size())))]);
+        } else if (kind < 0.85f) {
+            const float length = (0.2f + 0.4f * _monkey.Value()) * static_cast<float>(_options.width);
+            const float sign = _monkey.Value() < 0.5f ? -1.0f : 1.0f;
+            to = _monkey.Value() < 0.7f ? Engine::Vector2{from.x + sign * length, from.y}
+                                        : Engine::Vector2{from.x, from.y + sign * length};
+        } else {
+            to = RandomPoint();
+        }
+        DragBetween(from, to);
     }
     // A player looks at the result of a touch before the next one.
     Wait(0.1 + 0.4 * _monkey.Value());
