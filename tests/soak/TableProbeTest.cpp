@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/soak/ChipLedger.h"
+#include "app/soak/TableProbe.h"
+#include "profile/GameDataManager.h"
+#include "tests/table/TableSceneFixture.h"
+
+namespace Soak {
+namespace {
+
+using Rank = CardData::Rank;
+
+// The probe on the real table scene: a new player with 1000 chips at the quick-play table.
+class TableProbeTest : public TableTest::TableSceneFixture {
+protected:
+    void SetUp() override {
+        TableSceneFixture::SetUp();
+        Open();
+        probe.emplace(ledger);
+        ASSERT_EQ(probe->AfterFrame(), std::nullopt);
+        ASSERT_TRUE(probe->AtTable());
+    }
+    void TearDown() override {
+        probe.reset();
+        TableSceneFixture::TearDown();
+    }
+    // Taps a node, lets what it started play back, and checks the table with the probe.
+    void TapAndCheck(const std::string& path) {
+        Tap(path);
+        EXPECT_EQ(probe->AfterFrame(), std::nullopt) << "after tapping " << path;
+    }
+
+    ChipLedger ledger{{500, 1000}};
+    std::optional<TableProbe> probe;
+};
+
+struct RoundCase {
+    const char* name;
+    std::vector<Rank> stacked;  // dealer up, player, dealer down, player, then cards asked for
+    std::vector<std::string> taps;
+    std::int64_t decidedBalance;  // right after the round, before the bet is repeated
+};
+
+class TableProbeRounds : public TableProbeTest, public testing::WithParamInterface<RoundCase> {};
+
+TEST_P(TableProbeRounds, EveryWagerAndReturnIsAccountedFor) {
+    const RoundCase& round = GetParam();
+    TapChip(100);
+    EXPECT_EQ(probe->AfterFrame(), std::nullopt);
+    Deal(round.stacked);
+    Settle();
+    EXPECT_TRUE(probe->RoundRunning() || probe->TakeSettledRound());
+    for (const std::string& tap : round.taps) TapAndCheck(tap);
+    Settle();
+    Advance(3);  // the end of the round plays back and the bet is repeated
+    EXPECT_EQ(probe->AfterFrame(), std::nullopt);
+    EXPECT_FALSE(probe->RoundRunning());
+    EXPECT_EQ(ledger.Rounds(), 1);
+    EXPECT_EQ(probe->DecidedBalance(), round.decidedBalance);
+    EXPECT_EQ(ledger.Owned(), round.decidedBalance);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rounds, TableProbeRounds,
+    testing::Values(
+        // 6 and 5 doubled to 21 against the dealer's 17: 200 staked, 400 back.
+        RoundCase{"DoubledWin", {Rank::K, Rank::N_6, Rank::N_7, Rank::N_5, Rank::Q},
+                  {"Canvas/Bottom/ActionGroup/DoubleButton"}, 1200},
+        // Insurance of 50 against the dealer's blackjack pays 100; the hand of 19 loses its 100.
+        RoundCase{"InsuranceAgainstBlackjack", {Rank::A, Rank::K, Rank::K, Rank::N_9},
+                  {TableTest::Path::InsuranceYes, "Canvas/Bottom/ActionGroup/StandButton"}, 950},
+        // 10 and 7 stand against 10 and 8: the 100 is lost.
+        RoundCase{"Lost", {Rank::K, Rank::K, Rank::N_8, Rank::N_7}, {"Canvas/Bottom/ActionGroup/StandButton"}, 900}),
+    [](const testing::TestParamInfo<RoundCase>& param) { return std::string(param.param.name); });
+
+TEST_F(TableProbeTest, ChipsTakenBesideTheRulesAreFound) {
+    TapChip(100);
+    EXPECT_EQ(probe->AfterFrame(), std::nullopt);
+    GameDataManager::Instance().AddCoin(-30);
+    const auto fault = probe->AfterFrame();
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_EQ(*fault, "30 chips vanished between rounds (balance 870, stakes 100)");
+}
+
+TEST_F(TableProbeTest, MoveOnASettledRoundIsFound) {
+    TapChip(100);
+    ASSERT_EQ(probe->AfterFrame(), std::nullopt);  // the soak looks after every frame
+    Deal({Rank::K, Rank::K, Rank::N_8, Rank::N_7});
+    Settle();
+    TapAndCheck("Canvas/Bottom/ActionGroup/StandButton");
+    Advance(3);
+    ASSERT_EQ(probe->AfterFrame(), std::nullopt);
+    Table().Controller().Hit(false);  // what a button left usable after the round would do
+    const auto fault = probe->AfterFrame();
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_NE(fault->find("the table let the round controller act between rounds"), std::string::npos) << *fault;
+}
+
+}  // namespace
+}  // namespace Soak
