@@ -13,6 +13,7 @@
 #include "engine/backend/HeadlessApp.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/input/Key.h"
 #include "engine/scene/SceneLoadError.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/FileDataFolder.h"
@@ -146,8 +147,9 @@ SoakRun::Action SoakRun::PickAction() {
     const int roll = _monkey.Range(0, 100);
     if (roll < 58) return Action::TapTarget;
     if (roll < 72) return Action::DragTarget;
-    if (roll < 90) return Action::Wait;
-    if (roll < 95) return Action::TapAnywhere;
+    if (roll < 87) return Action::Wait;
+    if (roll < 92) return Action::TapAnywhere;
+    if (roll < 95) return Action::Key;
     if (roll < 98) return Action::Back;
     return Action::Focus;
 }
@@ -156,6 +158,12 @@ void SoakRun::Act() {
     const Action action = PickAction();
     if (action == Action::Wait) return Wait(0.05 + 2.5 * _monkey.Value());
     if (action == Action::TapAnywhere) return TapAt(RandomPoint());
+    if (action == Action::Key) {
+        // Space, Enter or a letter: the desktop's shortcuts, and every key that is none.
+        const auto key = static_cast<Engine::Key>(_monkey.Range(0, static_cast<int>(Engine::Key::Z) + 1));
+        Engine::SceneManager::SendKeyDown(key);
+        return Step();
+    }
     if (action == Action::Back) {
         Engine::SceneManager::SendBackKey();
         return Step();

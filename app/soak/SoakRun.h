@@ -25,8 +25,8 @@ class TableProbe;
 class WatchedDataFolder;
 
 // A monkey at the real game: from the given start scenes, on the headless backend, it taps
-// and drags whatever can be touched, waits, presses back and switches focus away, all drawn
-// from one seed, and checks as it goes:
+// and drags whatever can be touched, presses keys, waits, presses back and switches focus
+// away, all drawn from one seed, and checks as it goes:
 //   - the chips are conserved (ChipLedger) and the balance never goes below 0;
 //   - after every settled round the save files read back as saved (SaveCheck);
 //   - the screen never goes longer than `stuckSeconds` without something to touch;
@@ -46,7 +46,7 @@ public:
     SoakResult Run();
 
 private:
-    enum class Action { TapTarget, DragTarget, Wait, TapAnywhere, Back, Focus };
+    enum class Action { TapTarget, DragTarget, Wait, TapAnywhere, Key, Back, Focus };
 
     void RunSegment(const std::string& scene, long actions);
     void Act();
