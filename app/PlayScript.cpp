@@ -5,13 +5,14 @@
 #include <stdexcept>
 
 #include "engine/backend/HeadlessApp.h"
+#include "engine/input/Key.h"
 
 namespace App {
 
 namespace {
 // Verb and the number of arguments it takes.
 const std::map<std::string, std::size_t, std::less<>> _VERBS = {
-    {"tap", 1}, {"drag", 2}, {"wait", 1}, {"press", 2}, {"move", 2}, {"release", 2},
+    {"tap", 1}, {"drag", 2}, {"wait", 1}, {"press", 2}, {"move", 2}, {"release", 2}, {"key", 1},
 };
 
 bool ToFloat(const std::string& text, float& value) {
@@ -42,8 +43,12 @@ bool ParsePlayScript(std::string_view script, std::vector<PlayStep>& steps, std:
             error = "step \"" + step.verb + "\" takes " + std::to_string(verb->second) + " argument(s)";
             return false;
         }
+        if (step.verb == "key" && !Engine::KeyFromName(step.arguments[0])) {
+            error = "step \"key\" wants Space, Enter or a letter, not \"" + step.arguments[0] + "\"";
+            return false;
+        }
         float unused = 0;
-        bool numeric = step.verb != "tap" && step.verb != "drag";
+        bool numeric = step.verb != "tap" && step.verb != "drag" && step.verb != "key";
         for (auto& argument : step.arguments)
             if (numeric && !ToFloat(argument, unused)) {
                 error = "step \"" + step.verb + "\" wants numbers, not \"" + argument + "\"";
@@ -64,6 +69,7 @@ bool RunPlayScript(Engine::HeadlessApp& app, const std::vector<PlayStep>& steps,
             if (step.verb == "press") app.Press({number(0), number(1)});
             if (step.verb == "move") app.Move({number(0), number(1)});
             if (step.verb == "release") app.Release({number(0), number(1)});
+            if (step.verb == "key") app.PressKey(*Engine::KeyFromName(step.arguments[0]));
         }
     } catch (const std::runtime_error& failure) {
         error = failure.what();

@@ -15,6 +15,7 @@ namespace App {
 //   drag PATH PATH     drag from one node's centre to another's
 //   wait SECONDS       advance game time
 //   press X Y, move X Y, release X Y   the pointer at screen pixels
+//   key NAME           a key pressed: Space, Enter or a letter
 struct PlayStep {
     std::string verb;
     std::vector<std::string> arguments;
