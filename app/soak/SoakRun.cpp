@@ -124,7 +124,8 @@ void SoakRun::RunSegment(const std::string& scene, long actions) {
     }
     _lastWayForward = _gameSeconds;
     if (_result.residentStartMb == 0) _result.residentStartMb = ProcessMemory::ResidentMb();
-    const long progressEvery = std::max(1L, _options.actions / 10);
+    // Ten progress lines for a short session, one every 5,000 actions for a long one.
+    const long progressEvery = std::clamp(_options.actions / 10, 1L, 5000L);
     for (long i = 0; i < actions && !_failed; ++i) {
         ++_action;
         try {
