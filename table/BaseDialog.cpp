@@ -21,13 +21,17 @@ void BaseDialog::Show(std::function<void()> showComplete) {
     layer.a = 0;
     _layerTouch->color = layer;
     _dialog->alpha = 0;
+    _dialog->interactable = true;
     Engine::Tweens::Fade(*_layerTouch, _LAYER_ALPHA, _TIME_FADE);
     Engine::Tweens::Fade(*_dialog, 1, _TIME_FADE).OnComplete([showComplete] {
         if (showComplete) showComplete();
     });
 }
 
+// A dialog on its way out takes no second answer: its buttons stay on screen for the fade, and a
+// second tap would send the choice again (a second insurance stake, a second gift of chips).
 void BaseDialog::Hide(std::function<void()> hideComplete) {
+    _dialog->interactable = false;
     _layerTouch->color.a = _LAYER_ALPHA;
     _dialog->alpha = 1;
     Engine::Tweens::Fade(*_layerTouch, 0, _TIME_FADE);

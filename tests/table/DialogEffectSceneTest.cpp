@@ -15,6 +15,12 @@ namespace {
 
 using TarnFramework::Messenger::TarnMessenger;
 
+// Counts one bus event.
+struct EventCounter {
+    int heard = 0;
+    void Hear() { ++heard; }
+};
+
 // Counts the bus events the insurance dialog sends.
 struct InsuranceAnswers {
     int accepted = 0;
@@ -96,6 +102,42 @@ TEST_F(DialogEffectSceneTest, AnsweringTheInsuranceOfferSendsOneAnswerAndClosesT
         EXPECT_EQ(answers.declined, c.declined);
         EXPECT_EQ(Played(Constant::Sound::ButtonClick), 1);
         EXPECT_FALSE(Shows(Path::Insurance));
+    }
+}
+
+// A dialog keeps its buttons while it fades out; a second tap in that quarter second must not
+// answer again (a second insurance stake, a second helping of free chips).
+TEST_F(DialogEffectSceneTest, ADialogAnswersOnceThoughTappedAgainWhileItFadesOut) {
+    struct Case {
+        const char* dialog;
+        const char* button;
+        const char* event;
+    };
+    const Case cases[] = {
+        {Path::Insurance, Path::InsuranceYes, "AcceptInsurance"},
+        {Path::Insurance, Path::InsuranceNo, "DeclineInsurance"},
+        {Path::Offer, "Canvas/Dialogs/InGameWatchAdsDialog/Panel/ContinueChip/ContinueButton", "InGame_ContinueChip"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        EventCounter counter;
+        TarnMessenger::AddEvent(c.event, &counter, &EventCounter::Hear);
+        if (std::string(c.dialog) == Path::Offer) Component<InGameWatchAdsDialog>(Path::Offer).UpdateData(500, 1000);
+        Component<BaseDialog>(c.dialog).Show();
+        Advance(0.3);
+        app->TapNode(c.button);
+        Advance(0.1);
+        ASSERT_TRUE(Shows(c.dialog)) << "still fading out";
+        app->TapNode(c.button);
+        Advance(0.3);
+        EXPECT_EQ(counter.heard, 1);
+        EXPECT_FALSE(Shows(c.dialog));
+        Component<BaseDialog>(c.dialog).Show();
+        Advance(0.3);
+        app->TapNode(c.button);
+        Advance(0.3);
+        EXPECT_EQ(counter.heard, 2) << "shown again, the dialog answers again";
+        TarnMessenger::RemoveEvent(c.event, &counter, &EventCounter::Hear);
     }
 }
 
