@@ -39,24 +39,34 @@ class Player {
 public:
     explicit Player(Engine::Application& app) : _app(app) {}
 
-    // Acts once the command player is idle; returns true when a new round was dealt.
-    bool Act() {
+    // Acts once the command player is idle.
+    void Act() {
+        if (_dealing && !Shown("Canvas/DealButton")) {
+            ++_rounds;
+            _dealing = false;
+        }
         auto* table = Engine::SceneManager::FindObjectOfType<MainGameUI>();
-        if (!table || table->RunningPlaybacks() > 0) return false;
-        if (TapIfShown("Canvas/Dialogs/DailyRewardDialog/Panel/OkButton")) return false;
-        if (TapIfShown("Canvas/Dialogs/InGameWatchAdsDialog/Panel/ContinueChip/ContinueButton")) return false;
-        if (TapIfShown("Canvas/Dialogs/InsuranceDialog/Panel/NoButton")) return false;
+        if (!table || table->RunningPlaybacks() > 0) return;
+        for (const char* answer : {"Canvas/Dialogs/DailyRewardDialog/Panel/OkButton",
+                                   "Canvas/Dialogs/InGameWatchAdsDialog/Panel/ContinueChip/ContinueButton",
+                                   "Canvas/Dialogs/InsuranceDialog/Panel/NoButton",
+                                   "Canvas/Dialogs/RatingDialog/Panel/NoButton"})
+            if (TapIfShown(answer)) return;
         if (Shown("Canvas/Bottom/ActionGroup")) {
             GameController& round = table->Controller();
             const bool hit = round.GetScore(Seat::Player_1, round.CurrentPlayerSlot()) < 15;
-            if (hit && TapIfShown("Canvas/Bottom/ActionGroup/HitButton")) return false;
+            if (hit && TapIfShown("Canvas/Bottom/ActionGroup/HitButton")) return;
             TapIfShown("Canvas/Bottom/ActionGroup/StandButton");
-            return false;
+            return;
         }
-        if (TapIfShown("Canvas/DealButton")) return true;
+        if (TapIfShown("Canvas/DealButton")) {
+            _dealing = true;
+            return;
+        }
         TapIfShown("Canvas/Bottom/ChipPanel/Spot2");
-        return false;
     }
+    // Rounds whose deal was seen to start.
+    int Rounds() const { return _rounds; }
 
 private:
     static Engine::Node* Find(const char* path) { return Engine::SceneManager::FindNode(path); }
@@ -75,6 +85,8 @@ private:
     }
 
     Engine::Application& _app;
+    bool _dealing = false;
+    int _rounds = 0;
 };
 
 double ProcessCpuMs() {
@@ -103,13 +115,12 @@ void Report(benchmark::State& state, const char* name, std::vector<double>& samp
 template <class Frame, class Clock>
 void Sample(benchmark::State& state, Engine::Application& app, Frame frame, Clock clock, const char* name) {
     Player player(app);
-    int rounds = 0;
     std::vector<double> samples;
     std::vector<double> thread;
     samples.reserve(_FRAMES);
     thread.reserve(_FRAMES);
     for (auto _ : state) {
-        rounds += player.Act() ? 1 : 0;
+        player.Act();
         const double start = clock();
         const double threadStart = ThreadCpuMs();
         frame();
@@ -120,7 +131,7 @@ void Sample(benchmark::State& state, Engine::Application& app, Frame frame, Cloc
     }
     Report(state, name, samples);
     Report(state, "thread", thread);
-    state.counters["rounds"] = rounds;
+    state.counters["rounds"] = player.Rounds();
 }
 
 struct Session {
