@@ -2,14 +2,12 @@
 #include <vector>
 
 #include "BusEar.h"
-#include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "monetisation/AdsManager.h"
 #include "platform/ads/AdKind.h"
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/SampleAdProvider.h"
 #include "tests/platform/AdsSceneFixture.h"
-#include "tests/rules/ScriptedRandom.h"
 
 namespace MonetisationTest {
 namespace {
@@ -74,9 +72,7 @@ TEST_F(AdsManagerTest, InterstitialsAreDueAfterTheDrawnIntervalPlusTwoRoundEnds)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.minShow) + ".." + std::to_string(c.maxShow));
         Restart();
-        auto random = std::make_shared<ScriptedRandom>();
         random->script.assign(c.draws.begin(), c.draws.end());
-        Engine::ScopedRandomSource scoped(random);
         StartAds(c.minShow, c.maxShow);
         EXPECT_EQ(ShownAt(12), c.expected);
     }
