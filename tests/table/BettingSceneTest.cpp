@@ -59,6 +59,16 @@ TEST_F(BettingSceneTest, TappingTrayChipsStakesThemOnTheMainAreaAndTappingTheAre
     EXPECT_EQ(Find("Canvas/Table/ChipPool")->GetComponent<ChipUIPool>()->SpareCount(50), 1u)
         << "the returned chip is kept for the next bet";
     EXPECT_EQ(events, (std::vector<ChipEvent>{{"new", 10, true}, {"new", 50, true}, {"back", 50, true}}));
+
+    TapChip(50);
+    EXPECT_EQ(Find("Canvas/Table/ChipPool")->GetComponent<ChipUIPool>()->SpareCount(50), 0u) << "the spare is reused";
+    const ChipUI* reused = Area(Path::MainArea).GetChips().front();
+    EXPECT_EQ(reused->Coin(), 50);
+    EXPECT_FLOAT_EQ(reused->GetNode()->localScale.x, 0.6f);
+    EXPECT_FLOAT_EQ(reused->GetNode()->localScale.y, 0.6f);
+    EXPECT_EQ(reused->GetNode()->GetComponent<Engine::Image>()->GetSprite(),
+              Find(TrayChip(50))->GetComponent<Engine::Image>()->GetSprite())
+        << "with its own value's picture";
 }
 
 TEST_F(BettingSceneTest, DraggingMovesChipsBetweenTrayAndAreasWithTheirEvents) {
