@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -256,6 +257,52 @@ TEST_F(PointerRouting, HandlerDestroyingItsNodeMidTapIsSafe) {
     EXPECT_EQ(_app.FindNode("Canvas/Chip"), nullptr);
     _app.Tap({384, 683});
     EXPECT_THROW(_app.TapNode("Canvas/Chip"), std::runtime_error);
+}
+
+// A click given by code (a keyboard shortcut) lands only where a tap on the button's centre would.
+TEST_F(PointerRouting, AButtonClickedByCodeActsOnlyWhereATapWould) {
+    const struct {
+        const char* what;
+        std::function<void(Node* button)> arrange;
+        bool clicked;
+    } cases[] = {
+        {"shown and interactable", [](Node*) {}, true},
+        {"its label drawn over it", [this](Node* b) { AddImage(b, "Label", 0, 0, 40); }, true},
+        {"beside an overlay", [this](Node*) { AddImage(_canvas, "Aside", 300, 300); }, true},
+        {"under an overlay that lets touches through",
+         [this](Node*) {
+             AddImage(_canvas, "See-through", 0, 0, 400)->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+         },
+         true},
+        {"inactive", [](Node* b) { b->SetActive(false); }, false},
+        {"its parent inactive", [](Node* b) { b->Parent()->SetActive(false); }, false},
+        {"not interactable", [](Node* b) { b->GetComponent<Button>()->SetInteractable(false); }, false},
+        {"in a group that is not interactable",
+         [](Node* b) { b->Parent()->AddComponent<CanvasGroup>()->interactable = false; }, false},
+        {"disabled", [](Node* b) { b->GetComponent<Button>()->SetEnabled(false); }, false},
+        {"under a dialog's touch layer", [this](Node*) { AddImage(_canvas, "Layer", 0, 0, 2000); }, false},
+        {"under a button of its own drawn over its centre",
+         [this](Node* b) { AddImage(b, "Inner", 0, 0, 40)->AddComponent<Button>(); }, false},
+        {"while the pointer is held down elsewhere",
+         [this](Node*) {
+             _app.Press({10, 10});
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SceneManager::Reset();
+        SetUp();
+        Node* node = AddImage(_canvas->CreateChild("Group"), "Button", 0, 0);
+        auto* button = node->AddComponent<Button>();
+        int clicks = 0;
+        button->onClick.AddListener([&clicks] { ++clicks; });
+        c.arrange(node);
+        _app.RunOneFrame();
+        EXPECT_EQ(button->Click(), c.clicked);
+        EXPECT_EQ(clicks, c.clicked ? 1 : 0);
+        if (_app.Events().IsPointerPressed()) _app.Release({10, 10});
+    }
 }
 
 }  // namespace
