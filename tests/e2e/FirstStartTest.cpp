@@ -89,12 +89,7 @@ protected:
         Engine::Vector2 at = CentreOf("Canvas/MenuPanel/Carousel");
         const float pixels = 1.8f * ListView::_WORLD_UNIT * PixelsPerUnit();
         at.x += pixels / 2;
-        app->Press(at);
-        for (int step = 0; step < 18; ++step) {
-            at.x -= pixels / 18;
-            app->Move(at);
-        }
-        app->Release(at);
+        Swipe(at, std::vector<float>(18, -pixels / 18));
         Advance(0.6);
     }
     void GoToLevelMap() {
