@@ -3,39 +3,22 @@
 #include <memory>
 #include <string>
 
-#include "engine/scene/Object.h"
-#include "engine/ui/UiEvent.h"
-
-namespace Engine {
-class Node;
-}
+#include "platform/ads/SampleFullScreenAd.h"
 
 namespace Platform::Ads {
 
 // A full-screen ad unit, shown once per load.
-class InterstitialAd : public std::enable_shared_from_this<InterstitialAd> {
+class InterstitialAd : public SampleFullScreenAd<InterstitialAd> {
 public:
     static std::shared_ptr<InterstitialAd> Create(std::string adUnitId);
-    ~InterstitialAd();
-    InterstitialAd(const InterstitialAd&) = delete;
-    InterstitialAd& operator=(const InterstitialAd&) = delete;
 
-    void LoadAd();
-    bool IsLoaded() const { return _loaded; }
+    void LoadAd() { Load(); }
     // Shows the loaded ad; false (nothing shown) when none is loaded.
     bool Show();
     bool IsShowing() const { return static_cast<bool>(_overlay); }
 
-    Engine::UiEvent<> OnAdLoaded;
-    Engine::UiEvent<const std::string&> OnAdFailedToLoad;
-    Engine::UiEvent<> OnAdClosed;
-
 private:
-    explicit InterstitialAd(std::string adUnitId) : _adUnitId(std::move(adUnitId)) {}
-
-    std::string _adUnitId;
-    bool _loaded = false;
-    Engine::Ref<Engine::Node> _overlay;
+    explicit InterstitialAd(std::string adUnitId) : SampleFullScreenAd(AdKind::Interstitial, std::move(adUnitId)) {}
 };
 
 }  // namespace Platform::Ads
