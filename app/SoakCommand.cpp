@@ -22,6 +22,7 @@ struct SoakArguments {
     Soak::SoakOptions soak;
     std::vector<std::string> scenes;
     std::string size = "540x960";
+    bool startedWithData = false;  // the given data folder held files when the session began
 };
 
 int Fail(const std::string& message) {
@@ -47,8 +48,9 @@ std::string Replay(const SoakArguments& arguments) {
     if (arguments.soak.savesMayFail) line += " --saves-may-fail";
     if (arguments.size != "540x960") line += " --size " + arguments.size;
     if (!arguments.session.assetsDir.empty()) line += " --assets-dir " + arguments.session.assetsDir;
-    // A data folder of the caller's may hold an earlier session: the replay starts from a copy of it as it was.
-    if (!arguments.session.common.dataDir.empty()) line += " --data-dir COPY-OF-" + arguments.session.common.dataDir;
+    // A folder that held an earlier session is part of the session: the replay needs a copy of it
+    // as it was. An empty one is what a fresh temporary folder gives anyway.
+    if (arguments.startedWithData) line += " --data-dir COPY-OF-" + arguments.session.common.dataDir;
     return line;
 }
 
@@ -76,6 +78,9 @@ int RunSoak(SoakArguments& arguments) {
         arguments.soak.dataDir = ownFolder;
     } else {
         arguments.soak.dataDir = arguments.session.common.dataDir;
+        std::error_code error;
+        arguments.startedWithData = std::filesystem::exists(arguments.soak.dataDir, error) &&
+                                    !std::filesystem::is_empty(arguments.soak.dataDir, error);
     }
     arguments.soak.print = [](std::string_view line) {
         std::fwrite(line.data(), 1, line.size(), stdout);
@@ -85,6 +90,8 @@ int RunSoak(SoakArguments& arguments) {
     std::printf("soak: seed %llu, %ld actions from %zu scene(s), data in %s\n",
                 static_cast<unsigned long long>(arguments.soak.seed), arguments.soak.actions,
                 arguments.soak.scenes.size(), arguments.soak.dataDir.c_str());
+    // Said before the session: a crash leaves no later line.
+    std::printf("replay: %s\n", Replay(arguments).c_str());
     std::fflush(stdout);
 
     Soak::SoakResult result;
