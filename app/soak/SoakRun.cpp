@@ -75,6 +75,7 @@ SoakRun::SoakRun(SoakOptions options)
                std::chrono::duration_cast<Engine::Clock::TimePoint::duration>(
                    std::chrono::duration<double>(_gameSeconds));
     });
+    _previousLogLevel = Engine::Log::MinimumLevel();
     Engine::Log::SetMinimumLevel(Engine::LogLevel::Warning);
     Engine::Log::SetSink([this](Engine::LogLevel level, std::string_view line) {
         if (level < Engine::LogLevel::Error) return;
@@ -89,6 +90,7 @@ SoakRun::~SoakRun() {
     _probe.reset();
     _app.reset();
     Engine::Log::SetSink({});
+    Engine::Log::SetMinimumLevel(_previousLogLevel);
     Engine::Clock::SetSource({});
     Engine::Random::SetCurrent(nullptr);
     Engine::DataFolder::SetCurrent(nullptr);

@@ -10,6 +10,7 @@
 #include "app/soak/ChipLedger.h"
 #include "app/soak/SoakOptions.h"
 #include "app/soak/SoakResult.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/math/Vector.h"
 #include "profile/PlayerData.h"
@@ -89,6 +90,7 @@ private:
     double _lastWayForward = 0;
     long _action = 0;
     bool _failed = false;
+    Engine::LogLevel _previousLogLevel;
 };
 
 }  // namespace Soak
