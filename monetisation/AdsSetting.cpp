@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
 #include "profile/AssetFields.h"
 #include "profile/SettingAsset.h"
 
@@ -24,11 +23,7 @@ std::optional<AdsSetting> AdsSetting::FromJson(const nlohmann::json& json) {
     fields.Read("RewardCoinMenu", asset.RewardCoinMenu);
     fields.Read("MinShowFullScreen", asset.MinShowFullScreen);
     fields.Read("MaxShowFullScreen", asset.MaxShowFullScreen);
-    if (!fields.Ok()) {
-        Engine::Log::Error("Setting asset " + std::string(Path) + ": " + fields.Problem() +
-                           "; its defaults are used");
-        return std::nullopt;
-    }
+    if (!fields.OkOrLogged()) return std::nullopt;
     AssetFields::AtLeast(Path, "RewardCoinMenu", asset.RewardCoinMenu, 0);
     AssetFields::AtLeast(Path, "MinShowFullScreen", asset.MinShowFullScreen, 0);
     AssetFields::AtLeast(Path, "MaxShowFullScreen", asset.MaxShowFullScreen, asset.MinShowFullScreen);

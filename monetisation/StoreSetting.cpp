@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
 #include "profile/AssetFields.h"
 #include "profile/SettingAsset.h"
 
@@ -14,10 +13,6 @@ std::optional<StoreSetting> StoreSetting::FromJson(const nlohmann::json& json) {
     StoreSetting asset = CreateAsset();
     AssetFields fields(json, std::string(Path));
     fields.Read("ApplicationID", asset.ApplicationID);
-    if (!fields.Ok()) {
-        Engine::Log::Error("Setting asset " + std::string(Path) + ": " + fields.Problem() +
-                           "; its defaults are used");
-        return std::nullopt;
-    }
+    if (!fields.OkOrLogged()) return std::nullopt;
     return asset;
 }

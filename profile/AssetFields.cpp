@@ -96,6 +96,12 @@ void AssetFields::ReadNestedList(std::string_view key, const std::function<void(
     }
 }
 
+bool AssetFields::OkOrLogged() const {
+    if (Ok()) return true;
+    Engine::Log::Error("Setting asset " + _where + ": " + _problem + "; its defaults are used");
+    return false;
+}
+
 void AssetFields::AtLeast(std::string_view path, std::string_view field, std::int64_t& value,
                           std::int64_t minimum) {
     if (value >= minimum) return;

@@ -35,6 +35,9 @@ public:
 
     bool Ok() const { return _problem.empty(); }
     const std::string& Problem() const { return _problem; }
+    // Ok, else false with a log line that names the asset, the problem, and that the asset's
+    // defaults are used instead.
+    bool OkOrLogged() const;
 
     // An invariant repaired after reading: `value` below `minimum` becomes `minimum`, with a
     // log line naming the asset at `path` and the field.

@@ -23,11 +23,7 @@ std::optional<ChipSetting> ChipSetting::FromJson(const nlohmann::json& json) {
     ChipSetting asset = CreateAsset();
     AssetFields fields(json, std::string(Path));
     fields.ReadList("ChipSettingDatas", asset.ChipSettingDatas, &ReadChip);
-    if (!fields.Ok()) {
-        Engine::Log::Error("Setting asset " + std::string(Path) + ": " + fields.Problem() +
-                           "; its defaults are used");
-        return std::nullopt;
-    }
+    if (!fields.OkOrLogged()) return std::nullopt;
     // A chip worth nothing would never leave the tray's balance check, and a second chip of
     // the same value could never be named by a table.
     std::vector<ChipSettingData> kept;

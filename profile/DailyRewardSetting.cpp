@@ -14,11 +14,7 @@ std::optional<DailyRewardSetting> DailyRewardSetting::FromJson(const nlohmann::j
     DailyRewardSetting asset = CreateAsset();
     AssetFields fields(json, std::string(Path));
     fields.Read("Rewards", asset.Rewards);
-    if (!fields.Ok()) {
-        Engine::Log::Error("Setting asset " + std::string(Path) + ": " + fields.Problem() +
-                           "; its defaults are used");
-        return std::nullopt;
-    }
+    if (!fields.OkOrLogged()) return std::nullopt;
     if (asset.Rewards.empty()) {
         Engine::Log::Error("Setting asset " + std::string(Path) +
                            ": Rewards is empty; no daily reward is given");

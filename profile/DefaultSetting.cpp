@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
 #include "profile/AssetFields.h"
 #include "profile/SettingAsset.h"
 
@@ -23,11 +22,7 @@ std::optional<DefaultSetting> DefaultSetting::FromJson(const nlohmann::json& jso
     fields.Read("AndroidLeaderboardTopLevelID", asset.AndroidLeaderboardTopLevelID);
     fields.Read("IOSLeaderboardTopCoinID", asset.IOSLeaderboardTopCoinID);
     fields.Read("IOSLeaderboardTopLevelID", asset.IOSLeaderboardTopLevelID);
-    if (!fields.Ok()) {
-        Engine::Log::Error("Setting asset " + std::string(Path) + ": " + fields.Problem() +
-                           "; its defaults are used");
-        return std::nullopt;
-    }
+    if (!fields.OkOrLogged()) return std::nullopt;
     AssetFields::AtLeast(Path, "PlayerCoin", asset.PlayerCoin, 0);
     AssetFields::AtLeast(Path, "TotalLevel", asset.TotalLevel, 0);
     AssetFields::AtLeast(Path, "NumberNeedWin", asset.NumberNeedWin, 0);

@@ -46,11 +46,7 @@ std::optional<TableSetting> TableSetting::FromJson(const nlohmann::json& json) {
     AssetFields fields(json, std::string(Path));
     fields.ReadObject("QuickPlayTable", asset.QuickPlayTable, &ReadTable);
     fields.ReadList("TableSettingDatas", asset.TableSettingDatas, &ReadTable);
-    if (!fields.Ok()) {
-        Engine::Log::Error("Setting asset " + std::string(Path) + ": " + fields.Problem() +
-                           "; its defaults are used");
-        return std::nullopt;
-    }
+    if (!fields.OkOrLogged()) return std::nullopt;
     asset.Repair(*ChipSetting::LoadAsset());
     return asset;
 }

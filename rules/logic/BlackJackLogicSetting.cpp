@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "profile/AssetFields.h"
 #include "profile/SettingAsset.h"
 
@@ -18,10 +17,6 @@ std::optional<BlackJackLogicSetting> BlackJackLogicSetting::FromJson(const nlohm
     fields.Read("PercentDealerWin", setting.PercentDealerWin);
     fields.Read("PercentNormalGame", setting.PercentNormalGame);
     fields.Read("PercentPlayerWin", setting.PercentPlayerWin);
-    if (!fields.Ok()) {
-        Engine::Log::Error("Setting asset " + std::string(Path) + ": " + fields.Problem() +
-                           "; its defaults are used");
-        return std::nullopt;
-    }
+    if (!fields.OkOrLogged()) return std::nullopt;
     return setting;
 }
