@@ -63,12 +63,14 @@ TEST_F(Keyboard, AComponentRemovedByAnEarlierOneDuringTheKeyDoesNotGetIt) {
     auto* first = _canvas->CreateChild("First")->AddComponent<KeyRecorder>();
     Node* second = _canvas->CreateChild("Second");
     second->AddComponent<KeyRecorder>();
-    first->onKey = [second] { second->Destroy(); };
+    first->onKey = [second = Ref<Node>(second)] {
+        if (second) second->Destroy();
+    };
     _app.PressKey(Key::Space);
     EXPECT_EQ(Journal(), std::vector<std::string>{Got("First", Key::Space)});
+    EXPECT_EQ(_canvas->Children().size(), 1u) << "the second node went at the end of the hook";
     _app.PressKey(Key::Enter);
     EXPECT_EQ(Journal().back(), Got("First", Key::Enter));
-    EXPECT_EQ(_canvas->Children().size(), 1u) << "the second node went at the end of the hook";
 }
 
 TEST_F(Keyboard, KeysAreNamedBySpaceEnterOrOneLetterInAnyCase) {
