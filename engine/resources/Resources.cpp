@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <map>
 #include <mutex>
@@ -14,12 +15,14 @@
 #include <optional>
 #include <set>
 #include <system_error>
+#include <thread>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/SvgDeclaredSize.h"
+#include "engine/resources/WorkerPool.h"
 
 namespace Engine {
 
@@ -29,12 +32,28 @@ namespace {
 // coarser than one pixel per unit nor finer than two (memory).
 constexpr float _MAX_SVG_SCALE = 2.0f;
 
+// A decoded sprite, or none and why. Workers leave the logging to the thread that collects the
+// result, so log lines come from the thread that asked for the sprite.
+struct Decoded {
+    std::shared_ptr<Sprite> sprite;
+    std::string error;
+};
+
+unsigned WorkerCount() {
+    unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u);
+}
+
 struct State {
     std::mutex mutex;
     std::filesystem::path assetsDir;
     std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites;
     std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips;
     std::set<std::string, std::less<>> reportedMissing;
+    // Sprites asked for ahead of their first use, being decoded by the workers.
+    std::map<std::string, std::shared_future<Decoded>, std::less<>> pending;
+    // Declared last: destroyed first, so no worker outlives the maps above.
+    WorkerPool workers{WorkerCount()};
 };
 
 State& Shared() {
@@ -68,10 +87,13 @@ SDL_Surface* RasteriseSvg(const std::string& document, int width, int height) {
     return pixels;
 }
 
-SDL_Surface* LoadSvg(const std::filesystem::path& file, Vector2& nativeSize) {
+float SvgScale() {
+    return std::clamp(Canvas::ScaleFactor(), 1.0f, _MAX_SVG_SCALE);
+}
+
+SDL_Surface* LoadSvg(const std::filesystem::path& file, float scale, Vector2& nativeSize) {
     std::ifstream in(file, std::ios::binary);
     const std::string document((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    float scale = std::clamp(Canvas::ScaleFactor(), 1.0f, _MAX_SVG_SCALE);
     // Rasterising large art costs tens of milliseconds: the declared size spares a first pass
     // made only to learn the natural size.
     std::optional<Vector2> declared = SvgDeclaredSize(document);
@@ -88,24 +110,22 @@ SDL_Surface* LoadSvg(const std::filesystem::path& file, Vector2& nativeSize) {
                         static_cast<int>(std::lround(nativeSize.y * scale)));
 }
 
-std::shared_ptr<Sprite> DecodeSprite(std::string_view path, const std::filesystem::path& file) {
+// `svgScale` is read by the caller: the screen's size belongs to the main thread.
+Decoded DecodeSprite(std::string_view path, const std::filesystem::path& file, float svgScale) {
     Vector2 nativeSize;
     SDL_Surface* pixels = nullptr;
     if (file.extension() == ".svg") {
-        pixels = LoadSvg(file, nativeSize);
+        pixels = LoadSvg(file, svgScale, nativeSize);
     } else {
         pixels = IMG_Load(file.c_str());
         if (pixels) nativeSize = {static_cast<float>(pixels->w), static_cast<float>(pixels->h)};
     }
-    if (!pixels) {
-        Log::Error("Resources: cannot decode \"" + file.string() + "\": " + IMG_GetError());
-        return nullptr;
-    }
+    if (!pixels) return {nullptr, "Resources: cannot decode \"" + file.string() + "\": " + IMG_GetError()};
     // One pixel format for every sprite keeps the renderers' texture uploads simple.
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(pixels);
-    if (!rgba) return nullptr;
-    return std::make_shared<Sprite>(std::string(path), rgba, nativeSize);
+    if (!rgba) return {nullptr, "Resources: cannot convert \"" + file.string() + "\": " + SDL_GetError()};
+    return {std::make_shared<Sprite>(std::string(path), rgba, nativeSize), {}};
 }
 
 }  // namespace
@@ -141,16 +161,46 @@ std::optional<std::filesystem::path> Resources::Find(std::string_view path,
 
 std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
     State& state = Shared();
+    std::optional<std::shared_future<Decoded>> ahead;
     {
         std::lock_guard lock(state.mutex);
         if (auto it = state.sprites.find(path); it != state.sprites.end()) return it->second;
+        if (auto it = state.pending.find(path); it != state.pending.end()) ahead = it->second;
     }
-    auto file = Find(path, {".svg", ".png"});
-    std::shared_ptr<Sprite> sprite = file ? DecodeSprite(path, *file) : nullptr;
+    std::optional<std::filesystem::path> file;
+    Decoded decoded;
+    if (ahead) {
+        decoded = ahead->get();
+    } else {
+        file = Find(path, {".svg", ".png"});
+        if (file) decoded = DecodeSprite(path, *file, SvgScale());
+    }
+    if (!decoded.error.empty()) Log::Error(decoded.error);
     std::lock_guard lock(state.mutex);
-    if (!file) ReportMissing(state, "sprite", path);
+    state.pending.erase(std::string(path));
+    if (!ahead && !file) ReportMissing(state, "sprite", path);
     // Missing paths are cached as none too, so a later look-up costs no file system search.
-    return state.sprites.emplace(std::string(path), sprite).first->second;
+    return state.sprites.emplace(std::string(path), decoded.sprite).first->second;
+}
+
+void Resources::PrefetchSprite(std::string_view path) {
+    State& state = Shared();
+    {
+        std::lock_guard lock(state.mutex);
+        if (state.sprites.contains(path) || state.pending.contains(path)) return;
+    }
+    // Pictures are cheap to decode; only vector art is worth a worker. A missing path is left
+    // to `LoadSprite`, which reports it.
+    auto file = Find(path, {".svg", ".png"});
+    if (!file || file->extension() != ".svg") return;
+    auto job = std::make_shared<std::packaged_task<Decoded()>>(
+        [name = std::string(path), file = *file, scale = SvgScale()] {
+            return DecodeSprite(name, file, scale);
+        });
+    std::lock_guard lock(state.mutex);
+    if (state.sprites.contains(path) || state.pending.contains(path)) return;
+    state.pending.emplace(std::string(path), job->get_future().share());
+    state.workers.Submit([job] { (*job)(); });
 }
 
 std::shared_ptr<AudioClip> Resources::LoadAudioClip(std::string_view path) {
@@ -187,6 +237,8 @@ void Resources::ClearCache() {
     State& state = Shared();
     std::lock_guard lock(state.mutex);
     state.sprites.clear();
+    // Decodes still running finish into futures nobody reads.
+    state.pending.clear();
     state.clips.clear();
     state.reportedMissing.clear();
 }

@@ -37,6 +37,10 @@ public:
                                                      std::initializer_list<std::string_view> extensions);
 
     static std::shared_ptr<Sprite> LoadSprite(std::string_view path);
+    // Starts decoding a sprite on a worker thread, so that the `LoadSprite` of its first draw
+    // finds it decoded, or waits only for the rest. Vector art only (the slow kind). Decoded at
+    // the screen's size of this moment, as `LoadSprite` would be now.
+    static void PrefetchSprite(std::string_view path);
     static std::shared_ptr<AudioClip> LoadAudioClip(std::string_view path);
     // A parsed JSON asset; none when the file is missing or is not valid JSON (logged).
     static std::optional<nlohmann::json> LoadJson(std::string_view path);

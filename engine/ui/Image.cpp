@@ -48,7 +48,11 @@ void Image::BindReferences(SceneReferences& references) {
     references.Bind("border", insets);
     insets.resize(4, 0.0f);
     border = {insets[0], insets[1], insets[2], insets[3]};
-    if (references.GetMode() != SceneReferences::Mode::Capture) _resolved = false;
+    if (references.GetMode() == SceneReferences::Mode::Capture) return;
+    _resolved = false;
+    // Shown from the start: decode it while the rest of the scene loads, ready for the first frame.
+    if (!_spritePath.empty() && GetNode() && GetNode()->ActiveInHierarchy())
+        Resources::PrefetchSprite(_spritePath);
 }
 
 }  // namespace Engine

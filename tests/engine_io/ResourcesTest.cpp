@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -162,6 +163,52 @@ TEST_F(ResourcesByPath, UndecodableSpriteIsNoneAndLogged) {
     _assets.Write("Broken.png", "not a picture");
     EXPECT_EQ(Resources::LoadSprite("Broken"), nullptr);
     EXPECT_EQ(_warnings.size(), 1u);
+}
+
+// Art decoded ahead on a worker is what a plain load gives, sized for the screen of the moment
+// it was asked for; failures are reported once, by the thread that loads the sprite.
+TEST_F(ResourcesByPath, PrefetchedSpritesLoadAsTheyWouldWithout) {
+    _assets.Write("Fine.svg", _SQUARE_SVG);
+    _assets.Write("Broken.svg", "not a picture");
+    _assets.Write("Photo.png", "not a picture either");
+    std::vector<std::thread::id> loggedOn;
+    Log::SetSink([&](LogLevel level, std::string_view line) {
+        if (level < LogLevel::Warning) return;
+        _warnings.emplace_back(line);
+        loggedOn.push_back(std::this_thread::get_id());
+    });
+    Screen::SetSize(1536, 2732);  // two pixels per unit
+    for (const char* path : {"Fine", "Broken", "Photo", "Nothing"}) Resources::PrefetchSprite(path);
+    Resources::PrefetchSprite("Fine");  // asked twice: decoded once
+    Screen::SetSize(768, 1366);
+    auto fine = Resources::LoadSprite("Fine");
+    ASSERT_NE(fine, nullptr);
+    EXPECT_EQ(fine->Path(), "Fine");
+    EXPECT_FLOAT_EQ(fine->NativeSize().x, 40);
+    EXPECT_EQ(fine->Pixels()->w, 80);
+    EXPECT_EQ(Resources::LoadSprite("Fine"), fine);
+    EXPECT_EQ(Resources::LoadSprite("Broken"), nullptr);
+    EXPECT_EQ(Resources::LoadSprite("Photo"), nullptr);
+    EXPECT_EQ(Resources::LoadSprite("Nothing"), nullptr);
+    EXPECT_EQ(Resources::LoadSprite("Broken"), nullptr);
+    ASSERT_EQ(_warnings.size(), 3u);
+    EXPECT_NE(_warnings[0].find("Broken.svg"), std::string::npos) << _warnings[0];
+    EXPECT_NE(_warnings[2].find("\"Nothing\""), std::string::npos) << _warnings[2];
+    for (auto thread : loggedOn) EXPECT_EQ(thread, std::this_thread::get_id());
+}
+
+// A decode still running when the assets folder changes must not stand in for the new folder's art.
+TEST_F(ResourcesByPath, ChangingTheAssetsFolderForgetsPrefetchedSprites) {
+    _assets.Write("Card.svg", _SQUARE_SVG);
+    Resources::PrefetchSprite("Card");
+    EngineIoTest::TempFolder other;
+    other.Write(
+        "Card.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="12" height="30"><rect width="12" height="30"/></svg>)");
+    Resources::SetAssetsDir(other.Path());
+    auto card = Resources::LoadSprite("Card");
+    ASSERT_NE(card, nullptr);
+    EXPECT_FLOAT_EQ(card->NativeSize().x, 12);
 }
 
 TEST_F(ResourcesByPath, ClipsTryWavThenOgg) {
