@@ -109,8 +109,13 @@ TEST_F(TableHudSceneTest, LeavingGivesBackWhatIsStakedAndNotYetSettled) {
          },
          1050},
     };
+    // However the table ends, the chips on it come back: the player leaves; the application
+    // closes; it loses focus and is never resumed (the file must already hold them).
+    enum class End { Leave, Close, Background };
+    for (End end : {End::Leave, End::Close, End::Background})
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        SCOPED_TRACE(end == End::Leave ? "leave" : end == End::Close ? "close" : "background");
         EndRun();
         std::filesystem::remove_all(root / "data");
         Restart();
@@ -126,10 +131,21 @@ TEST_F(TableHudSceneTest, LeavingGivesBackWhatIsStakedAndNotYetSettled) {
             c.play(*this);
         }
         const std::int64_t before = Coin();
-        Leave();
+        if (end == End::Background) {
+            Engine::SceneManager::SendApplicationFocus(false);
+            EXPECT_EQ(SavedPlayer().Coin, c.saved);
+            EXPECT_EQ(Coin(), before) << "the chips stay on the table for the round to go on";
+            continue;
+        }
+        if (end == End::Leave)
+            Leave();
+        else
+            EndRun();
         EXPECT_EQ(SavedPlayer().Coin, c.saved);
-        EXPECT_TRUE(Logged(Engine::LogLevel::Info, "Coin Bet: " + std::to_string(c.saved - before) +
-                                                       " -- Player Coin: " + std::to_string(before)));
+        if (end == End::Leave) {
+            EXPECT_TRUE(Logged(Engine::LogLevel::Info, "Coin Bet: " + std::to_string(c.saved - before) +
+                                                           " -- Player Coin: " + std::to_string(before)));
+        }
     }
 }
 
@@ -267,8 +283,13 @@ TEST_F(TableHudSceneTest, LevelResultsOfferNextReplayAndLeave) {
         {"won, leave", true, "Canvas/Dialogs/WinLevelDialog/Panel/LeaveButton", "MenuScene", nullptr},
         {"lost, leave", false, "Canvas/Dialogs/LoseLevelDialog/Panel/LeaveButton", "MenuScene", nullptr},
     };
+    // However the table ends, the chips on it come back: the player leaves; the application
+    // closes; it loses focus and is never resumed (the file must already hold them).
+    enum class End { Leave, Close, Background };
+    for (End end : {End::Leave, End::Close, End::Background})
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        SCOPED_TRACE(end == End::Leave ? "leave" : end == End::Close ? "close" : "background");
         EndRun();
         std::filesystem::remove_all(root / "data");
         Restart();
