@@ -98,12 +98,7 @@ void GameController::StartGame() {
     list.Add<ShuffleCommand>();
     DealFirstRound(list);
     ShowScoreFirstRound(list);
-    if (_specialPairBet != 0) {
-        // The side bet is not paid: its chips stay with the table.
-        auto& pair = list.Add<CheckSpecialPairCommand>();
-        pair.Result = GameResult::Lose;
-        pair.Coin = 0;
-    }
+    if (_specialPairBet != 0) CheckSpecialPair(list);
     SlotData& first = PlayerSlot(Slot::Slot_1);
     first.Pot = _normalBet;
     if (HasBlackJack(Seat::Player_1, Slot::Slot_1)) {

@@ -110,6 +110,9 @@ public:
     void CreateGameResultCommand(GameCommandList& list, GameResult result, Slot slot);
     void CreateEndGameCommand(GameCommandList& list);
     void CollectAllCard();
+    // Decides the side bet on the player's two opening cards, credits a win at once and
+    // appends its CheckSpecialPairCommand.
+    void CheckSpecialPair(GameCommandList& list);
 
     // Read access to the model for the table scene, the simulator and tests.
     DeckData& GetDeck() { return _deck; }

@@ -3,6 +3,7 @@
 
 #include "profile/GameDataManager.h"
 #include "rules/controller/GameController.h"
+#include "rules/logic/SpecialPair.h"
 
 namespace {
 
@@ -157,6 +158,26 @@ void GameController::CreateEndGameCommand(GameCommandList& list) {
     }
     _gameData.SaveStatisticData();
     _gameData.SavePlayerData();
+}
+
+void GameController::CheckSpecialPair(GameCommandList& list) {
+    const SlotData& first = PlayerSlot(Slot::Slot_1);
+    const SpecialPair::Kind kind = first.cardDatas.size() == 2
+                                       ? SpecialPair::Of(*first.cardDatas[0], *first.cardDatas[1])
+                                       : SpecialPair::Kind::None;
+    auto& pair = list.Add<CheckSpecialPairCommand>();
+    if (kind == SpecialPair::Kind::None) {
+        // The chips were taken when they were staked and stay with the table.
+        pair.Result = GameResult::Lose;
+        pair.Coin = 0;
+        return;
+    }
+    // Coin is all that comes back: the stake and the winnings. The bet itself stays recorded
+    // until settlement clears it, which never returns it a second time.
+    const std::int64_t credit = TimesChips(_specialPairBet, AddChips(SpecialPair::Payout(kind), 1));
+    _gameData.AddCoin(credit);
+    pair.Result = GameResult::Win;
+    pair.Coin = credit;
 }
 
 void GameController::CollectAllCard() {

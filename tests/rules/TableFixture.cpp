@@ -36,15 +36,33 @@ TableFixture::TableFixture(BlackJackLogicSetting weights) {
     controller->OnPerformCommand.Subscribe([this](const GameCommandList& list) { lists.push_back(list); });
 }
 
-void TableFixture::Stack(const std::vector<CardData::Rank>& ranks) {
-    CardList& cards = controller->GetDeck().GetCards();
+namespace {
+
+// Moves, for each wanted card in turn, the first matching card below the stacked ones up to
+// the next place at the top.
+template <typename Wanted, typename Matches>
+void StackWhere(CardList& cards, const std::vector<Wanted>& wanted, Matches matches) {
     std::size_t position = 0;
-    for (const CardData::Rank rank : ranks) {
+    for (const Wanted& want : wanted) {
         std::size_t found = position;
-        while (cards[found]->RankCard() != rank) ++found;
+        while (!matches(*cards[found], want)) ++found;
         std::swap(cards[position], cards[found]);
         ++position;
     }
+}
+
+}  // namespace
+
+void TableFixture::Stack(const std::vector<CardData::Rank>& ranks) {
+    StackWhere(controller->GetDeck().GetCards(), ranks,
+               [](const CardData& card, CardData::Rank rank) { return card.RankCard() == rank; });
+}
+
+void TableFixture::Stack(const std::vector<std::pair<CardData::Rank, CardData::Suit>>& faces) {
+    StackWhere(controller->GetDeck().GetCards(), faces,
+               [](const CardData& card, const std::pair<CardData::Rank, CardData::Suit>& face) {
+                   return card.RankCard() == face.first && card.SuitCard() == face.second;
+               });
 }
 
 void TableFixture::Start(std::int64_t bet, const std::vector<CardData::Rank>& ranks) {

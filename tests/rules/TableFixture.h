@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ScriptedRandom.h"
@@ -23,6 +24,8 @@ public:
     void SetBalance(std::int64_t coin) { gameData.AddCoin(coin - gameData.Coin()); }
     // Puts cards of these ranks at the top of the shoe, in this order.
     void Stack(const std::vector<CardData::Rank>& ranks);
+    // The same with the suit of each card fixed too (the shoe must hold enough such cards).
+    void Stack(const std::vector<std::pair<CardData::Rank, CardData::Suit>>& faces);
     // Bets, stacks the shoe and starts the round.
     void Start(std::int64_t bet, const std::vector<CardData::Rank>& ranks);
     void Do(GameController::PlayerAction action) { controller->DoAction(action); }
