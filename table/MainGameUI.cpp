@@ -391,7 +391,14 @@ Engine::Routine MainGameUI::PlayCommand(const GameCommandList& list, std::size_t
             break;
         case Command::CheckSpecialPair:
             if (const auto* command = list.As<CheckSpecialPairCommand>(index)) {
-                if (command->Result == GameResult::Lose) _specialBetArea->MoveChipToPool();
+                if (command->Result == GameResult::Lose) {
+                    _specialBetArea->MoveChipToPool();
+                } else if (command->Result == GameResult::Win) {
+                    // The effect plays over the table while the round goes on; the chips stay on
+                    // the area until the end of the round clears it.
+                    TarnSound2DPlayer::PlayOneShot(Constant::Sound::WinGame);
+                    _winEffect->Show(command->Coin, true);
+                }
                 co_await Engine::NextFrame{};
             }
             break;

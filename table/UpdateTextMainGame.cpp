@@ -24,8 +24,8 @@ void UpdateTextMainGame::Awake() {
     _dialogSpecialPairContent->SetText(
         "Perfect Pairs bet wins if the player's first two cards are a pair.\n\n"
         "Mixed pairs (Same values, different colors): Pay 5 to 1\n\n"
-        "Colored pairs (Same values, different colors, different suits): Pay 10 to 1\n\n"
-        "Perfect pairs (Same values, different colors, same suits): Pay 30 to 1");
+        "Colored pairs (Same values, same color, different suits): Pay 10 to 1\n\n"
+        "Perfect pairs (Same values, same color, same suit): Pay 30 to 1");
     _dialogWinLevelContent->SetText("You win this level!!");
     _dialogWinLevelButton->SetText("Next");
     _dialogLoseLevelContent->SetText("You lose this level. Replay it!");

@@ -244,6 +244,42 @@ TEST_F(RoundSceneTest, APushPlaysNoSoundNorEffectAndCountsAsALossInLevelMode) {
     EXPECT_EQ(Coin(), 1000 - 100);
 }
 
+TEST_F(RoundSceneTest, AWonSideBetShowsThePairBadgeAndPaysAtTheOpening) {
+    TapChip(100);
+    Drag(TrayChip(50), Path::SideArea);
+    ASSERT_EQ(Coin(), 850);
+    ClearSounds();
+    // A red and a black eight pay 5 to 1 on the 50 staked; the dealer's 16 draws a 2 and wins.
+    Stack({{Rank::N_9, Suit::Club}, {Rank::N_8, Suit::Heart}, {Rank::N_7, Suit::Club}, {Rank::N_8, Suit::Spade},
+           {Rank::N_2, Suit::Club}});
+    app->TapNode(Path::DealButton);
+    const std::string badge = std::string(Path::WinEffect) + "/Group/ScorePanel/PerfectPair";
+    float badgeScale = 0;
+    bool winBeforeActions = false;
+    for (int i = 0; i < 600 && !Shows(Path::ActionGroup); ++i) {
+        if (Shows(Path::WinEffect)) {
+            winBeforeActions = true;
+            badgeScale = std::max(badgeScale, Find(badge)->localScale.x);
+        }
+        Frames();
+    }
+    EXPECT_TRUE(winBeforeActions) << "the win shows as soon as the pair is decided";
+    EXPECT_EQ(Coin(), 850 + 300) << "the stake and five times it, credited with the opening";
+    EXPECT_EQ(Text(Path::Balance), "1.150");
+    EXPECT_EQ(Played(Constant::Sound::WinGame), 1);
+    Advance(1.0);
+    badgeScale = std::max(badgeScale, Find(badge)->localScale.x);
+    EXPECT_NEAR(badgeScale, 1, 1e-3) << "the pair badge grows to full size";
+    EXPECT_EQ(Find(Path::SideArea)->GetComponent<BetArea>()->GetChips().size(), 1u)
+        << "a won side bet's chips stay on the area during the round";
+
+    Press("StandButton");
+    ExpectBetweenRounds();
+    EXPECT_TRUE(Find(Path::SideArea)->GetComponent<BetArea>()->GetChips().empty());
+    EXPECT_EQ(Table().Controller().NormalBet(), 100);
+    EXPECT_EQ(Coin(), 1150 - 100) << "the lost main bet is restaked; the side bet is not returned again";
+}
+
 TEST_F(RoundSceneTest, ALostSideBetLeavesAfterTheOpeningAndOnlyTheMainBetIsRepeated) {
     TapChip(100);
     Drag(TrayChip(50), Path::SideArea);
