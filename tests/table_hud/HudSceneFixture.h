@@ -25,8 +25,10 @@ public:  // tests' tables of cases drive the run through these
         app->LoadScene("MainGameScene");
         Frames();
     }
-    // Starts the next run with this balance saved.
+    // Starts the next run with this balance saved. The running session ends first: a table it
+    // closes gives its staked chips back and saves, which must not overwrite this balance.
     void SaveBalance(std::int64_t coin) {
+        Restart();
         GameDataManager& data = GameDataManager::Instance();
         data.Load();
         data.AddCoin(coin - data.Coin());
