@@ -18,19 +18,21 @@ void MenuUIButton::BindReferences(Engine::SceneReferences& references) {
 }
 
 void MenuUIButton::SetState(State state, bool hasEffect) {
+    ShowState(state, *_icon, state == State::Enable ? _WHITE : _DARK, *_icon->GetNode(), hasEffect);
+}
+
+void MenuUIButton::ShowState(State state, Engine::Image& image, Engine::Color color, Engine::Node& scaled,
+                             bool hasEffect) {
     _currentState = state;
-    const bool enabled = state == State::Enable;
-    const Engine::Color color = enabled ? _WHITE : _DARK;
-    const float scale = enabled ? _bigScale : _smallScale;
-    Engine::Node& picture = *_icon->GetNode();
+    const float scale = state == State::Enable ? _bigScale : _smallScale;
     if (hasEffect) {
-        Engine::Tween::Kill(*_icon);
-        Engine::Tween::KillTag(picture, _STATE_TAG);
-        Engine::Tweens::ToColor(*_icon, color, _TIME_ACTION);
-        Engine::Tween::Scale(picture, scale, _TIME_ACTION).SetTag(_STATE_TAG);
+        Engine::Tween::Kill(image);
+        Engine::Tween::KillTag(scaled, _STATE_TAG);
+        Engine::Tweens::ToColor(image, color, _TIME_ACTION);
+        Engine::Tween::Scale(scaled, scale, _TIME_ACTION).SetTag(_STATE_TAG);
     } else {
-        _icon->color = color;
-        picture.localScale = {scale, scale, scale};
+        image.color = color;
+        scaled.localScale = {scale, scale, scale};
     }
 }
 

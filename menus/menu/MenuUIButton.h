@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/UiEvent.h"
 
 namespace Engine {
 class Image;
-}
+class Node;
+}  // namespace Engine
 
 // One entry of a carousel: centred it is enabled (white, big) and reacts to a click with a
 // short grey flash before it fires its event; at the side it is disabled (dark, small).
@@ -44,6 +46,9 @@ protected:
 
     // The grey flash on `_icon`, then the event.
     void Flash();
+    // Takes `state`: `image` turns `color` and `scaled` the big or small scale, over
+    // _TIME_ACTION with `hasEffect`, else at once.
+    void ShowState(State state, Engine::Image& image, Engine::Color color, Engine::Node& scaled, bool hasEffect);
 
     Engine::Image* _icon = nullptr;
     std::string _event;
