@@ -394,8 +394,8 @@ Engine::Routine MainGameUI::PlayCommand(const GameCommandList& list, std::size_t
                 if (command->Result == GameResult::Lose) {
                     _specialBetArea->MoveChipToPool();
                 } else if (command->Result == GameResult::Win) {
-                    // The effect plays over the table while the round goes on; the chips stay on
-                    // the area until the end of the round clears it.
+                    // The effect plays over the table while the round goes on.
+                    _specialPairWon = true;
                     TarnSound2DPlayer::PlayOneShot(Constant::Sound::WinGame);
                     _winEffect->Show(command->Coin, true);
                 }
@@ -539,6 +539,9 @@ Engine::Routine MainGameUI::PlayEndGame(const EndGameCommand& command) {
         case GameResult::None:
             break;
     }
+    // Emptying the area leaves its views where they are, so a won side bet's chips fly back first.
+    if (_specialPairWon) _specialBetArea->MoveChipToPool();
+    _specialPairWon = false;
     _specialBetArea->ClearChip();
     co_await Engine::WaitSeconds{_WAIT_END_STEP};
 

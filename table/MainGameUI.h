@@ -147,4 +147,7 @@ private:
         bool subscribed = false;
     } _subscriptions;
     int _runningPlaybacks = 0;
+    // A won side bet's chips lie on their area until the end of the round, which gives them
+    // back to the pool; a lost one's went to the pool when it was decided.
+    bool _specialPairWon = false;
 };

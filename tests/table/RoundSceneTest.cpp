@@ -276,6 +276,8 @@ TEST_F(RoundSceneTest, AWonSideBetShowsThePairBadgeAndPaysAtTheOpening) {
     Press("StandButton");
     ExpectBetweenRounds();
     EXPECT_TRUE(Find(Path::SideArea)->GetComponent<BetArea>()->GetChips().empty());
+    EXPECT_EQ(Find("Canvas/Table/ChipPool")->GetComponent<ChipUIPool>()->SpareCount(50), 1u)
+        << "the won side bet's chip went back to the pool instead of staying on the emptied area";
     EXPECT_EQ(Table().Controller().NormalBet(), 100);
     EXPECT_EQ(Coin(), 1150 - 100) << "the lost main bet is restaked; the side bet is not returned again";
 }
