@@ -56,6 +56,9 @@ TEST_F(TableHudSceneTest, LeavingGivesBackWhatIsStakedAndNotYetSettled) {
         {"chips on both areas before the deal", 50, {}, nullptr, 1000},
         {"cards out: the side bet is already lost", 50, {Rank::K, Rank::N_10, Rank::N_7, Rank::N_9},
          [](TableHudSceneTest&) {}, 950},
+        // An eight of diamonds and one of spades pay 5 to 1 at the deal: 300 credited already.
+        {"cards out: the side bet is already paid", 50, {Rank::K, Rank::N_8, Rank::N_7, Rank::N_8},
+         [](TableHudSceneTest& t) { EXPECT_EQ(t.Coin(), 1150); }, 1250},
         {"split, the second hand to play: both stakes", 0,
          {Rank::K, Rank::N_8, Rank::N_7, Rank::N_8, Rank::N_10, Rank::N_9},
          [](TableHudSceneTest& t) {
