@@ -154,11 +154,12 @@ private:
         if (!_libraries.emplace(id, std::move(name)).second)
             Fail("library id " + std::to_string(id) + " is defined twice", start);
     }
-    void StringRecord() {
+    // A string with an id of its own (ids are never defined twice, so it is always a new entry).
+    const std::string& StringRecord() {
         const std::size_t start = _pos;
         const std::int32_t id = Int32();
         DefineId(id, start);
-        _strings.emplace(id, String());
+        return _strings.emplace(id, String()).first->second;
     }
 
     // An object record; only the root's members are kept. Returns the object's id.
@@ -322,15 +323,10 @@ private:
                 case RecordType::ObjectNull:
                     member.value = std::monostate{};
                     return;
-                case RecordType::BinaryObjectString: {
+                case RecordType::BinaryObjectString:
                     RequireKind(member, true, start);
-                    const std::int32_t id = Int32();
-                    DefineId(id, start + 1);
-                    std::string text = String();
-                    _strings.emplace(id, text);
-                    member.value = std::move(text);
+                    member.value = StringRecord();
                     return;
-                }
                 case RecordType::MemberReference: {
                     const std::int32_t id = Int32();
                     _pending.push_back({index, member.binaryType, id, start});
