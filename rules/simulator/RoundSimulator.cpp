@@ -16,9 +16,10 @@ namespace {
 constexpr int _MAX_DECISIONS = 32;  // a round offers far fewer; more means the round is stuck
 
 // A balance large enough that no round of the run is ever refused for lack of chips: a round
-// stakes at most the main bet four times (split, both hands doubled) plus half of it.
+// stakes at most the main bet four times (split, both hands doubled) plus half of it, and the
+// side bet.
 std::int64_t Bankroll(const SimulationOptions& options) {
-    const std::int64_t perRound = options.bet * 5;
+    const std::int64_t perRound = options.bet * 5 + options.sideBet;
     const std::int64_t rounds = std::max<std::int64_t>(options.rounds, 1) + 1;
     return rounds > INT64_MAX / std::max<std::int64_t>(perRound, 1) ? INT64_MAX / 2 : rounds * perRound;
 }
@@ -73,16 +74,21 @@ bool RoundSimulator::PlayRound(SimulationResult& result) {
     if (_options.checkInvariants) CheckShoe(result);
     const std::int64_t before = _gameData.Coin();
     std::int64_t staked = _options.bet;
-    if (!Stake(_options.bet, result)) return false;
+    if (!Stake(_options.bet + _options.sideBet, result)) return false;
     _dealerCardsSeen = 0;
     _shuffles = 0;
     _lists = 0;
+    _pairCoin = 0;
+    _pairChecks = 0;
     _ending = Ending::None;
     _controller->AddBet(_options.bet);
+    if (_options.sideBet > 0) _controller->AddSpecialPairBet(_options.sideBet);
     _controller->StartGame();
     const DealCardLogic::Result outcome = _controller->GetDealCardLogic().CurrentResult();
     if (_shuffles != 1)
         result.AddViolation("the opening list holds " + std::to_string(_shuffles) + " shuffles");
+    if (_pairChecks != (_options.sideBet > 0 ? 1 : 0))
+        result.AddViolation("the opening list decides the side bet " + std::to_string(_pairChecks) + " times");
 
     for (int decision = 0; _ending != Ending::EndGame; ++decision) {
         if (_ending == Ending::Invalid || _ending == Ending::None || decision == _MAX_DECISIONS) {
@@ -115,9 +121,10 @@ bool RoundSimulator::PlayRound(SimulationResult& result) {
         ++result.insuranceWon;
     }
     const std::int64_t after = _gameData.Coin();
-    if (after != before - staked + _endCoin) {
+    if (after != before - staked + _endCoin - _options.sideBet + _pairCoin) {
         result.AddViolation("chips not conserved: " + std::to_string(before) + " - " +
-                            std::to_string(staked) + " + " + std::to_string(_endCoin) +
+                            std::to_string(staked) + " + " + std::to_string(_endCoin) + " - " +
+                            std::to_string(_options.sideBet) + " + " + std::to_string(_pairCoin) +
                             " != " + std::to_string(after));
     }
     if (after < 0) result.AddViolation("the balance fell below 0: " + std::to_string(after));
@@ -126,6 +133,9 @@ bool RoundSimulator::PlayRound(SimulationResult& result) {
                             std::to_string(after));
     }
     result.AddRound(outcome, _endResult, staked, _endCoin);
+    result.sideStaked += _options.sideBet;
+    result.sideReturned += _pairCoin;
+    if (_pairCoin > 0) ++result.sidePairsWon;
     return true;
 }
 
@@ -149,6 +159,10 @@ void RoundSimulator::OnPerformCommand(const GameCommandList& list) {
                 }
                 break;
             }
+            case Command::CheckSpecialPair:
+                ++_pairChecks;
+                if (const auto* pair = list.As<CheckSpecialPairCommand>(i)) _pairCoin += pair->Coin;
+                break;
             case Command::EndGame: {
                 const auto* end = list.As<EndGameCommand>(i);
                 _endCoin = end->Coin;

@@ -61,6 +61,8 @@ private:
     Ending _ending = Ending::None;
     ActiveActionCommand _offer;
     std::int64_t _endCoin = 0;
+    std::int64_t _pairCoin = 0;  // chips the side bet credited at the deal
+    int _pairChecks = 0;
     std::int64_t _shownCoin = -1;
     GameResult _endResult = GameResult::None;
     const CardData* _dealerCards[2] = {nullptr, nullptr};

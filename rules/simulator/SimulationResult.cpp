@@ -39,6 +39,9 @@ void SimulationResult::Merge(const SimulationResult& other) {
     surrenders += other.surrenders;
     insuranceTaken += other.insuranceTaken;
     insuranceWon += other.insuranceWon;
+    sideStaked += other.sideStaked;
+    sideReturned += other.sideReturned;
+    sidePairsWon += other.sidePairsWon;
     sumReturned += other.sumReturned;
     sumStaked += other.sumStaked;
     sumReturned2 += other.sumReturned2;
@@ -59,6 +62,10 @@ std::int64_t SimulationResult::Results(GameResult result) const {
 
 double SimulationResult::Rtp() const {
     return staked > 0 ? static_cast<double>(returned) / static_cast<double>(staked) : 0;
+}
+
+double SimulationResult::SideRtp() const {
+    return sideStaked > 0 ? static_cast<double>(sideReturned) / static_cast<double>(sideStaked) : 0;
 }
 
 double SimulationResult::RtpHalfWidth95() const {

@@ -26,6 +26,10 @@ struct SimulationResult {
     std::int64_t surrenders = 0;
     std::int64_t insuranceTaken = 0;
     std::int64_t insuranceWon = 0;
+    // The pairs side bet, kept apart from the main game's stakes and returns above.
+    std::int64_t sideStaked = 0;    // chips
+    std::int64_t sideReturned = 0;  // chips credited at the deal, stakes included
+    std::int64_t sidePairsWon = 0;
     // Per-round sums for the confidence interval of the return to player.
     double sumReturned = 0, sumStaked = 0, sumReturned2 = 0, sumStaked2 = 0, sumCross = 0;
 
@@ -40,6 +44,7 @@ struct SimulationResult {
 
     std::int64_t Results(GameResult result) const;
     double Rtp() const;
+    double SideRtp() const;
     // Half-width of the 95 % confidence interval of the return to player (ratio estimator).
     double RtpHalfWidth95() const;
     double Share(DealCardLogic::Result outcome) const;

@@ -84,6 +84,13 @@ std::string Simulator::ToJson(const SimulationOptions& options, const Simulation
     json["surrenders"] = result.surrenders;
     json["insurance_taken"] = result.insuranceTaken;
     json["insurance_won"] = result.insuranceWon;
+    if (options.sideBet > 0) {
+        json["side_bet"] = options.sideBet;
+        json["side_staked"] = result.sideStaked;
+        json["side_returned"] = result.sideReturned;
+        json["side_pairs_won"] = result.sidePairsWon;
+        json["side_rtp"] = result.SideRtp();
+    }
     json["violations"] = result.violationCount;
     json["violation_examples"] = result.violations;
     // The only timing figure: everything else is reproducible from the seed.
@@ -98,10 +105,11 @@ std::string Simulator::ToTable(const SimulationOptions& options, const Simulatio
         std::snprintf(line, sizeof line, format, values...);
         out += line;
     };
-    add("%-22s %lld (%d thread(s), strategy %s, bet %lld%s)\n", "rounds",
+    const std::string sideBet = options.sideBet > 0 ? ", side bet " + std::to_string(options.sideBet) : "";
+    add("%-22s %lld (%d thread(s), strategy %s, bet %lld%s%s)\n", "rounds",
         static_cast<long long>(result.rounds), std::max(options.threads, 1),
         std::string(Strategy::Name(options.strategy)).c_str(), static_cast<long long>(options.bet),
-        options.levelMode ? ", level mode" : "");
+        sideBet.c_str(), options.levelMode ? ", level mode" : "");
     add("%-22s %12s %10s %10s %10s\n", "target outcome", "share", "wins", "losses", "pushes");
     for (std::size_t o = 0; o < SimulationResult::_OUTCOMES; ++o) {
         const auto& counts = result.resultsByOutcome[o];
@@ -128,6 +136,12 @@ std::string Simulator::ToTable(const SimulationOptions& options, const Simulatio
     const double half = result.RtpHalfWidth95();
     add("%-22s %.4f%% (95%% CI %.4f%% .. %.4f%%)\n", "return to player", 100 * result.Rtp(),
         100 * (result.Rtp() - half), 100 * (result.Rtp() + half));
+    if (options.sideBet > 0) {
+        count("side pairs won", result.sidePairsWon);
+        count("side chips staked", result.sideStaked);
+        count("side chips returned", result.sideReturned);
+        add("%-22s %.4f%%\n", "side return to player", 100 * result.SideRtp());
+    }
     add("%-22s %.0f\n", "rounds per second", result.RoundsPerSecond());
     count("invariant violations", result.violationCount);
     for (const auto& message : result.violations) out += "  " + message + "\n";

@@ -71,4 +71,35 @@ TEST_P(SimulatorInvariant, IsReported) {
 INSTANTIATE_TEST_SUITE_P(Faults, SimulatorInvariant, ::testing::ValuesIn(kTampers),
                          [](const auto& param) { return std::string(param.param.name); });
 
+SimulationResult RunSeeded(std::int64_t sideBet) {
+    SimulationOptions options;
+    options.rounds = 3000;
+    options.seed = 5;
+    options.sideBet = sideBet;
+    options.weights = BlackJackLogicSetting{1, 1, 1};
+    options.checkInvariants = true;
+    RoundSimulator simulator(options, std::make_shared<Engine::DefaultRandomSource>(5));
+    SimulationResult result;
+    simulator.Run(options.rounds, result);
+    return result;
+}
+
+TEST(SimulatorSideBet, KeepsChipsConservedAndLeavesTheMainGameAsItWas) {
+    const SimulationResult plain = RunSeeded(0);
+    const SimulationResult side = RunSeeded(10);
+    EXPECT_EQ(side.violationCount, 0) << ::testing::PrintToString(side.violations);
+    EXPECT_EQ(side.rounds, 3000);
+    EXPECT_EQ(side.sideStaked, 30000);
+    // About one opening in thirteen is a pair; each pays 60, 110 or 310 on a stake of 10.
+    EXPECT_GT(side.sidePairsWon, 100);
+    EXPECT_GE(side.sideReturned, 60 * side.sidePairsWon);
+    EXPECT_LE(side.sideReturned, 310 * side.sidePairsWon);
+    EXPECT_EQ(side.sideReturned % 10, 0);
+    // The same seed deals the same rounds: the side bet steers nothing and is counted apart.
+    EXPECT_EQ(side.staked, plain.staked);
+    EXPECT_EQ(side.returned, plain.returned);
+    EXPECT_EQ(side.resultsByOutcome, plain.resultsByOutcome);
+    EXPECT_EQ(plain.sideStaked + plain.sideReturned + plain.sidePairsWon, 0);
+}
+
 }  // namespace
