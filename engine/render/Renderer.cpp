@@ -30,6 +30,19 @@ SDL_Color ToSdl(Color color) {
     return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
 }
 
+bool IsOpaque(SDL_Surface* pixels) {
+    if (SDL_MUSTLOCK(pixels) && SDL_LockSurface(pixels) != 0) return false;
+    const Uint32 alpha = pixels->format->Amask;
+    bool opaque = alpha != 0;
+    for (int y = 0; opaque && y < pixels->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch);
+        for (int x = 0; opaque && x < pixels->w; ++x) opaque = (row[x] & alpha) == alpha;
+    }
+    if (SDL_MUSTLOCK(pixels)) SDL_UnlockSurface(pixels);
+    return opaque;
+}
+
 SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect result{0, 0, 0, 0};
     SDL_IntersectRect(&a, &b, &result);
@@ -52,8 +65,8 @@ Renderer::Renderer(SDL_Renderer* sdl) : _sdl(sdl) {
 }
 
 Renderer::~Renderer() {
-    for (auto& [id, texture] : _spriteTextures)
-        if (texture) SDL_DestroyTexture(texture);
+    for (auto& [id, sprite] : _spriteTextures)
+        if (sprite.texture) SDL_DestroyTexture(sprite.texture);
     for (auto& [key, text] : _textTextures)
         if (text.texture) SDL_DestroyTexture(text.texture);
 }
@@ -105,9 +118,10 @@ Renderer::Affine Renderer::ScreenTransformOf(const Node& node) const {
 // Level k of a sprite is its picture halved k times. Drawing from a texture much larger than
 // the drawn area costs the software renderer time in proportion to the texture, and blurs
 // into noise on any renderer, so small draws use a smaller level.
-SDL_Texture* Renderer::TextureOf(const Sprite& sprite, float drawnPixels) {
+const Renderer::SpriteTexture& Renderer::TextureOf(const Sprite& sprite, float drawnPixels) {
     int level = 0;
-    for (int w = sprite.Pixels()->w; level < _MAX_LEVEL && w / 2 >= drawnPixels && w / 2 >= 1; w /= 2) ++level;
+    for (int w = sprite.Pixels()->w; level < _MAX_LEVEL && w / 2 >= drawnPixels && w / 2 >= 1; w /= 2)
+        ++level;
     std::uint64_t key = sprite.Id() * (_MAX_LEVEL + 1) + static_cast<std::uint64_t>(level);
     auto it = _spriteTextures.find(key);
     if (it != _spriteTextures.end()) return it->second;
@@ -116,20 +130,18 @@ SDL_Texture* Renderer::TextureOf(const Sprite& sprite, float drawnPixels) {
     SDL_Surface* reduced = nullptr;
     for (int k = 0; k < level; ++k) {
         SDL_Surface* from = reduced ? reduced : pixels;
-        SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, from->w / 2), std::max(1, from->h / 2), 32,
-                                                           SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(
+            0, std::max(1, from->w / 2), std::max(1, from->h / 2), 32, SDL_PIXELFORMAT_ARGB8888);
         if (half) SDL_SoftStretchLinear(from, nullptr, half, nullptr);
         if (reduced) SDL_FreeSurface(reduced);
         reduced = half;
         if (!reduced) break;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(_sdl, reduced ? reduced : pixels);
+    SDL_Surface* source = reduced ? reduced : pixels;
+    SpriteTexture made{SDL_CreateTextureFromSurface(_sdl, source), IsOpaque(source)};
     if (reduced) SDL_FreeSurface(reduced);
-    if (texture) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    }
-    return _spriteTextures[key] = texture;
+    if (made.texture) SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeLinear);
+    return _spriteTextures[key] = made;
 }
 
 void Renderer::DrawSprite(const Node& node, const Sprite* sprite, Color color, SpriteBorder border) {
@@ -138,8 +150,16 @@ void Renderer::DrawSprite(const Node& node, const Sprite* sprite, Color color, S
     Rect rect = node.LocalRect();
     Affine transform = ScreenTransformOf(node);
     float drawnWidth = std::hypot(transform.axisX.x, transform.axisX.y) * rect.width;
-    SDL_Texture* texture = sprite ? TextureOf(*sprite, drawnWidth) : nullptr;
-    if (sprite && !texture) return;
+    SDL_Texture* texture = nullptr;
+    if (sprite) {
+        const SpriteTexture& made = TextureOf(*sprite, drawnWidth);
+        if (!made.texture) return;
+        texture = made.texture;
+        // Blending an opaque picture changes no pixel; skipping it spares the software
+        // renderer a read of every covered pixel (full-screen backgrounds, most of all).
+        SDL_SetTextureBlendMode(texture,
+                                made.opaque && color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
 
     // A grid of 2 x 2 points for a plain quad, 4 x 4 for nine slices.
     float xs[4] = {rect.x, rect.x + rect.width, 0, 0};

@@ -52,11 +52,16 @@ private:
         std::uint64_t lastFrame = 0;
     };
     struct Affine;
+    struct SpriteTexture {
+        SDL_Texture* texture = nullptr;
+        // Every pixel fully covered: drawn without blending when its tint is opaque too.
+        bool opaque = false;
+    };
 
     void DrawNode(const Node& node, float alpha);
     Affine ScreenTransformOf(const Node& node) const;
     // The sprite's texture for a draw `drawnPixels` wide on screen.
-    SDL_Texture* TextureOf(const Sprite& sprite, float drawnPixels);
+    const SpriteTexture& TextureOf(const Sprite& sprite, float drawnPixels);
     const CachedText* TextTexture(std::string_view text, const TextStyle& style, int pixelSize,
                                   int wrapPixels);
     void EvictUnusedText();
@@ -67,7 +72,7 @@ private:
     SDL_Renderer* _sdl;
     float _alpha = 1;  // opacity of the groups around the node being drawn
     std::uint64_t _frame = 0;
-    std::unordered_map<std::uint64_t, SDL_Texture*> _spriteTextures;
+    std::unordered_map<std::uint64_t, SpriteTexture> _spriteTextures;
     std::unordered_map<std::string, CachedText> _textTextures;
     std::vector<SDL_Rect> _clips;
 };

@@ -92,6 +92,50 @@ TEST_F(HeadlessRender, DrawOrderGroupsMasksAndInactiveNodes) {
     EXPECT_EQ(At(c + Vector2{0, -150 + 35}).r, 0);  // outside the mask
 }
 
+// Opaque pictures are drawn without blending: only while nothing makes them see-through.
+TEST_F(HeadlessRender, OpaqueSpritesStillFadeAndSeeThroughSpritesBlend) {
+    Resources::SetAssetsDir(_folder.Path());
+    _folder.Write("Solid.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+                               R"(<rect width="100" height="100" fill="#fff"/></svg>)");
+    // The left half is transparent.
+    _folder.Write("HalfEmpty.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+                                   R"(<rect x="50" width="50" height="100" fill="#fff"/></svg>)");
+    const struct {
+        const char* name;
+        const char* sprite;
+        float tintAlpha;
+        float groupAlpha;  // 1: no group
+        int red;           // left quarter of the box, white over blue
+    } cases[] = {
+        {"opaque", "Solid", 1, 1, 255},
+        {"opaque, faded tint", "Solid", 0.5f, 1, 128},
+        {"opaque, faded group", "Solid", 1, 0.5f, 128},
+        {"transparent part", "HalfEmpty", 1, 1, 0},
+    };
+    AddBox(_canvas, "Back", {0, 0, 0}, {768, 1366}, {0, 0, 1, 1});
+    Node* row = _canvas->CreateChild("Row");
+    float x = -300;
+    for (const auto& c : cases) {
+        Node* holder = row->CreateChild(c.name);
+        holder->localPosition = {x, 0, 0};
+        holder->size = {140, 140};
+        if (c.groupAlpha < 1) holder->AddComponent<CanvasGroup>()->alpha = c.groupAlpha;
+        AddBox(holder, "Picture", {0, 0, 0}, {140, 140}, {1, 1, 1, c.tintAlpha})->SetSprite(c.sprite);
+        x += 200;
+    }
+    _app.RenderFrame();
+    x = -300;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rgba left = At(Centre() + Vector2{x - 35, 0});
+        EXPECT_NEAR(left.r, c.red, 3);
+        EXPECT_NEAR(left.b, 255, 3);
+        EXPECT_EQ(At(Centre() + Vector2{x + 35, 0}).r, c.red == 0 ? 255 : left.r);
+        x += 200;
+    }
+    Resources::SetAssetsDir({});
+}
+
 TEST(HeadlessRenderWide, LandscapeScreensGetBlackBars) {
     HeadlessApp wide(960, 540);
     Node* canvas = SceneManager::CreateScene("Wide").CreateRoot("Canvas");
