@@ -84,6 +84,12 @@ public:  // derived fixtures' tables of cases drive the run through these
         EndRun();
         StartRun();
     }
+    // Restart without any save files, as on a first start.
+    void StartAfresh() {
+        EndRun();
+        std::filesystem::remove_all(root / "data");
+        StartRun();
+    }
     // Closes the application: every scene is torn down, every singleton forgotten.
     void EndRun() {
         app.reset();

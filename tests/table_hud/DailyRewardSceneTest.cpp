@@ -131,9 +131,7 @@ TEST_F(DailyRewardSceneTest, LeavingDuringTheFadeInStillCreditsTheRewardOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EndRun();
-        std::filesystem::remove_all(root / "data");
-        Restart();
+        StartAfresh();
         OpenTable();
         Advance(0.1);
         ASSERT_TRUE(app->FindNode(Dialog)->GetComponent<DailyRewardDialog>()->HasPendingAction());

@@ -119,9 +119,7 @@ TEST_F(TableHudSceneTest, LeavingGivesBackWhatIsStakedAndNotYetSettled) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SCOPED_TRACE(end == End::Leave ? "leave" : end == End::Close ? "close" : "background");
-        EndRun();
-        std::filesystem::remove_all(root / "data");
-        Restart();
+        StartAfresh();
         OpenTable();
         Advance(0.6);
         BetMain(100);
@@ -293,9 +291,7 @@ TEST_F(TableHudSceneTest, LevelResultsOfferNextReplayAndLeave) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SCOPED_TRACE(end == End::Leave ? "leave" : end == End::Close ? "close" : "background");
-        EndRun();
-        std::filesystem::remove_all(root / "data");
-        Restart();
+        StartAfresh();
         GameDataManager::Instance().Load();
         LevelManager& level = LevelManager::Default();
         level.EnterLevel(0);
