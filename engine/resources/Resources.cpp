@@ -32,13 +32,6 @@ namespace {
 // coarser than one pixel per unit nor finer than two (memory).
 constexpr float _MAX_SVG_SCALE = 2.0f;
 
-// A decoded sprite, or none and why. Workers leave the logging to the thread that collects the
-// result, so log lines come from the thread that asked for the sprite.
-struct Decoded {
-    std::shared_ptr<Sprite> sprite;
-    std::string error;
-};
-
 unsigned WorkerCount() {
     unsigned cores = std::thread::hardware_concurrency();
     return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u);
@@ -51,7 +44,7 @@ struct State {
     std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips;
     std::set<std::string, std::less<>> reportedMissing;
     // Sprites asked for ahead of their first use, being decoded by the workers.
-    std::map<std::string, std::shared_future<Decoded>, std::less<>> pending;
+    std::map<std::string, std::shared_future<std::shared_ptr<Sprite>>, std::less<>> pending;
     // Declared last: destroyed first, so no worker outlives the maps above.
     WorkerPool workers{WorkerCount()};
 };
@@ -110,8 +103,10 @@ SDL_Surface* LoadSvg(const std::filesystem::path& file, float scale, Vector2& na
                         static_cast<int>(std::lround(nativeSize.y * scale)));
 }
 
-// `svgScale` is read by the caller: the screen's size belongs to the main thread.
-Decoded DecodeSprite(std::string_view path, const std::filesystem::path& file, float svgScale) {
+// `svgScale` is read by the caller: the screen's size belongs to the main thread. None when the
+// file cannot be decoded; SDL's error text of the calling thread says why.
+std::shared_ptr<Sprite> DecodeSprite(std::string_view path, const std::filesystem::path& file,
+                                     float svgScale) {
     Vector2 nativeSize;
     SDL_Surface* pixels = nullptr;
     if (file.extension() == ".svg") {
@@ -120,12 +115,12 @@ Decoded DecodeSprite(std::string_view path, const std::filesystem::path& file, f
         pixels = IMG_Load(file.c_str());
         if (pixels) nativeSize = {static_cast<float>(pixels->w), static_cast<float>(pixels->h)};
     }
-    if (!pixels) return {nullptr, "Resources: cannot decode \"" + file.string() + "\": " + IMG_GetError()};
+    if (!pixels) return nullptr;
     // One pixel format for every sprite keeps the renderers' texture uploads simple.
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(pixels);
-    if (!rgba) return {nullptr, "Resources: cannot convert \"" + file.string() + "\": " + SDL_GetError()};
-    return {std::make_shared<Sprite>(std::string(path), rgba, nativeSize), {}};
+    if (!rgba) return nullptr;
+    return std::make_shared<Sprite>(std::string(path), rgba, nativeSize);
 }
 
 }  // namespace
@@ -161,26 +156,27 @@ std::optional<std::filesystem::path> Resources::Find(std::string_view path,
 
 std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
     State& state = Shared();
-    std::optional<std::shared_future<Decoded>> ahead;
+    std::optional<std::shared_future<std::shared_ptr<Sprite>>> ahead;
     {
         std::lock_guard lock(state.mutex);
         if (auto it = state.sprites.find(path); it != state.sprites.end()) return it->second;
         if (auto it = state.pending.find(path); it != state.pending.end()) ahead = it->second;
     }
+    std::shared_ptr<Sprite> sprite = ahead ? ahead->get() : nullptr;
+    // A failed decode ahead is tried again here: the reason is SDL's error text of the
+    // failing thread, and the log line belongs to the thread that asked.
     std::optional<std::filesystem::path> file;
-    Decoded decoded;
-    if (ahead) {
-        decoded = ahead->get();
-    } else {
+    if (!sprite) {
         file = Find(path, {".svg", ".png"});
-        if (file) decoded = DecodeSprite(path, *file, SvgScale());
+        if (file) sprite = DecodeSprite(path, *file, SvgScale());
+        if (file && !sprite)
+            Log::Error("Resources: cannot decode \"" + file->string() + "\": " + SDL_GetError());
     }
-    if (!decoded.error.empty()) Log::Error(decoded.error);
     std::lock_guard lock(state.mutex);
     state.pending.erase(std::string(path));
-    if (!ahead && !file) ReportMissing(state, "sprite", path);
+    if (!sprite && !file) ReportMissing(state, "sprite", path);
     // Missing paths are cached as none too, so a later look-up costs no file system search.
-    return state.sprites.emplace(std::string(path), decoded.sprite).first->second;
+    return state.sprites.emplace(std::string(path), sprite).first->second;
 }
 
 void Resources::PrefetchSprite(std::string_view path) {
@@ -193,7 +189,7 @@ void Resources::PrefetchSprite(std::string_view path) {
     // to `LoadSprite`, which reports it.
     auto file = Find(path, {".svg", ".png"});
     if (!file || file->extension() != ".svg") return;
-    auto job = std::make_shared<std::packaged_task<Decoded()>>(
+    auto job = std::make_shared<std::packaged_task<std::shared_ptr<Sprite>()>>(
         [name = std::string(path), file = *file, scale = SvgScale()] {
             return DecodeSprite(name, file, scale);
         });

@@ -1,5 +1,7 @@
 #include "engine/resources/WorkerPool.h"
 
+#include <SDL2/SDL.h>
+
 #include <utility>
 
 namespace Engine {
@@ -32,12 +34,14 @@ void WorkerPool::Run() {
         {
             std::unique_lock lock(_mutex);
             _wake.wait(lock, [this] { return _stopping || !_jobs.empty(); });
-            if (_stopping) return;
+            if (_stopping) break;
             job = std::move(_jobs.front());
             _jobs.pop_front();
         }
         job();
     }
+    // Jobs call SDL, which keeps each thread's error text until the thread hands it back.
+    SDL_TLSCleanup();
 }
 
 }  // namespace Engine

@@ -169,7 +169,7 @@ TEST_F(ResourcesByPath, UndecodableSpriteIsNoneAndLogged) {
 // it was asked for; failures are reported once, by the thread that loads the sprite.
 TEST_F(ResourcesByPath, PrefetchedSpritesLoadAsTheyWouldWithout) {
     _assets.Write("Fine.svg", _SQUARE_SVG);
-    _assets.Write("Broken.svg", "not a picture");
+    _assets.Write("Broken.svg", "");
     _assets.Write("Photo.png", "not a picture either");
     std::vector<std::thread::id> loggedOn;
     Log::SetSink([&](LogLevel level, std::string_view line) {
