@@ -187,9 +187,15 @@ void Renderer::DrawSprite(const Node& node, const Sprite* sprite, Color color, S
 
     SDL_Color tint = ToSdl(color);
     SDL_Vertex vertices[16];
+    // An upright sprite's corners go to whole pixels: cells of a nine-slice that meet at a
+    // fraction of a pixel leave a seam where each is rounded on its own.
+    const bool upright = transform.axisX.y == 0 && transform.axisY.x == 0;
     for (int row = 0; row < n; ++row)
-        for (int col = 0; col < n; ++col)
-            vertices[row * n + col] = {transform.Apply(xs[col], ys[row]), tint, {us[col], vs[row]}};
+        for (int col = 0; col < n; ++col) {
+            SDL_FPoint at = transform.Apply(xs[col], ys[row]);
+            if (upright) at = {std::round(at.x), std::round(at.y)};
+            vertices[row * n + col] = {at, tint, {us[col], vs[row]}};
+        }
     int indices[54];
     int count = 0;
     for (int row = 0; row + 1 < n; ++row)

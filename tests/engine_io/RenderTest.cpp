@@ -136,6 +136,35 @@ TEST_F(HeadlessRender, OpaqueSpritesStillFadeAndSeeThroughSpritesBlend) {
     Resources::SetAssetsDir({});
 }
 
+// The nine cells of a stretched sprite meet without a seam, wherever the sprite lands between
+// pixels: a white panel over blue stays white all through.
+TEST_F(HeadlessRender, NineSliceCellsMeetWithoutASeam) {
+    Resources::SetAssetsDir(_folder.Path());
+    _folder.Write("Panel.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="60">)"
+                               R"(<rect width="60" height="60" fill="#fff"/></svg>)");
+    AddBox(_canvas, "Back", {0, 0, 0}, {768, 1366}, {0, 0, 1, 1});
+    const Vector3 positions[] = {{-200.3f, 300.7f, 0}, {13.45f, 0.2f, 0}, {150.8f, -311.1f, 0}};
+    for (const Vector3& at : positions) {
+        Image* panel = AddBox(_canvas, "Panel", at, {171.3f, 97.7f}, {1, 1, 1, 1});
+        panel->SetSprite("Panel");
+        panel->border = {20, 20, 20, 20};
+    }
+    _app.RenderFrame();
+    for (const Vector3& at : positions) {
+        SCOPED_TRACE(at.x);
+        // Every pixel two pixels inside the panel's edge.
+        const Vector2 low = Canvas::CanvasToScreenPoint(Centre() + Vector2{at.x - 85, at.y - 48});
+        const Vector2 high = Canvas::CanvasToScreenPoint(Centre() + Vector2{at.x + 85, at.y + 48});
+        int blue = 0;
+        for (int y = static_cast<int>(std::min(low.y, high.y)) + 2;
+             y < static_cast<int>(std::max(low.y, high.y)) - 2; ++y)
+            for (int x = static_cast<int>(low.x) + 2; x < static_cast<int>(high.x) - 2; ++x)
+                if (PixelAt(_app.Frame(), x, y).r < 250) ++blue;
+        EXPECT_EQ(blue, 0) << "pixels of the blue back showing through the panel";
+    }
+    Resources::SetAssetsDir({});
+}
+
 TEST(HeadlessRenderWide, LandscapeScreensGetBlackBars) {
     HeadlessApp wide(960, 540);
     Node* canvas = SceneManager::CreateScene("Wide").CreateRoot("Canvas");
