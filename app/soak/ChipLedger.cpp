@@ -82,10 +82,12 @@ std::optional<std::string> ChipLedger::AbandonRound(std::int64_t balance, std::i
     _owned = owned;
     _lastStakes = stakes;
     if (balance < 0) return "the balance is negative (" + Chips(balance) + ") after leaving a round";
-    if (owned > before)
-        return "leaving a round paid " + Chips(owned - before) + " more than the player owned before it";
-    if (owned < before - _taken)
-        return "leaving a round lost " + Chips(before - _taken - owned) + " beyond the round's wagers";
+    // What the round already paid (a won side bet is credited at the deal) stays the player's.
+    if (owned > before + _paid)
+        return "leaving a round paid " + Chips(owned - before - _paid) +
+               " more than the player owned before it and won in it";
+    if (owned < before - _taken + _paid)
+        return "leaving a round lost " + Chips(before - _taken + _paid - owned) + " beyond the round's wagers";
     return std::nullopt;
 }
 

@@ -105,6 +105,23 @@ INSTANTIATE_TEST_SUITE_P(
                  return First({before, l.AbandonRound(1100, 0)});
              },
              "paid 100 chips more"},
+        // A pair on the side bet of 100 paid 600 at the deal; the main stake of 100 comes back.
+        Case{"LeftMidRoundAfterAWonSideBet",
+             [](ChipLedger& l) {
+                 auto before = l.Observe(800, 200);
+                 l.BeginRound();
+                 l.AddReturn(600);
+                 return First({before, l.AbandonRound(1500, 0)});
+             },
+             nullptr},
+        Case{"LeftMidRoundSideBetPaidTwice",
+             [](ChipLedger& l) {
+                 auto before = l.Observe(800, 200);
+                 l.BeginRound();
+                 l.AddReturn(600);
+                 return First({before, l.AbandonRound(2100, 0)});
+             },
+             "paid 500 chips more"},
         Case{"LeftMidRoundLostMore",
              [](ChipLedger& l) {
                  auto before = l.Observe(900, 100);
