@@ -115,6 +115,7 @@ void GameUIController::OnDestroy() {
     level.RemoveCallback(_winCallback);
     level.RemoveCallback(_loseCallback);
     StopAllRoutines();
+    ReturnUnsettledStake();
     GameDataManager& data = GameDataManager::Instance();
     data.SavePlayerData();
     data.SaveStatisticData();
@@ -125,8 +126,10 @@ void GameUIController::OnApplicationFocus(bool hasFocus) {
         ProcessDailyReward();
         return;
     }
+    // The player may come back and play the round on; if the system ends the game in the
+    // background instead, the file holds the chips still on the table.
     GameDataManager& data = GameDataManager::Instance();
-    data.SavePlayerData();
+    data.SavePlayerDataWithStakeReturned(UnsettledStake::Of(_mainGameUI->Controller()));
     data.SaveStatisticData();
 }
 
@@ -161,12 +164,18 @@ void GameUIController::OnLeaveButtonClick() {
 void GameUIController::LeaveTo(const char* scene) {
     _leaving = true;
     TransitionOut([this, scene] {
-        GameDataManager& data = GameDataManager::Instance();
-        const std::int64_t bet = UnsettledStake::Of(_mainGameUI->Controller());
-        Engine::Log::Info("Coin Bet: " + std::to_string(bet) + " -- Player Coin: " + std::to_string(data.Coin()));
-        data.AddCoin(bet);
+        ReturnUnsettledStake();
         Engine::SceneManager::LoadScene(scene);
     });
+}
+
+void GameUIController::ReturnUnsettledStake() {
+    if (_stakeReturned) return;
+    _stakeReturned = true;
+    GameDataManager& data = GameDataManager::Instance();
+    const std::int64_t bet = UnsettledStake::Of(_mainGameUI->Controller());
+    Engine::Log::Info("Coin Bet: " + std::to_string(bet) + " -- Player Coin: " + std::to_string(data.Coin()));
+    data.AddCoin(bet);
 }
 
 void GameUIController::PlayBetCircleEffect() {

@@ -68,6 +68,9 @@ private:
     // Fades out, gives back the unsettled stake and loads `scene`. Only the first of several
     // leave, next or replay taps counts: the stake must come back once.
     void LeaveTo(const char* scene);
+    // Credits what is staked on the table and not yet settled, once per scene: on leaving, or
+    // when the scene ends some other way (the application closing) with chips still staked.
+    void ReturnUnsettledStake();
 
     BaseDialog* _specialPairDialog = nullptr;
     BaseDialog* _pauseDialog = nullptr;
@@ -96,4 +99,5 @@ private:
     LevelManager::CallbackId _winCallback = 0;
     LevelManager::CallbackId _loseCallback = 0;
     bool _leaving = false;
+    bool _stakeReturned = false;
 };

@@ -112,8 +112,13 @@ TEST_F(TableHudSceneTest, LeavingGivesBackWhatIsStakedAndNotYetSettled) {
          },
          1050},
     };
+    // However the table ends, the chips on it come back: the player leaves; the application
+    // closes; it loses focus and is never resumed (the file must already hold them).
+    enum class End { Leave, Close, Background };
+    for (End end : {End::Leave, End::Close, End::Background})
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        SCOPED_TRACE(end == End::Leave ? "leave" : end == End::Close ? "close" : "background");
         StartAfresh();
         OpenTable();
         Advance(0.6);
@@ -127,10 +132,21 @@ TEST_F(TableHudSceneTest, LeavingGivesBackWhatIsStakedAndNotYetSettled) {
             c.play(*this);
         }
         const std::int64_t before = Coin();
-        Leave();
+        if (end == End::Background) {
+            Engine::SceneManager::SendApplicationFocus(false);
+            EXPECT_EQ(SavedPlayer().Coin, c.saved);
+            EXPECT_EQ(Coin(), before) << "the chips stay on the table for the round to go on";
+            continue;
+        }
+        if (end == End::Leave)
+            Leave();
+        else
+            EndRun();
         EXPECT_EQ(SavedPlayer().Coin, c.saved);
-        EXPECT_TRUE(Logged(Engine::LogLevel::Info, "Coin Bet: " + std::to_string(c.saved - before) +
-                                                       " -- Player Coin: " + std::to_string(before)));
+        if (end == End::Leave) {
+            EXPECT_TRUE(Logged(Engine::LogLevel::Info, "Coin Bet: " + std::to_string(c.saved - before) +
+                                                           " -- Player Coin: " + std::to_string(before)));
+        }
     }
 }
 
@@ -268,8 +284,13 @@ TEST_F(TableHudSceneTest, LevelResultsOfferNextReplayAndLeave) {
         {"won, leave", true, "Canvas/Dialogs/WinLevelDialog/Panel/LeaveButton", "MenuScene", nullptr},
         {"lost, leave", false, "Canvas/Dialogs/LoseLevelDialog/Panel/LeaveButton", "MenuScene", nullptr},
     };
+    // However the table ends, the chips on it come back: the player leaves; the application
+    // closes; it loses focus and is never resumed (the file must already hold them).
+    enum class End { Leave, Close, Background };
+    for (End end : {End::Leave, End::Close, End::Background})
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        SCOPED_TRACE(end == End::Leave ? "leave" : end == End::Close ? "close" : "background");
         StartAfresh();
         GameDataManager::Instance().Load();
         LevelManager& level = LevelManager::Default();
