@@ -75,7 +75,8 @@ void GameUIController::Awake() {
 
     _helpButton->onClick.AddListener([this] { OnHelpClick(); });
     _pauseButton->onClick.AddListener([this] { OnPauseDialog(); });
-    for (Engine::Button* button : _leaveButtons) button->onClick.AddListener([this] { OnLeaveButtonClick(); });
+    for (Engine::Button* button : _leaveButtons)
+        button->onClick.AddListener([this] { OnLeaveButtonClick(); });
     _nextLevelButton->onClick.AddListener([this] { OnNextLevelClick(); });
     _replayButton->onClick.AddListener([this] { OnReplayClick(); });
 }
@@ -163,15 +164,12 @@ void GameUIController::OnLeaveButtonClick() {
 
 void GameUIController::LeaveTo(const char* scene) {
     _leaving = true;
-    TransitionOut([this, scene] {
-        ReturnUnsettledStake();
-        Engine::SceneManager::LoadScene(scene);
-    });
+    // The stake comes back when the scene ends (OnDestroy), not here: the round's playback
+    // may still re-stake the bet in this frame, after this callback and before the load.
+    TransitionOut([scene] { Engine::SceneManager::LoadScene(scene); });
 }
 
 void GameUIController::ReturnUnsettledStake() {
-    if (_stakeReturned) return;
-    _stakeReturned = true;
     GameDataManager& data = GameDataManager::Instance();
     const std::int64_t bet = UnsettledStake::Of(_mainGameUI->Controller());
     Engine::Log::Info("Coin Bet: " + std::to_string(bet) + " -- Player Coin: " + std::to_string(data.Coin()));

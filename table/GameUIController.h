@@ -29,13 +29,13 @@ class WinEffect;
 // The round itself is the command player's (MainGameUI).
 class GameUIController : public SceneBase {
 public:
-    static constexpr float _TIME_PULSE = 1.5f;        // seconds of each half of a bet-circle pulse
-    static constexpr float _PULSE_ALPHA = 0.3f;       // the circles' faintest alpha
-    static constexpr float _TIME_TRAIL = 3.0f;        // seconds of one turn of a trail anchor
-    static constexpr float _TRAIL_MAX_DELAY = 2.0f;   // seconds: each anchor's random start
-    static constexpr float _TIME_LEVEL_BANNER = 0.5f; // seconds of the banner's drop
+    static constexpr float _TIME_PULSE = 1.5f;              // seconds of each half of a bet-circle pulse
+    static constexpr float _PULSE_ALPHA = 0.3f;             // the circles' faintest alpha
+    static constexpr float _TIME_TRAIL = 3.0f;              // seconds of one turn of a trail anchor
+    static constexpr float _TRAIL_MAX_DELAY = 2.0f;         // seconds: each anchor's random start
+    static constexpr float _TIME_LEVEL_BANNER = 0.5f;       // seconds of the banner's drop
     static constexpr float _LEVEL_BANNER_START_Y = 900.0f;  // canvas units above its place
-    static constexpr float _TIME_COUNT = 1.0f;        // seconds per play-time tick
+    static constexpr float _TIME_COUNT = 1.0f;              // seconds per play-time tick
 
     void BindReferences(Engine::SceneReferences& references) override;
     void Awake() override;
@@ -65,11 +65,11 @@ private:
     void ShowRateDialog();
     void OnLevelWinCallback();
     void OnLevelLoseCallback();
-    // Fades out, gives back the unsettled stake and loads `scene`. Only the first of several
-    // leave, next or replay taps counts: the stake must come back once.
+    // Fades out and loads `scene`; the scene's end gives back the unsettled stake. Only the
+    // first of several leave, next or replay taps counts.
     void LeaveTo(const char* scene);
-    // Credits what is staked on the table and not yet settled, once per scene: on leaving, or
-    // when the scene ends some other way (the application closing) with chips still staked.
+    // Credits what is staked on the table and not yet settled; once, when the scene ends,
+    // however it ends (leaving, next or replay, the application closing).
     void ReturnUnsettledStake();
 
     BaseDialog* _specialPairDialog = nullptr;
@@ -99,5 +99,4 @@ private:
     LevelManager::CallbackId _winCallback = 0;
     LevelManager::CallbackId _loseCallback = 0;
     bool _leaving = false;
-    bool _stakeReturned = false;
 };
