@@ -79,13 +79,6 @@ bool GameDataManager::SavePlayerData() {
     return Engine::SaveFile::Save(Folder(), PlayerFileName, _buffer);
 }
 
-bool GameDataManager::SavePlayerDataWithStakeReturned(std::int64_t stake) {
-    PlayerData record = _playerData;
-    record.Coin += std::max<std::int64_t>(stake, 0);
-    record.Serialize(_buffer);
-    return Engine::SaveFile::Save(Folder(), PlayerFileName, _buffer);
-}
-
 bool GameDataManager::SaveStatisticData() {
     _statisticData.Serialize(_buffer);
     return Engine::SaveFile::Save(Folder(), StatisticFileName, _buffer);

@@ -63,9 +63,6 @@ public:
 
     // Each returns whether the record reached its file; on failure the record stays in memory.
     bool SavePlayerData();
-    // Saves the record as if `stake` chips, staked but not yet settled, were back in the balance,
-    // which itself stays as it is: a game closed from the background must not lose them.
-    bool SavePlayerDataWithStakeReturned(std::int64_t stake);
     bool SaveStatisticData();
     // The record in the file, or in its backup when the file is damaged (the damaged file is
     // kept aside); none when neither holds a good record.

@@ -127,10 +127,8 @@ void GameUIController::OnApplicationFocus(bool hasFocus) {
         ProcessDailyReward();
         return;
     }
-    // The player may come back and play the round on; if the system ends the game in the
-    // background instead, the file holds the chips still on the table.
     GameDataManager& data = GameDataManager::Instance();
-    data.SavePlayerDataWithStakeReturned(UnsettledStake::Of(_mainGameUI->Controller()));
+    data.SavePlayerData();
     data.SaveStatisticData();
 }
 

@@ -49,17 +49,24 @@ TEST_F(TableHudSceneTest, LeavingGivesBackWhatIsStakedAndNotYetSettled) {
         std::int64_t sideBet;
         std::vector<Rank> shoe;
         std::function<void(TableHudSceneTest&)> play;  // after the deal, none: no deal
-        std::int64_t saved;                           // balance on disk after leaving
+        std::int64_t saved;                            // balance on disk after leaving
     };
     const auto stand = [](TableHudSceneTest& t) { t.Table().Stand(); };
     const Case cases[] = {
         {"chips on both areas before the deal", 50, {}, nullptr, 1000},
-        {"cards out: the side bet is already lost", 50, {Rank::K, Rank::N_10, Rank::N_7, Rank::N_9},
-         [](TableHudSceneTest&) {}, 950},
+        {"cards out: the side bet is already lost",
+         50,
+         {Rank::K, Rank::N_10, Rank::N_7, Rank::N_9},
+         [](TableHudSceneTest&) {},
+         950},
         // An eight of diamonds and one of spades pay 5 to 1 at the deal: 300 credited already.
-        {"cards out: the side bet is already paid", 50, {Rank::K, Rank::N_8, Rank::N_7, Rank::N_8},
-         [](TableHudSceneTest& t) { EXPECT_EQ(t.Coin(), 1150); }, 1250},
-        {"split, the second hand to play: both stakes", 0,
+        {"cards out: the side bet is already paid",
+         50,
+         {Rank::K, Rank::N_8, Rank::N_7, Rank::N_8},
+         [](TableHudSceneTest& t) { EXPECT_EQ(t.Coin(), 1150); },
+         1250},
+        {"split, the second hand to play: both stakes",
+         0,
          {Rank::K, Rank::N_8, Rank::N_7, Rank::N_8, Rank::N_10, Rank::N_9},
          [](TableHudSceneTest& t) {
              t.Table().Split();
@@ -69,7 +76,8 @@ TEST_F(TableHudSceneTest, LeavingGivesBackWhatIsStakedAndNotYetSettled) {
              EXPECT_EQ(t.Table().Controller().CurrentPlayerSlot(), Slot::Slot_2);
          },
          1000},
-        {"split, the first hand doubled: three stakes", 0,
+        {"split, the first hand doubled: three stakes",
+         0,
          {Rank::K, Rank::N_8, Rank::N_7, Rank::N_8, Rank::N_3, Rank::N_9, Rank::N_5},
          [](TableHudSceneTest& t) {
              t.Table().Split();
@@ -80,7 +88,8 @@ TEST_F(TableHudSceneTest, LeavingGivesBackWhatIsStakedAndNotYetSettled) {
              EXPECT_EQ(t.Coin(), 700);
          },
          1000},
-        {"split, the first hand busted: only the second comes back", 0,
+        {"split, the first hand busted: only the second comes back",
+         0,
          {Rank::K, Rank::N_8, Rank::N_7, Rank::N_8, Rank::N_6, Rank::N_9, Rank::K},
          [](TableHudSceneTest& t) {
              t.Table().Split();
@@ -90,7 +99,9 @@ TEST_F(TableHudSceneTest, LeavingGivesBackWhatIsStakedAndNotYetSettled) {
              EXPECT_EQ(t.Table().Controller().CurrentPlayerSlot(), Slot::Slot_2);
          },
          900},
-        {"insurance accepted: the bet and the insurance", 0, {Rank::A, Rank::N_10, Rank::N_7, Rank::N_9},
+        {"insurance accepted: the bet and the insurance",
+         0,
+         {Rank::A, Rank::N_10, Rank::N_7, Rank::N_9},
          [](TableHudSceneTest& t) {
              t.Tap(TableTest::Path::InsuranceYes);
              EXPECT_EQ(t.Coin(), 850);
@@ -98,13 +109,17 @@ TEST_F(TableHudSceneTest, LeavingGivesBackWhatIsStakedAndNotYetSettled) {
          1000},
         // 19 against the dealer's 17 wins 100; leaving while the result still plays must not
         // hand the settled bet back a second time.
-        {"left while the won round's end still plays", 50, {Rank::K, Rank::N_10, Rank::N_7, Rank::N_9},
+        {"left while the won round's end still plays",
+         50,
+         {Rank::K, Rank::N_10, Rank::N_7, Rank::N_9},
          [stand](TableHudSceneTest& t) {
              stand(t);
              t.Frames(10);
          },
          1050},
-        {"left after the bet was repeated", 50, {Rank::K, Rank::N_10, Rank::N_7, Rank::N_9},
+        {"left after the bet was repeated",
+         50,
+         {Rank::K, Rank::N_10, Rank::N_7, Rank::N_9},
          [stand](TableHudSceneTest& t) {
              stand(t);
              t.Settle();
@@ -112,42 +127,35 @@ TEST_F(TableHudSceneTest, LeavingGivesBackWhatIsStakedAndNotYetSettled) {
          },
          1050},
     };
-    // However the table ends, the chips on it come back: the player leaves; the application
-    // closes; it loses focus and is never resumed (the file must already hold them).
-    enum class End { Leave, Close, Background };
-    for (End end : {End::Leave, End::Close, End::Background})
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SCOPED_TRACE(end == End::Leave ? "leave" : end == End::Close ? "close" : "background");
-        StartAfresh();
-        OpenTable();
-        Advance(0.6);
-        BetMain(100);
-        if (c.sideBet) BetSide(c.sideBet);
-        ASSERT_EQ(GameDataManager::Instance().Coin(), 900 - c.sideBet);
-        if (c.play) {
-            Stack(c.shoe);
-            Table().StartGame();
-            Settle();
-            c.play(*this);
-        }
-        const std::int64_t before = Coin();
-        if (end == End::Background) {
-            Engine::SceneManager::SendApplicationFocus(false);
+    // However the table ends, the chips on it come back: the player leaves, or the
+    // application closes.
+    for (const bool leave : {true, false})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(leave ? "leave" : "close");
+            StartAfresh();
+            OpenTable();
+            Advance(0.6);
+            BetMain(100);
+            if (c.sideBet) BetSide(c.sideBet);
+            ASSERT_EQ(GameDataManager::Instance().Coin(), 900 - c.sideBet);
+            if (c.play) {
+                Stack(c.shoe);
+                Table().StartGame();
+                Settle();
+                c.play(*this);
+            }
+            const std::int64_t before = Coin();
+            if (leave)
+                Leave();
+            else
+                EndRun();
             EXPECT_EQ(SavedPlayer().Coin, c.saved);
-            EXPECT_EQ(Coin(), before) << "the chips stay on the table for the round to go on";
-            continue;
+            if (leave) {
+                EXPECT_TRUE(Logged(Engine::LogLevel::Info, "Coin Bet: " + std::to_string(c.saved - before) +
+                                                               " -- Player Coin: " + std::to_string(before)));
+            }
         }
-        if (end == End::Leave)
-            Leave();
-        else
-            EndRun();
-        EXPECT_EQ(SavedPlayer().Coin, c.saved);
-        if (end == End::Leave) {
-            EXPECT_TRUE(Logged(Engine::LogLevel::Info, "Coin Bet: " + std::to_string(c.saved - before) +
-                                                           " -- Player Coin: " + std::to_string(before)));
-        }
-    }
 }
 
 TEST_F(TableHudSceneTest, OutOfChipsContinueWithChipsAtThisTable) {
@@ -226,7 +234,8 @@ TEST_F(TableHudSceneTest, TheBetCirclesPulseAndTheTrailsCircleOnceTheScreenHasFa
     }
     ASSERT_EQ(glows.size(), 2u);
     ASSERT_EQ(anchors.size(), 3u);
-    for (Engine::Node* anchor : anchors) EXPECT_FALSE(anchor->ActiveSelf()) << "hidden while the screen fades in";
+    for (Engine::Node* anchor : anchors)
+        EXPECT_FALSE(anchor->ActiveSelf()) << "hidden while the screen fades in";
     Advance(0.45);
     EXPECT_FALSE(anchors.front()->ActiveSelf());
     Advance(0.1);
@@ -280,17 +289,13 @@ TEST_F(TableHudSceneTest, LevelResultsOfferNextReplayAndLeave) {
     };
     const Case cases[] = {
         {"won, next", true, "Canvas/Dialogs/WinLevelDialog/Panel/NextButton", "MainGameScene", "Level - 2"},
-        {"lost, replay", false, "Canvas/Dialogs/LoseLevelDialog/Panel/ReplayButton", "MainGameScene", "Level - 1"},
+        {"lost, replay", false, "Canvas/Dialogs/LoseLevelDialog/Panel/ReplayButton", "MainGameScene",
+         "Level - 1"},
         {"won, leave", true, "Canvas/Dialogs/WinLevelDialog/Panel/LeaveButton", "MenuScene", nullptr},
         {"lost, leave", false, "Canvas/Dialogs/LoseLevelDialog/Panel/LeaveButton", "MenuScene", nullptr},
     };
-    // However the table ends, the chips on it come back: the player leaves; the application
-    // closes; it loses focus and is never resumed (the file must already hold them).
-    enum class End { Leave, Close, Background };
-    for (End end : {End::Leave, End::Close, End::Background})
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SCOPED_TRACE(end == End::Leave ? "leave" : end == End::Close ? "close" : "background");
         StartAfresh();
         GameDataManager::Instance().Load();
         LevelManager& level = LevelManager::Default();
@@ -366,7 +371,8 @@ TEST_F(TableHudSceneTest, ThePauseDialogsSwitchesMuteSoundAndMusicOnceTheirSlide
         const char* row;
         bool (*muted)();
     };
-    const Case cases[] = {{"Sound", &TarnSound2DPlayer::IsMuteSound}, {"Music", &TarnSound2DPlayer::IsMuteBGM}};
+    const Case cases[] = {{"Sound", &TarnSound2DPlayer::IsMuteSound},
+                          {"Music", &TarnSound2DPlayer::IsMuteBGM}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
         const std::string row = std::string("Canvas/Dialogs/PauseDialog/Panel/") + c.row + "/Switch";
@@ -388,7 +394,8 @@ TEST_F(TableHudSceneTest, ThePauseDialogsSwitchesMuteSoundAndMusicOnceTheirSlide
     Advance(0.6);
     app->TapNode("Canvas/TopBar/PauseButton");
     Advance(0.3);
-    EXPECT_EQ(Text("Canvas/Dialogs/PauseDialog/Panel/Sound/Switch/Caption"), "Off") << "kept across a restart";
+    EXPECT_EQ(Text("Canvas/Dialogs/PauseDialog/Panel/Sound/Switch/Caption"), "Off")
+        << "kept across a restart";
     EXPECT_EQ(Text("Canvas/Dialogs/PauseDialog/Panel/Music/Switch/Caption"), "Off");
 }
 
