@@ -31,7 +31,9 @@ std::shared_ptr<MixerAudioDevice> MixerAudioDevice::Open() {
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
+    Mix_HaltMusic();
     Mix_HaltChannel(-1);
+    for (auto& [file, stream] : _streams) Mix_FreeMusic(stream);
     for (auto& [file, chunk] : _chunks) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
     Mix_Quit();
@@ -40,6 +42,7 @@ MixerAudioDevice::~MixerAudioDevice() {
 
 VoiceId MixerAudioDevice::Play(const AudioClip& clip, bool loop, float volume, bool /*oneShot*/) {
     std::string file = clip.File().string();
+    if (loop && PlayStream(file, volume)) return _streamVoice = _nextVoice++;
     auto it = _chunks.find(file);
     if (it == _chunks.end()) {
         Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
@@ -55,6 +58,20 @@ VoiceId MixerAudioDevice::Play(const AudioClip& clip, bool loop, float volume, b
     return voice;
 }
 
+bool MixerAudioDevice::PlayStream(const std::string& file, float volume) {
+    if (IsStream(_streamVoice)) return false;
+    auto it = _streams.find(file);
+    if (it == _streams.end()) it = _streams.emplace(file, Mix_LoadMUS(file.c_str())).first;
+    if (!it->second || Mix_PlayMusic(it->second, -1) != 0) return false;
+    Mix_VolumeMusic(MixVolume(volume));
+    return true;
+}
+
+bool MixerAudioDevice::IsStream(VoiceId voice) const {
+    // A paused stream still counts as playing for the mixer.
+    return voice != 0 && voice == _streamVoice && Mix_PlayingMusic();
+}
+
 int MixerAudioDevice::ChannelOf(VoiceId voice) const {
     if (voice == 0) return -1;
     auto it = std::find(_channelVoice.begin(), _channelVoice.end(), voice);
@@ -64,30 +81,44 @@ int MixerAudioDevice::ChannelOf(VoiceId voice) const {
 }
 
 void MixerAudioDevice::Pause(VoiceId voice) {
-    if (int channel = ChannelOf(voice); channel >= 0) Mix_Pause(channel);
+    if (IsStream(voice))
+        Mix_PauseMusic();
+    else if (int channel = ChannelOf(voice); channel >= 0)
+        Mix_Pause(channel);
 }
 
 void MixerAudioDevice::Resume(VoiceId voice) {
-    if (int channel = ChannelOf(voice); channel >= 0) Mix_Resume(channel);
+    if (IsStream(voice))
+        Mix_ResumeMusic();
+    else if (int channel = ChannelOf(voice); channel >= 0)
+        Mix_Resume(channel);
 }
 
 void MixerAudioDevice::Stop(VoiceId voice) {
-    if (int channel = ChannelOf(voice); channel >= 0) {
+    if (IsStream(voice)) {
+        Mix_HaltMusic();
+        _streamVoice = 0;
+    } else if (int channel = ChannelOf(voice); channel >= 0) {
         Mix_HaltChannel(channel);
         _channelVoice[static_cast<std::size_t>(channel)] = 0;
     }
 }
 
 void MixerAudioDevice::SetVolume(VoiceId voice, float volume) {
-    if (int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixVolume(volume));
+    if (IsStream(voice))
+        Mix_VolumeMusic(MixVolume(volume));
+    else if (int channel = ChannelOf(voice); channel >= 0)
+        Mix_Volume(channel, MixVolume(volume));
 }
 
 bool MixerAudioDevice::IsPlaying(VoiceId voice) const {
+    if (IsStream(voice)) return !Mix_PausedMusic();
     int channel = ChannelOf(voice);
     return channel >= 0 && !Mix_Paused(channel);
 }
 
 bool MixerAudioDevice::IsPaused(VoiceId voice) const {
+    if (IsStream(voice)) return Mix_PausedMusic();
     int channel = ChannelOf(voice);
     return channel >= 0 && Mix_Paused(channel);
 }
