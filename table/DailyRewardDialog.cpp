@@ -28,6 +28,7 @@ void DailyRewardDialog::Show(std::int64_t coin, std::function<void()> action) {
     // than dropped with its replaced action.
     RunPendingAction();
     _pendingAction = std::move(action);
+    _pendingCoin = coin;
     _content->SetText("You receive " + Utilities::ConvertCoin(coin) + " chips from daily reward");
     ShowDays();
     BaseDialog::Show([this] { RunPendingAction(); });
@@ -43,8 +44,9 @@ void DailyRewardDialog::ShowDays() {
         tile->SetActive(i < rewards.size());
         if (i >= rewards.size()) continue;
         const auto day = static_cast<std::int32_t>(i);
-        tile->GetComponent<Engine::Image>()->SetSprite(
-            std::string_view(day < today ? _TILE_CLAIMED : day == today ? _TILE_TODAY : _TILE_LATER));
+        tile->GetComponent<Engine::Image>()->SetSprite(std::string_view(day < today    ? _TILE_CLAIMED
+                                                                        : day == today ? _TILE_TODAY
+                                                                                       : _TILE_LATER));
         tile->Find("Caption")->GetComponent<Engine::Label>()->SetText("Day " + std::to_string(i + 1));
         tile->Find("Amount")->GetComponent<Engine::Label>()->SetText(Utilities::ConvertCoin(rewards[i]));
     }

@@ -29,6 +29,8 @@ public:
 
     // True while an action waits for the end of the fade-in.
     bool HasPendingAction() const { return static_cast<bool>(_pendingAction); }
+    // The chips of that action, 0 when none waits.
+    std::int64_t PendingCoin() const { return _pendingAction ? _pendingCoin : 0; }
 
     static constexpr const char* _TILE_CLAIMED = "Sprites/Dialogs/DayTileClaimed";
     static constexpr const char* _TILE_TODAY = "Sprites/Dialogs/DayTileToday";
@@ -44,4 +46,5 @@ private:
     std::vector<Engine::Node*> _listDay;
     Engine::Button* _okButton = nullptr;
     std::function<void()> _pendingAction;
+    std::int64_t _pendingCoin = 0;
 };

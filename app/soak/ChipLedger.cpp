@@ -51,6 +51,7 @@ void ChipLedger::BeginRound() {
     _inRound = true;
     _taken = _lastStakes;
     _paid = 0;
+    _rewardedInRound = 0;
 }
 
 void ChipLedger::AddWager(std::int64_t chips) {
@@ -61,10 +62,16 @@ void ChipLedger::AddReturn(std::int64_t chips) {
     _paid += chips;
 }
 
+void ChipLedger::AddRewardInRound(std::int64_t chips) {
+    _rewardedInRound += chips;
+    _rewards += chips;
+    ++_rewardCount;
+}
+
 std::optional<std::string> ChipLedger::EndRound(std::int64_t balance, std::int64_t stakes) {
     _inRound = false;
     ++_rounds;
-    const std::int64_t expected = _owned - _taken + _paid;
+    const std::int64_t expected = _owned - _taken + _paid + _rewardedInRound;
     const std::int64_t owned = balance + stakes;
     _owned = owned;
     _lastStakes = stakes;
@@ -77,7 +84,8 @@ std::optional<std::string> ChipLedger::EndRound(std::int64_t balance, std::int64
 
 std::optional<std::string> ChipLedger::AbandonRound(std::int64_t balance, std::int64_t stakes) {
     _inRound = false;
-    const std::int64_t before = _owned;
+    // A reward credited meanwhile is the player's whatever became of the round.
+    const std::int64_t before = _owned + _rewardedInRound;
     const std::int64_t owned = balance + stakes;
     _owned = owned;
     _lastStakes = stakes;
@@ -87,7 +95,8 @@ std::optional<std::string> ChipLedger::AbandonRound(std::int64_t balance, std::i
         return "leaving a round paid " + Chips(owned - before - _paid) +
                " more than the player owned before it and won in it";
     if (owned < before - _taken + _paid)
-        return "leaving a round lost " + Chips(before - _taken + _paid - owned) + " beyond the round's wagers";
+        return "leaving a round lost " + Chips(before - _taken + _paid - owned) +
+               " beyond the round's wagers";
     return std::nullopt;
 }
 

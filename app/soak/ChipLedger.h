@@ -13,8 +13,10 @@ namespace Soak {
 // debited). Between rounds that sum may only grow by a known reward (a rewarded video, the
 // out-of-chips offer, a daily reward); placing, taking back or moving chips leaves it as it is.
 // A round may change it only by what it took (the stakes at the deal and every double, split or
-// insurance wager) and what it paid back. A round abandoned before its end (the table left)
-// may refund its wagers or keep them, but never pay out more than it took.
+// insurance wager) and what it paid back, plus a reward credited while it ran (a daily reward
+// that falls due when the game comes back to the table mid-round). A round abandoned before
+// its end (the table left) may refund its wagers or keep them, but never pay out more than it
+// took.
 //
 // Amounts are chips. Every check returns a description of the fault, or none.
 class ChipLedger {
@@ -34,6 +36,8 @@ public:
     bool InRound() const { return _inRound; }
     void AddWager(std::int64_t chips);
     void AddReturn(std::int64_t chips);
+    // A reward the game credited while the round runs; between rounds `Observe` finds rewards.
+    void AddRewardInRound(std::int64_t chips);
     // The round is decided: what the player owns now (balance plus the stakes already placed
     // for the next round) must be what it owned before, less what the round took, plus what
     // it paid.
@@ -55,6 +59,7 @@ private:
     std::int64_t _lastStakes = 0;  // stakes at the last observation
     std::int64_t _taken = 0;       // by the running round
     std::int64_t _paid = 0;        // by the running round
+    std::int64_t _rewardedInRound = 0;
     std::int64_t _rewards = 0;
     int _rewardCount = 0;
     int _rounds = 0;

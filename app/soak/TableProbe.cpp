@@ -1,10 +1,16 @@
 #include "app/soak/TableProbe.h"
 
+#include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "profile/GameDataManager.h"
+#include "table/DailyRewardDialog.h"
 #include "table/MainGameUI.h"
 
 namespace Soak {
+
+namespace {
+constexpr const char* _DAILY_REWARD_DIALOG = "Canvas/Dialogs/DailyRewardDialog";
+}
 
 TableProbe::TableProbe(ChipLedger& ledger) : _ledger(ledger) {}
 
@@ -23,6 +29,8 @@ std::int64_t TableProbe::Stakes() const {
 void TableProbe::Attach(MainGameUI* table) {
     _table = table;
     _controller = &table->Controller();
+    Engine::Node* dialog = Engine::SceneManager::FindNode(_DAILY_REWARD_DIALOG);
+    _dailyReward = dialog ? dialog->GetComponent<DailyRewardDialog>() : nullptr;
     _token = _controller->OnPerformCommand.Subscribe(
         [this](const GameCommandList& list) { OnPerformCommand(list); });
 }
@@ -32,14 +40,27 @@ void TableProbe::Detach() {
     if (_table && _controller) _controller->OnPerformCommand.Unsubscribe(_token);
     _table = nullptr;
     _controller = nullptr;
+    _dailyReward = nullptr;
     _decided = false;
+}
+
+// The dialog credits its reward once it has faded in, or when it goes away first (with its
+// table): either way the chips it was holding are now on the balance.
+void TableProbe::NoteDailyReward() {
+    const std::int64_t pending = _dailyReward ? _dailyReward->PendingCoin() : 0;
+    if (_dailyRewardPending > 0 && pending == 0 && _ledger.InRound())
+        _ledger.AddRewardInRound(_dailyRewardPending);
+    _dailyRewardPending = pending;
 }
 
 std::optional<std::string> TableProbe::AfterFrame() {
     if (_fault) return std::exchange(_fault, std::nullopt);
     GameDataManager& store = GameDataManager::Instance();
     auto* table = Engine::SceneManager::FindObjectOfType<MainGameUI>();
-    if (table != _table.Get()) {
+    NoteDailyReward();
+    // A table destroyed within one frame leaves its reference empty but its controller noted.
+    const bool tableGone = !_table && _controller;
+    if (table != _table.Get() || tableGone) {
         const bool wasInRound = _ledger.InRound();
         Detach();
         if (table) Attach(table);
@@ -61,7 +82,8 @@ void TableProbe::OnPerformCommand(const GameCommandList& list) {
     GameDataManager& store = GameDataManager::Instance();
     // Every list but a deal answers a move in a running round: one between rounds means the
     // table let the player act on a hand that was already settled.
-    if (!_ledger.InRound() && !list.empty() && list.KindAt(0) != GameCommandModel::Command::Shuffle && !_fault) {
+    if (!_ledger.InRound() && !list.empty() && list.KindAt(0) != GameCommandModel::Command::Shuffle &&
+        !_fault) {
         std::string kinds;
         for (std::size_t i = 0; i < list.size(); ++i)
             kinds += (kinds.empty() ? "" : " ") + std::to_string(static_cast<int>(list.KindAt(i)));
@@ -89,6 +111,7 @@ void TableProbe::OnPerformCommand(const GameCommandList& list) {
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (!list.As<EndGameCommand>(i)) continue;
+        NoteDailyReward();
         _decidedBalance = store.Coin();
         _decided = true;
         if (auto fault = _ledger.EndRound(store.Coin(), Stakes()); fault && !_fault) _fault = fault;

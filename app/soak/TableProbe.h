@@ -8,6 +8,7 @@
 #include "engine/scene/Object.h"
 #include "rules/controller/GameController.h"
 
+class DailyRewardDialog;
 class MainGameUI;
 
 namespace Soak {
@@ -44,9 +45,13 @@ private:
     void Detach();
     void OnPerformCommand(const GameCommandList& list);
     std::int64_t Stakes() const;
+    // Gives the ledger a daily reward the table's dialog has credited since the last look.
+    void NoteDailyReward();
 
     ChipLedger& _ledger;
     Engine::Ref<MainGameUI> _table;
+    Engine::Ref<DailyRewardDialog> _dailyReward;
+    std::int64_t _dailyRewardPending = 0;  // chips the dialog was still to credit at the last look
     GameController* _controller = nullptr;
     GameController::PerformCommand::Token _token = 0;
     bool _insuranceCounted = false;
