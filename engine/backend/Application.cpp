@@ -1,5 +1,10 @@
 #include "engine/backend/Application.h"
 
+#include <cstdlib>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
@@ -8,8 +13,21 @@
 
 namespace Engine {
 
+namespace {
+// Pixels come and go in blocks of hundreds of kilobytes as scenes change. The C library
+// otherwise raises its threshold for giving such blocks their own pages to the size of each one
+// freed, after which they come from the heap, and a heap that has held every scene's pictures
+// stays that large: the process grows by the sum of what its scenes freed.
+void KeepLargeBlocksApart() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+}  // namespace
+
 Application::Application(SDL_Renderer* sdl)
     : _renderer(std::make_unique<Renderer>(sdl)), _events(&SceneRoots) {
+    KeepLargeBlocksApart();
     SceneLoader::SetPathResolver(
         [](std::string_view relativePath) { return Resources::AssetsDir() / relativePath; });
 }
