@@ -9,6 +9,7 @@
 #include "app/SessionOptions.h"
 #include "engine/backend/SdlApplication.h"
 #include "engine/input/PointerHandlers.h"
+#include "engine/resources/RasterCache.h"
 #include "engine/scene/SceneLoadError.h"
 #include "engine/scene/SceneManager.h"
 
@@ -85,6 +86,9 @@ int RunSmoke(Engine::SdlApplication& app, double seconds) {
 }
 
 int RunPlay(const PlayOptions& options) {
+    // The player's window keeps its drawn pictures for the next start.
+    if (options.session.cacheDir.empty())
+        Engine::RasterCache::SetFolder(Engine::RasterCache::DefaultFolder());
     ApplySessionOptions(options.session);
     auto app = Engine::SdlApplication::Create({});
     if (!app) {

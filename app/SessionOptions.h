@@ -15,6 +15,7 @@ namespace App {
 struct SessionOptions {
     CommonOptions common;
     std::string assetsDir;  // empty: the default search (see Engine::Resources)
+    std::string cacheDir;   // empty: no picture cache, or the user's one where the command says
 };
 
 void AddSessionOptions(CLI::App& command, SessionOptions& options);

@@ -21,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Sprite.h"
+#include "engine/resources/RasterCache.h"
 #include "engine/resources/SvgDeclaredSize.h"
 #include "engine/resources/WorkerPool.h"
 
@@ -84,12 +85,18 @@ float SvgScale() {
     return std::clamp(Canvas::ScaleFactor(), 1.0f, _MAX_SVG_SCALE);
 }
 
-SDL_Surface* LoadSvg(const std::filesystem::path& file, float scale, Vector2& nativeSize) {
-    std::ifstream in(file, std::ios::binary);
-    const std::string document((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+// One pixel format for every sprite keeps the renderers' texture uploads simple. Frees `pixels`.
+SDL_Surface* ToSpriteFormat(SDL_Surface* pixels) {
+    if (!pixels) return nullptr;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(pixels);
+    return argb;
+}
+
+SDL_Surface* DrawSvg(const std::string& document, const std::optional<Vector2>& declared, float scale,
+                     Vector2& nativeSize) {
     // Rasterising large art costs tens of milliseconds: the declared size spares a first pass
     // made only to learn the natural size.
-    std::optional<Vector2> declared = SvgDeclaredSize(document);
     if (declared && scale > 1.0f) {
         nativeSize = *declared;
     } else {
@@ -103,6 +110,27 @@ SDL_Surface* LoadSvg(const std::filesystem::path& file, float scale, Vector2& na
                         static_cast<int>(std::lround(nativeSize.y * scale)));
 }
 
+// Through the raster cache when the document declares its size, which then gives the pixel size
+// before anything is drawn; art that does not is drawn every time.
+SDL_Surface* LoadSvg(const std::filesystem::path& file, float scale, Vector2& nativeSize) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string document((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::optional<Vector2> declared = SvgDeclaredSize(document);
+    int width = 0;
+    int height = 0;
+    if (declared) {
+        width = static_cast<int>(std::lround(declared->x * std::max(scale, 1.0f)));
+        height = static_cast<int>(std::lround(declared->y * std::max(scale, 1.0f)));
+        if (SDL_Surface* cached = RasterCache::Load(document, width, height)) {
+            nativeSize = *declared;
+            return cached;
+        }
+    }
+    SDL_Surface* pixels = ToSpriteFormat(DrawSvg(document, declared, scale, nativeSize));
+    if (pixels && declared && pixels->w == width && pixels->h == height) RasterCache::Store(document, *pixels);
+    return pixels;
+}
+
 // `svgScale` is read by the caller: the screen's size belongs to the main thread. None when the
 // file cannot be decoded; SDL's error text of the calling thread says why.
 std::shared_ptr<Sprite> DecodeSprite(std::string_view path, const std::filesystem::path& file,
@@ -112,15 +140,11 @@ std::shared_ptr<Sprite> DecodeSprite(std::string_view path, const std::filesyste
     if (file.extension() == ".svg") {
         pixels = LoadSvg(file, svgScale, nativeSize);
     } else {
-        pixels = IMG_Load(file.c_str());
+        pixels = ToSpriteFormat(IMG_Load(file.c_str()));
         if (pixels) nativeSize = {static_cast<float>(pixels->w), static_cast<float>(pixels->h)};
     }
     if (!pixels) return nullptr;
-    // One pixel format for every sprite keeps the renderers' texture uploads simple.
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(pixels);
-    if (!rgba) return nullptr;
-    return std::make_shared<Sprite>(std::string(path), rgba, nativeSize);
+    return std::make_shared<Sprite>(std::string(path), pixels, nativeSize);
 }
 
 }  // namespace
