@@ -4,9 +4,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/storage/SaveFile.h"
 #include "profile/ChipSetting.h"
 #include "profile/DefaultSetting.h"
+#include "profile/StakeAside.h"
 #include "profile/TableSetting.h"
 #include "services/Sound.h"
 #include "services/TarnMessenger.h"
@@ -26,10 +28,10 @@ std::optional<Record> LoadRecord(Engine::DataFolder& folder, std::string_view na
 
 }  // namespace
 
-GameDataManager::GameDataManager() : _playsMusic(true) {}
+GameDataManager::GameDataManager() : _processWide(true) {}
 
 GameDataManager::GameDataManager(std::shared_ptr<Engine::DataFolder> folder)
-    : _folder(std::move(folder)), _playsMusic(false) {}
+    : _folder(std::move(folder)), _processWide(false) {}
 
 GameDataManager::~GameDataManager() = default;
 
@@ -63,7 +65,9 @@ void GameDataManager::Load() {
         SaveStatisticData();
     }
     QuickPlay();
-    if (_playsMusic) TarnFramework::Sound::TarnSound2DPlayer::Play(Constant::Sound::BGM);
+    if (!_processWide) return;
+    StakeAside::Restore(Engine::KeyValueStore::Current(), *this);
+    TarnFramework::Sound::TarnSound2DPlayer::Play(Constant::Sound::BGM);
 }
 
 void GameDataManager::AddCoin(std::int64_t coin) {

@@ -40,8 +40,9 @@ public:
 
     static GameDataManager& Instance() { return Default(); }
 
-    // Saves in the calling thread's current data folder, chosen at `Load`, and starts the
-    // background music at its first `Load`: the process-wide store.
+    // Saves in the calling thread's current data folder, chosen at `Load`; at its first `Load`
+    // it starts the background music and gives back a stake kept aside (StakeAside): the
+    // process-wide store.
     GameDataManager();
     // Saves in `folder` and plays no music: a store for a simulator thread or a test.
     explicit GameDataManager(std::shared_ptr<Engine::DataFolder> folder);
@@ -114,7 +115,7 @@ private:
     const DefaultSetting* _defaultSetting = nullptr;
 
     std::shared_ptr<Engine::DataFolder> _folder;
-    bool _playsMusic;
+    bool _processWide;
     std::vector<ChipSettingData> _tableChips;
     std::vector<std::uint8_t> _buffer;  // reused by every save and load
 };

@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneReferences.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -20,6 +21,7 @@
 #include "monetisation/AdsManager.h"
 #include "profile/CheckDailyReward.h"
 #include "profile/GameDataManager.h"
+#include "profile/StakeAside.h"
 #include "services/TarnMessenger.h"
 #include "services/TarnSound2DPlayer.h"
 #include "table/BaseDialog.h"
@@ -116,20 +118,26 @@ void GameUIController::OnDestroy() {
     level.RemoveCallback(_winCallback);
     level.RemoveCallback(_loseCallback);
     StopAllRoutines();
+    StakeAside::Forget(Engine::KeyValueStore::Current());
     ReturnUnsettledStake();
     GameDataManager& data = GameDataManager::Instance();
     data.SavePlayerData();
     data.SaveStatisticData();
 }
 
+// The save at a focus loss is the store as it is, the stake on the table already debited; the
+// stake is noted aside in case the game is ended in the background.
 void GameUIController::OnApplicationFocus(bool hasFocus) {
+    Engine::KeyValueStore& settings = Engine::KeyValueStore::Current();
     if (hasFocus) {
+        StakeAside::Forget(settings);
         ProcessDailyReward();
         return;
     }
     GameDataManager& data = GameDataManager::Instance();
     data.SavePlayerData();
     data.SaveStatisticData();
+    StakeAside::Keep(settings, UnsettledStake::Of(_mainGameUI->Controller()));
 }
 
 void GameUIController::OnHelpClick() {

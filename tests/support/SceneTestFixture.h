@@ -84,6 +84,18 @@ public:  // derived fixtures' tables of cases drive the run through these
         EndRun();
         StartRun();
     }
+    // Ends the run as the system killing the process would, then starts another: the files
+    // stay as they are now, nothing the closing would have saved reaches them.
+    void KillAndRestart() {
+        const auto data = root / "data";
+        const auto kept = root / "data-at-kill";
+        std::filesystem::remove_all(kept);
+        std::filesystem::copy(data, kept, std::filesystem::copy_options::recursive);
+        EndRun();
+        std::filesystem::remove_all(data);
+        std::filesystem::rename(kept, data);
+        StartRun();
+    }
     // Restart without any save files, as on a first start.
     void StartAfresh() {
         EndRun();

@@ -127,12 +127,17 @@ TEST_F(TableHudSceneTest, LeavingGivesBackWhatIsStakedAndNotYetSettled) {
          },
          1050},
     };
-    // However the table ends, the chips on it come back: the player leaves, or the
-    // application closes.
-    for (const bool leave : {true, false})
+    // However the table ends, the chips on it come back: the player leaves, the application
+    // closes, or the system ends it in the background (the next start gives them back). Coming
+    // back from the background first changes nothing; a crash after coming back loses the
+    // stake, as any crash does, but never pays it out later.
+    enum class Ending { Leave, Close, KilledInBackground, BackThenClose, BackThenKilled };
+    for (const Ending ending : {Ending::Leave, Ending::Close, Ending::KilledInBackground, Ending::BackThenClose,
+                                Ending::BackThenKilled})
         for (const Case& c : cases) {
+            const bool leave = ending == Ending::Leave;
             SCOPED_TRACE(c.name);
-            SCOPED_TRACE(leave ? "leave" : "close");
+            SCOPED_TRACE(static_cast<int>(ending));
             StartAfresh();
             OpenTable();
             Advance(0.6);
@@ -146,11 +151,27 @@ TEST_F(TableHudSceneTest, LeavingGivesBackWhatIsStakedAndNotYetSettled) {
                 c.play(*this);
             }
             const std::int64_t before = Coin();
+            if (ending != Ending::Leave && ending != Ending::Close)
+                Engine::SceneManager::SendApplicationFocus(false);
+            const bool back = ending == Ending::BackThenClose || ending == Ending::BackThenKilled;
+            if (back) Engine::SceneManager::SendApplicationFocus(true);
             if (leave)
                 Leave();
+            else if (ending == Ending::KilledInBackground || ending == Ending::BackThenKilled)
+                KillAndRestart();
             else
                 EndRun();
-            EXPECT_EQ(SavedPlayer().Coin, c.saved);
+            const std::int64_t saved = ending == Ending::BackThenKilled ? before : c.saved;
+            if (ending != Ending::Leave) {
+                // The next start, and the one after it: the stake comes back once.
+                for (int start = 0; start < 2; ++start) {
+                    Restart();
+                    GameDataManager::Instance().Load();
+                    EXPECT_EQ(Coin(), saved) << "start " << start;
+                }
+                EndRun();
+            }
+            EXPECT_EQ(SavedPlayer().Coin, saved);
             if (leave) {
                 EXPECT_TRUE(Logged(Engine::LogLevel::Info, "Coin Bet: " + std::to_string(c.saved - before) +
                                                                " -- Player Coin: " + std::to_string(before)));
