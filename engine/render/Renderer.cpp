@@ -18,8 +18,9 @@
 namespace Engine {
 
 namespace {
-// Set text no frame has drawn for this long is dropped from the cache.
-constexpr std::uint64_t _TEXT_CACHE_FRAMES = 120;
+// Set text no frame has drawn for this long is dropped from the cache. Textures of sprites that
+// nothing holds any more are looked for as often, and whenever sprites are let go.
+constexpr std::uint64_t _CACHE_FRAMES = 120;
 // Sprites are kept at up to this many halvings for small draws.
 constexpr int _MAX_LEVEL = 4;
 
@@ -73,6 +74,7 @@ Renderer::~Renderer() {
 
 void Renderer::DrawFrame(const std::vector<Node*>& roots) {
     ++_frame;
+    if (Sprite::Releases() != _spriteReleasesSeen || _frame % _CACHE_FRAMES == 0) DropUnusedSpriteTextures();
     SDL_RenderSetClipRect(_sdl, nullptr);
     SDL_SetRenderDrawColor(_sdl, 0, 0, 0, 255);
     SDL_RenderClear(_sdl);
@@ -85,7 +87,7 @@ void Renderer::DrawFrame(const std::vector<Node*>& roots) {
     for (Node* root : roots)
         if (root) DrawNode(*root, 1.0f);
     SDL_RenderSetClipRect(_sdl, nullptr);
-    if (_frame % _TEXT_CACHE_FRAMES == 0) EvictUnusedText();
+    if (_frame % _CACHE_FRAMES == 0) EvictUnusedText();
 }
 
 void Renderer::DrawNode(const Node& node, float alpha) {
@@ -138,7 +140,7 @@ const Renderer::SpriteTexture& Renderer::TextureOf(const Sprite& sprite, float d
         if (!reduced) break;
     }
     SDL_Surface* source = reduced ? reduced : pixels;
-    SpriteTexture made{SDL_CreateTextureFromSurface(_sdl, source), IsOpaque(source)};
+    SpriteTexture made{SDL_CreateTextureFromSurface(_sdl, source), IsOpaque(source), sprite.weak_from_this()};
     if (reduced) SDL_FreeSurface(reduced);
     if (made.texture) SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeLinear);
     return _spriteTextures[key] = made;
@@ -289,15 +291,41 @@ const Renderer::CachedText* Renderer::TextTexture(std::string_view text, const T
     return &entry;
 }
 
+// A sprite that is gone never comes back, its id being unique; one held by nothing but the
+// resource cache is shown by nothing until something asks the cache for it again. (A sprite
+// the cache has forgotten while an image still shows it has one holder too: its texture is
+// made again on its next draw.)
+void Renderer::DropUnusedSpriteTextures() {
+    _spriteReleasesSeen = Sprite::Releases();
+    std::erase_if(_spriteTextures, [](const auto& entry) {
+        const SpriteTexture& made = entry.second;
+        const bool drop = made.sprite.use_count() <= 1;
+        if (drop && made.texture) SDL_DestroyTexture(made.texture);
+        return drop;
+    });
+}
+
 void Renderer::EvictUnusedText() {
     for (auto it = _textTextures.begin(); it != _textTextures.end();) {
-        if (_frame - it->second.lastFrame > _TEXT_CACHE_FRAMES) {
+        if (_frame - it->second.lastFrame > _CACHE_FRAMES) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = _textTextures.erase(it);
         } else {
             ++it;
         }
     }
+}
+
+Renderer::TextureUse Renderer::SpriteTextures() const {
+    TextureUse use;
+    for (const auto& [key, made] : _spriteTextures) {
+        int width = 0;
+        int height = 0;
+        if (!made.texture || SDL_QueryTexture(made.texture, nullptr, nullptr, &width, &height) != 0) continue;
+        ++use.textures;
+        use.pixelBytes += static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    }
+    return use;
 }
 
 bool Renderer::PushClip(const Node& node) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -24,8 +26,9 @@ class Sprite;
 //
 // Order: a node, then its children in sibling order, so later siblings lie on top. Only
 // active nodes are drawn; a CanvasGroup's alpha multiplies into everything below it; a
-// RectMask clips its subtree to its rectangle. Textures of sprites (at a few sizes) and of set
-// text are cached here, per renderer.
+// RectMask clips its subtree to its rectangle. Textures of sprites (at a few sizes, while
+// something besides the resource cache holds the sprite) and of set text are cached here, per
+// renderer.
 class Renderer {
 public:
     // `sdl` stays owned by the caller and must outlive this object.
@@ -44,6 +47,13 @@ public:
 
     SDL_Renderer* Sdl() const { return _sdl; }
 
+    struct TextureUse {
+        std::size_t textures = 0;
+        std::size_t pixelBytes = 0;  // four bytes a pixel, as the renderers keep them
+    };
+    // The textures made for sprites, at every size.
+    TextureUse SpriteTextures() const;
+
 private:
     struct CachedText {
         SDL_Texture* texture = nullptr;
@@ -56,6 +66,7 @@ private:
         SDL_Texture* texture = nullptr;
         // Every pixel fully covered: drawn without blending when its tint is opaque too.
         bool opaque = false;
+        std::weak_ptr<const Sprite> sprite;
     };
 
     void DrawNode(const Node& node, float alpha);
@@ -65,6 +76,9 @@ private:
     const CachedText* TextTexture(std::string_view text, const TextStyle& style, int pixelSize,
                                   int wrapPixels);
     void EvictUnusedText();
+    // When sprites have been let go, and now and then: the textures of sprites that are gone
+    // or held by nothing but the resource cache.
+    void DropUnusedSpriteTextures();
     // False when the node's rectangle shows nothing; nothing is pushed then.
     bool PushClip(const Node& node);
     void PopClip();
@@ -73,6 +87,7 @@ private:
     float _alpha = 1;  // opacity of the groups around the node being drawn
     std::uint64_t _frame = 0;
     std::unordered_map<std::uint64_t, SpriteTexture> _spriteTextures;
+    std::uint64_t _spriteReleasesSeen = 0;  // Sprite::Releases() at the last look
     std::unordered_map<std::string, CachedText> _textTextures;
     std::vector<SDL_Rect> _clips;
 };

@@ -8,6 +8,7 @@ namespace Engine {
 
 namespace {
 std::atomic<std::uint64_t> _nextId{1};
+std::atomic<std::uint64_t> _releases{0};
 }
 
 Sprite::Sprite(std::string path, SDL_Surface* pixels, Vector2 nativeSize)
@@ -15,6 +16,15 @@ Sprite::Sprite(std::string path, SDL_Surface* pixels, Vector2 nativeSize)
 
 Sprite::~Sprite() {
     SDL_FreeSurface(_pixels);
+    NoteRelease();
+}
+
+std::uint64_t Sprite::Releases() {
+    return _releases;
+}
+
+void Sprite::NoteRelease() {
+    ++_releases;
 }
 
 }  // namespace Engine

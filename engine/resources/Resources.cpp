@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <iterator>
 #include <map>
@@ -16,6 +18,7 @@
 #include <set>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
@@ -45,7 +48,17 @@ struct State {
     std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips;
     std::set<std::string, std::less<>> reportedMissing;
     // Sprites asked for ahead of their first use, being decoded by the workers.
-    std::map<std::string, std::shared_future<std::shared_ptr<Sprite>>, std::less<>> pending;
+    struct Ahead {
+        std::shared_future<std::shared_ptr<Sprite>> sprite;
+        std::uint64_t askedAtRelease;  // `releases` when last asked for
+    };
+    std::map<std::string, Ahead, std::less<>> pending;
+    std::uint64_t releases = 0;  // calls of ReleaseUnusedSprites so far
+    // When each cached sprite was last asked for, on a counter of asks: the sprites nobody holds
+    // are kept from the most recently asked for, within the budget.
+    std::map<std::string, std::uint64_t, std::less<>> lastAsked;
+    std::uint64_t asks = 0;
+    std::size_t unusedBudget = Resources::DefaultUnusedSpriteBytes;
     // Declared last: destroyed first, so no worker outlives the maps above.
     WorkerPool workers{WorkerCount()};
 };
@@ -53,6 +66,10 @@ struct State {
 State& Shared() {
     static State state;
     return state;
+}
+
+std::size_t PixelBytes(const Sprite& sprite) {
+    return static_cast<std::size_t>(sprite.Pixels()->pitch) * static_cast<std::size_t>(sprite.Pixels()->h);
 }
 
 std::filesystem::path DefaultAssetsDir() {
@@ -64,6 +81,14 @@ std::filesystem::path DefaultAssetsDir() {
         if (std::filesystem::is_directory(installed, error)) return installed.lexically_normal();
     }
     return BJ_DEFAULT_ASSETS_DIR;
+}
+
+// Call with the mutex held.
+void NoteAsked(State& state, std::string_view path) {
+    if (auto it = state.lastAsked.find(path); it != state.lastAsked.end())
+        it->second = ++state.asks;
+    else
+        state.lastAsked.emplace(std::string(path), ++state.asks);
 }
 
 // Call with the mutex held.
@@ -183,8 +208,11 @@ std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
     std::optional<std::shared_future<std::shared_ptr<Sprite>>> ahead;
     {
         std::lock_guard lock(state.mutex);
-        if (auto it = state.sprites.find(path); it != state.sprites.end()) return it->second;
-        if (auto it = state.pending.find(path); it != state.pending.end()) ahead = it->second;
+        if (auto it = state.sprites.find(path); it != state.sprites.end()) {
+            NoteAsked(state, path);
+            return it->second;
+        }
+        if (auto it = state.pending.find(path); it != state.pending.end()) ahead = it->second.sprite;
     }
     std::shared_ptr<Sprite> sprite = ahead ? ahead->get() : nullptr;
     // A failed decode ahead is tried again here: the reason is SDL's error text of the
@@ -200,14 +228,28 @@ std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
     state.pending.erase(std::string(path));
     if (!sprite && !file) ReportMissing(state, "sprite", path);
     // Missing paths are cached as none too, so a later look-up costs no file system search.
+    NoteAsked(state, path);
     return state.sprites.emplace(std::string(path), sprite).first->second;
+}
+
+std::shared_ptr<Sprite> Resources::CachedSprite(std::string_view path) {
+    State& state = Shared();
+    std::lock_guard lock(state.mutex);
+    auto it = state.sprites.find(path);
+    if (it == state.sprites.end()) return nullptr;
+    NoteAsked(state, path);
+    return it->second;
 }
 
 void Resources::PrefetchSprite(std::string_view path) {
     State& state = Shared();
     {
         std::lock_guard lock(state.mutex);
-        if (state.sprites.contains(path) || state.pending.contains(path)) return;
+        if (auto it = state.pending.find(path); it != state.pending.end()) {
+            it->second.askedAtRelease = state.releases;
+            return;
+        }
+        if (state.sprites.contains(path)) return;
     }
     // Pictures are cheap to decode; only vector art is worth a worker. A missing path is left
     // to `LoadSprite`, which reports it.
@@ -219,7 +261,7 @@ void Resources::PrefetchSprite(std::string_view path) {
         });
     std::lock_guard lock(state.mutex);
     if (state.sprites.contains(path) || state.pending.contains(path)) return;
-    state.pending.emplace(std::string(path), job->get_future().share());
+    state.pending.emplace(std::string(path), State::Ahead{job->get_future().share(), state.releases});
     state.workers.Submit([job] { (*job)(); });
 }
 
@@ -253,10 +295,64 @@ std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
     return parsed;
 }
 
+std::size_t Resources::ReleaseUnusedSprites() {
+    State& state = Shared();
+    std::lock_guard lock(state.mutex);
+    // A count of one means the map alone holds the sprite; copies of it are made only under the
+    // mutex, so it cannot gain a holder while this runs.
+    // Asked for ahead before the last release and not used since: for a scene that is gone.
+    std::erase_if(state.pending,
+                  [&state](const auto& entry) { return entry.second.askedAtRelease < state.releases; });
+    ++state.releases;
+    std::vector<std::pair<std::uint64_t, std::string_view>> unused;  // last asked, path
+    for (const auto& [path, sprite] : state.sprites)
+        if (sprite && sprite.use_count() == 1) unused.emplace_back(state.lastAsked[path], path);
+    std::sort(unused.begin(), unused.end(), std::greater<>());
+    std::size_t kept = 0;
+    std::size_t released = 0;
+    for (const auto& [asked, path] : unused) {
+        auto it = state.sprites.find(path);
+        const std::size_t bytes = PixelBytes(*it->second);
+        if (kept + bytes <= state.unusedBudget) {
+            kept += bytes;
+            continue;
+        }
+        state.lastAsked.erase(it->first);
+        state.sprites.erase(it);  // last: `path` views its key
+        ++released;
+    }
+    // The sprites nobody holds now were held by what has just gone: their textures can go too.
+    Sprite::NoteRelease();
+    return released;
+}
+
+void Resources::SetUnusedSpriteBudget(std::size_t pixelBytes) {
+    State& state = Shared();
+    std::lock_guard lock(state.mutex);
+    state.unusedBudget = pixelBytes;
+}
+
+Resources::SpriteCacheUse Resources::SpriteCache() {
+    State& state = Shared();
+    std::lock_guard lock(state.mutex);
+    SpriteCacheUse use;
+    for (const auto& [path, sprite] : state.sprites) {
+        if (!sprite) continue;
+        ++use.sprites;
+        use.pixelBytes += PixelBytes(*sprite);
+    }
+    use.ahead = state.pending.size();
+    for (const auto& [path, ahead] : state.pending)
+        if (ahead.sprite.wait_for(std::chrono::seconds(0)) == std::future_status::ready && ahead.sprite.get())
+            use.aheadPixelBytes += PixelBytes(*ahead.sprite.get());
+    return use;
+}
+
 void Resources::ClearCache() {
     State& state = Shared();
     std::lock_guard lock(state.mutex);
     state.sprites.clear();
+    state.lastAsked.clear();
     // Decodes still running finish into futures nobody reads.
     state.pending.clear();
     state.clips.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
@@ -25,7 +26,8 @@ class AudioClip;
 // Audio clips are tried as .wav, then .ogg; setting assets and scene layouts are .json.
 //
 // A path with nothing behind it gives none (nullptr / nullopt) and one warning line per path.
-// Loaded sprites and clips are cached by path for the rest of the run. Thread-safe.
+// Loaded sprites and clips are cached by path; a sprite stays while anything holds it or
+// until `ReleaseUnusedSprites`, clips for the rest of the run. Thread-safe.
 class Resources {
 public:
     static std::filesystem::path AssetsDir();
@@ -37,6 +39,8 @@ public:
                                                      std::initializer_list<std::string_view> extensions);
 
     static std::shared_ptr<Sprite> LoadSprite(std::string_view path);
+    // The sprite of `path` if it is decoded and cached already; none otherwise. Decodes nothing.
+    static std::shared_ptr<Sprite> CachedSprite(std::string_view path);
     // Starts decoding a sprite on a worker thread, so that the `LoadSprite` of its first draw
     // finds it decoded, or waits only for the rest. Vector art only (the slow kind). Decoded at
     // the screen's size of this moment, as `LoadSprite` would be now.
@@ -44,6 +48,29 @@ public:
     static std::shared_ptr<AudioClip> LoadAudioClip(std::string_view path);
     // A parsed JSON asset; none when the file is missing or is not valid JSON (logged).
     static std::optional<nlohmann::json> LoadJson(std::string_view path);
+
+    // Forgets the cached sprites that nothing outside the cache holds, so the pictures of a
+    // scene that is gone do not stay decoded for the rest of the run; paths known to be missing
+    // stay known. Those asked for last are kept within the budget of pixels for unused sprites:
+    // going back to the scene just left decodes nothing again. A sprite asked for ahead and not
+    // used yet lives through one release: a scene asks ahead while it loads, so its sprites
+    // outlive the release that ends the scene before it and go with the one that ends it.
+    // Returns how many decoded sprites went.
+    static std::size_t ReleaseUnusedSprites();
+
+    // Every scene's pictures together come to about 40 MB at one pixel per unit, four times that
+    // at two: the default keeps them all on small screens and the most recent on large ones.
+    // What is kept costs its pixels only, the renderers dropping their textures of it.
+    static constexpr std::size_t DefaultUnusedSpriteBytes = std::size_t{64} << 20;
+    static void SetUnusedSpriteBudget(std::size_t pixelBytes);
+
+    struct SpriteCacheUse {
+        std::size_t sprites = 0;          // decoded sprites in the cache
+        std::size_t pixelBytes = 0;       // their pixels
+        std::size_t ahead = 0;            // asked for ahead and not used yet, decoded or not
+        std::size_t aheadPixelBytes = 0;  // pixels of those decoded already
+    };
+    static SpriteCacheUse SpriteCache();
 
     // Forgets the cached sprites and clips (and which missing paths were already reported).
     static void ClearCache();

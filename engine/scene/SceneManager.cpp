@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneLoader.h"
@@ -376,6 +377,8 @@ void SceneManager::LoadNow(std::unique_ptr<Scene> scene, LoadSceneMode mode) {
                                            [id = id](auto& entry) { return entry.first == id; });
         if (stillSubscribed) listener(loaded, mode);
     }
+    // The old scenes are gone, and the new one holds what it has asked for so far.
+    if (mode == LoadSceneMode::Single) Resources::ReleaseUnusedSprites();
 }
 
 bool SceneManager::UnloadScene(std::string_view name) {
@@ -401,6 +404,8 @@ void SceneManager::UnloadNow(std::string_view name) {
     s.scenes.erase(it);
     if (s.active == scene.get()) s.active = s.scenes.empty() ? nullptr : s.scenes.front().get();
     TearDownScene(*scene);
+    scene.reset();
+    Resources::ReleaseUnusedSprites();
 }
 
 void SceneManager::DontDestroyOnLoad(Node* node) {

@@ -27,7 +27,14 @@ void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
 
 void Image::SetSprite(std::string_view path) {
     _spritePath = std::string(path);
-    _resolved = false;
+    HoldCachedSprite();
+}
+
+// A sprite already decoded is held at once: the cache lets go of the sprites nobody holds when a
+// scene goes, and one this image will show must not be decoded a second time.
+void Image::HoldCachedSprite() {
+    _sprite = _spritePath.empty() ? nullptr : Resources::CachedSprite(_spritePath);
+    _resolved = _sprite != nullptr;
 }
 
 void Image::SetNativeSize() {
@@ -49,9 +56,9 @@ void Image::BindReferences(SceneReferences& references) {
     insets.resize(4, 0.0f);
     border = {insets[0], insets[1], insets[2], insets[3]};
     if (references.GetMode() == SceneReferences::Mode::Capture) return;
-    _resolved = false;
+    HoldCachedSprite();
     // Shown from the start: decode it while the rest of the scene loads, ready for the first frame.
-    if (!_spritePath.empty() && GetNode() && GetNode()->ActiveInHierarchy())
+    if (!_resolved && !_spritePath.empty() && GetNode() && GetNode()->ActiveInHierarchy())
         Resources::PrefetchSprite(_spritePath);
 }
 

@@ -28,6 +28,8 @@ public:
     void BindReferences(SceneReferences& references) override;
 
 private:
+    void HoldCachedSprite();
+
     // The path is the authored value (and what a clone copies); the sprite is resolved from
     // it on first use.
     std::string _spritePath;
