@@ -1,5 +1,10 @@
 #include "app/soak/ProcessMemory.h"
 
+#include <cstdlib>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <fstream>
 #include <string>
 
@@ -21,6 +26,15 @@ double ProcessMemory::ResidentMb() {
 
 double ProcessMemory::PeakResidentMb() {
     return StatusKb("VmHWM") / 1024.0;
+}
+
+double ProcessMemory::HeapInUseMb() {
+#ifdef __GLIBC__
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
+#else
+    return 0;
+#endif
 }
 
 }  // namespace Soak

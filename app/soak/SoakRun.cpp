@@ -14,6 +14,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/input/Key.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneLoadError.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/FileDataFolder.h"
@@ -55,6 +57,20 @@ std::set<std::int64_t> KnownRewards() {
     for (std::int64_t reward : DailyRewardSetting::LoadAsset()->Rewards) amounts.insert(reward);
     amounts.erase(0);
     return amounts;
+}
+
+std::string Megabytes(std::size_t bytes) {
+    return std::to_string(static_cast<int>(static_cast<double>(bytes) / (1024.0 * 1024.0) + 0.5)) + " MB";
+}
+
+// "sprites 41 (30 MB) + 2 ahead (5 MB), textures 60 (25 MB)": the decoded sprites the cache holds, those
+// decoded ahead of their first use, and the renderer's textures of sprites.
+std::string PictureMemoryText(Engine::HeadlessApp& app) {
+    const auto cache = Engine::Resources::SpriteCache();
+    const auto textures = app.GetRenderer().SpriteTextures();
+    return "sprites " + std::to_string(cache.sprites) + " (" + Megabytes(cache.pixelBytes) + ") + " +
+           std::to_string(cache.ahead) + " ahead (" + Megabytes(cache.aheadPixelBytes) + "), textures " +
+           std::to_string(textures.textures) + " (" + Megabytes(textures.pixelBytes) + ")";
 }
 
 }  // namespace
@@ -141,7 +157,9 @@ void SoakRun::RunSegment(const std::string& scene, long actions) {
         if (_action % progressEvery == 0 && _options.print)
             _options.print("soak: " + std::to_string(_action) + " actions, " + std::to_string(_ledger.Rounds()) +
                            " rounds, balance " + std::to_string(GameDataManager::Instance().Coin()) +
-                           ", resident " + std::to_string(static_cast<int>(ProcessMemory::ResidentMb())) + " MB");
+                           ", resident " + std::to_string(static_cast<int>(ProcessMemory::ResidentMb())) +
+                           " MB, heap " + std::to_string(static_cast<int>(ProcessMemory::HeapInUseMb())) +
+                           " MB, " + PictureMemoryText(*_app));
     }
 }
 
