@@ -28,6 +28,10 @@ void KeepLargeBlocksApart() {
 Application::Application(SDL_Renderer* sdl)
     : _renderer(std::make_unique<Renderer>(sdl)), _events(&SceneRoots) {
     KeepLargeBlocksApart();
+    FindScenesInAssets();
+}
+
+void Application::FindScenesInAssets() {
     SceneLoader::SetPathResolver(
         [](std::string_view relativePath) { return Resources::AssetsDir() / relativePath; });
 }

@@ -36,6 +36,8 @@ public:
 protected:
     // `sdl` stays owned by the subclass and must outlive this base.
     explicit Application(SDL_Renderer* sdl);
+    // Points the scene loader at the resources' assets folder.
+    static void FindScenesInAssets();
     void Step(float deltaSeconds);
     void Draw();
     // Textures die with their SDL renderer: a subclass calls this before destroying it.

@@ -63,6 +63,14 @@ std::unique_ptr<SdlApplication> SdlApplication::Create(const Options& options) {
         SDL_Quit();
         return nullptr;
     }
+    if (options.windowOpened) {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSizeInPixels(window, &width, &height);
+        Screen::SetSize(width, height);
+        FindScenesInAssets();
+        options.windowOpened();
+    }
     SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!sdl) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,10 @@ public:
         std::string title = "Blackjack";
         int width = 540;
         int height = 960;
+        // Called once the window is open and the screen's size is known, before the renderer
+        // starts, which can take long (an OpenGL driver loads its shader compiler). A host
+        // builds its first scene here, so that the scene's pictures decode meanwhile.
+        std::function<void()> windowOpened;
     };
 
     // nullptr when no display is available (the reason is logged).

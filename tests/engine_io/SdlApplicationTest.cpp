@@ -3,15 +3,20 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/backend/SdlApplication.h"
+#include "engine/render/Screen.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
+#include "tests/engine_io/TestSupport.h"
 
 namespace Engine {
 namespace {
@@ -148,6 +153,40 @@ TEST_F(SdlBackend, KeysArriveByTheCharacterTheyTypeWithoutRepeatsOrDesktopShortc
         EXPECT_EQ(_recorder->keys, c.keys);
     }
     EXPECT_EQ(_recorder->backKeys, 1);
+}
+
+// A host builds its first scene while the renderer starts: the screen's size and the scene
+// files are already those the running window uses.
+TEST(SdlBackendStart, TheWindowOpenedHookSeesTheScreenAndTheAssets) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EngineIoTest::TempFolder assets;
+    Resources::SetAssetsDir(assets.Path());
+    SceneLoader::SetPathResolver(
+        [](std::string_view relative) { return std::filesystem::path("/elsewhere") / relative; });
+    Screen::SetSize(1, 1);
+    int calls = 0;
+    int width = 0;
+    int height = 0;
+    std::filesystem::path scenes;
+    SdlApplication::Options options;
+    options.windowOpened = [&] {
+        ++calls;
+        width = Screen::Width();
+        height = Screen::Height();
+        scenes = SceneLoader::Resolve("Scenes/MenuScene.json");
+    };
+    auto app = SdlApplication::Create(options);
+    ASSERT_NE(app, nullptr) << SDL_GetError();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(width, Screen::Width());
+    EXPECT_EQ(height, Screen::Height());
+    EXPECT_GT(width, 1);
+    EXPECT_EQ(scenes, assets.Path() / "Scenes/MenuScene.json");
+    app.reset();
+    SceneManager::Reset();
+    Resources::SetAssetsDir({});
+    ::unsetenv("SDL_VIDEODRIVER");
 }
 
 }  // namespace
