@@ -10,7 +10,9 @@
 #include "engine/backend/SdlApplication.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/resources/RasterCache.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoadError.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
 
 namespace App {
@@ -90,17 +92,28 @@ int RunPlay(const PlayOptions& options) {
     if (options.session.cacheDir.empty())
         Engine::RasterCache::SetFolder(Engine::RasterCache::DefaultFolder());
     ApplySessionOptions(options.session);
-    auto app = Engine::SdlApplication::Create({});
+    // Built while the renderer starts, so that its pictures decode meanwhile; loaded once the
+    // window can show it.
+    std::unique_ptr<Engine::Scene> firstScene;
+    std::string loadError;
+    Engine::SdlApplication::Options window;
+    window.windowOpened = [&] {
+        try {
+            firstScene = Engine::SceneLoader::Load(_FIRST_SCENE);
+        } catch (const Engine::SceneLoadError& error) {
+            loadError = error.what();
+        }
+    };
+    auto app = Engine::SdlApplication::Create(window);
     if (!app) {
         std::fputs(_NO_DISPLAY, stderr);
         return 1;
     }
-    try {
-        Engine::SceneManager::LoadScene(_FIRST_SCENE);
-    } catch (const Engine::SceneLoadError& error) {
-        std::fprintf(stderr, "blackjack: %s\n", error.what());
+    if (!firstScene) {
+        std::fprintf(stderr, "blackjack: %s\n", loadError.c_str());
         return 1;
     }
+    Engine::SceneManager::AddScene(std::move(firstScene), Engine::LoadSceneMode::Single);
     if (options.smokeSeconds >= 0) return RunSmoke(*app, options.smokeSeconds);
     while (app->RunOneFrame()) {
     }
