@@ -7,6 +7,11 @@
 namespace Engine {
 
 WorkerPool::WorkerPool(unsigned threads) {
+    // SDL learns the processor's features on first use, without a lock. When a worker is the
+    // first, the main thread can read them half-learnt while it opens the audio device; SDL then
+    // picks no sample converter for the rest of the run, and the music cannot be decoded (seen
+    // in about one start in eight). Learnt here, before any worker runs.
+    SDL_HasSSE2();
     for (unsigned i = 0; i < threads; ++i) _threads.emplace_back([this] { Run(); });
 }
 
