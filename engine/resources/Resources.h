@@ -58,10 +58,10 @@ public:
     // Returns how many decoded sprites went.
     static std::size_t ReleaseUnusedSprites();
 
-    // Every scene's pictures together come to about 40 MB at one pixel per unit, four times that
-    // at two: the default keeps them all on small screens and the most recent on large ones.
-    // What is kept costs its pixels only, the renderers dropping their textures of it.
-    static constexpr std::size_t DefaultUnusedSpriteBytes = std::size_t{64} << 20;
+    // The scenes' pictures come to about 40 MB together at one pixel per unit, four times that at
+    // two: the default keeps those of the last few scenes seen. What is kept costs its pixels
+    // only, the renderers dropping their textures of it.
+    static constexpr std::size_t DefaultUnusedSpriteBytes = std::size_t{32} << 20;
     static void SetUnusedSpriteBudget(std::size_t pixelBytes);
 
     struct SpriteCacheUse {
