@@ -4,9 +4,9 @@
 // shows.
 //
 // The first visit of each scene is left out: it decodes everything; the samples are the
-// returns, which show what the sprite cache keeps between scenes. The arguments are the screen's
-// width and height in pixels and the cache's budget for sprites no scene holds, in MB; the counter "resident
-// MB" is the process's resident memory after the tour.
+// returns, which show what the sprite cache keeps between scenes. The arguments are the
+// screen's width and height in pixels and the sprite cache's budget, in MB at one pixel per
+// unit; the counter "resident MB" is the process's resident memory after the tour.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -37,7 +37,7 @@ double ResidentMb() {
 
 void BM_SceneReturn(benchmark::State& state) {
     TarnFramework::Singleton::SingletonRegistry::ResetAll();
-    Engine::Resources::SetUnusedSpriteBudget(static_cast<std::size_t>(state.range(2)) << 20);
+    Engine::Resources::SetSpriteBudget(static_cast<std::size_t>(state.range(2)) << 20);
     Engine::Log::SetMinimumLevel(Engine::LogLevel::Warning);
     {
         Engine::ScopedDataFolder folder(std::make_shared<Engine::MemoryDataFolder>());
@@ -60,13 +60,13 @@ void BM_SceneReturn(benchmark::State& state) {
         state.counters["resident MB"] = ResidentMb();
     }
     TarnFramework::Singleton::SingletonRegistry::ResetAll();
-    Engine::Resources::SetUnusedSpriteBudget(Engine::Resources::DefaultUnusedSpriteBytes);
+    Engine::Resources::SetSpriteBudget(Engine::Resources::DefaultSpriteBudgetBytes);
     Engine::Resources::ClearCache();
 }
 
 BENCHMARK(BM_SceneReturn)
-    ->ArgsProduct({{1080}, {1920}, {0, Engine::Resources::DefaultUnusedSpriteBytes >> 20, 64}})
-    ->ArgsProduct({{540}, {960}, {0, Engine::Resources::DefaultUnusedSpriteBytes >> 20, 64}})
+    ->ArgsProduct({{1080}, {1920}, {0, Engine::Resources::DefaultSpriteBudgetBytes >> 20, 64}})
+    ->ArgsProduct({{540}, {960}, {0, Engine::Resources::DefaultSpriteBudgetBytes >> 20, 64}})
     ->Iterations(4 * _TOUR.size())
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

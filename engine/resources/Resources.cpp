@@ -55,10 +55,10 @@ struct State {
     std::map<std::string, Ahead, std::less<>> pending;
     std::uint64_t releases = 0;  // calls of ReleaseUnusedSprites so far
     // When each cached sprite was last asked for, on a counter of asks: the sprites nobody holds
-    // are kept from the most recently asked for, within the budget.
+    // are kept from the most recently asked for, as long as the budget allows.
     std::map<std::string, std::uint64_t, std::less<>> lastAsked;
     std::uint64_t asks = 0;
-    std::size_t unusedBudget = Resources::DefaultUnusedSpriteBytes;
+    std::size_t budget = Resources::DefaultSpriteBudgetBytes;
     // Declared last: destroyed first, so no worker outlives the maps above.
     WorkerPool workers{WorkerCount()};
 };
@@ -298,22 +298,30 @@ std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
 std::size_t Resources::ReleaseUnusedSprites() {
     State& state = Shared();
     std::lock_guard lock(state.mutex);
-    // A count of one means the map alone holds the sprite; copies of it are made only under the
-    // mutex, so it cannot gain a holder while this runs.
     // Asked for ahead before the last release and not used since: for a scene that is gone.
     std::erase_if(state.pending,
                   [&state](const auto& entry) { return entry.second.askedAtRelease < state.releases; });
     ++state.releases;
+    // A count of one means the map alone holds the sprite; copies of it are made only under the
+    // mutex, so it cannot gain a holder while this runs.
     std::vector<std::pair<std::uint64_t, std::string_view>> unused;  // last asked, path
-    for (const auto& [path, sprite] : state.sprites)
-        if (sprite && sprite.use_count() == 1) unused.emplace_back(state.lastAsked[path], path);
+    std::size_t kept = 0;  // pixels of the sprites that stay, the held ones first
+    for (const auto& [path, sprite] : state.sprites) {
+        if (!sprite) continue;
+        if (sprite.use_count() == 1)
+            unused.emplace_back(state.lastAsked[path], path);
+        else
+            kept += PixelBytes(*sprite);
+    }
     std::sort(unused.begin(), unused.end(), std::greater<>());
-    std::size_t kept = 0;
+    // Vector art has more pixels on a larger screen; the budget keeps the same pictures.
+    const float scale = SvgScale();
+    const auto budget = static_cast<std::size_t>(static_cast<double>(state.budget) * scale * scale);
     std::size_t released = 0;
     for (const auto& [asked, path] : unused) {
         auto it = state.sprites.find(path);
         const std::size_t bytes = PixelBytes(*it->second);
-        if (kept + bytes <= state.unusedBudget) {
+        if (kept + bytes <= budget) {
             kept += bytes;
             continue;
         }
@@ -326,10 +334,10 @@ std::size_t Resources::ReleaseUnusedSprites() {
     return released;
 }
 
-void Resources::SetUnusedSpriteBudget(std::size_t pixelBytes) {
+void Resources::SetSpriteBudget(std::size_t pixelBytes) {
     State& state = Shared();
     std::lock_guard lock(state.mutex);
-    state.unusedBudget = pixelBytes;
+    state.budget = pixelBytes;
 }
 
 Resources::SpriteCacheUse Resources::SpriteCache() {

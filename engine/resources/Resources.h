@@ -51,18 +51,22 @@ public:
 
     // Forgets the cached sprites that nothing outside the cache holds, so the pictures of a
     // scene that is gone do not stay decoded for the rest of the run; paths known to be missing
-    // stay known. Those asked for last are kept within the budget of pixels for unused sprites:
-    // going back to the scene just left decodes nothing again. A sprite asked for ahead and not
-    // used yet lives through one release: a scene asks ahead while it loads, so its sprites
-    // outlive the release that ends the scene before it and go with the one that ends it.
-    // Returns how many decoded sprites went.
+    // stay known. Those asked for last are kept while the pixels of every sprite cached, held
+    // or not, stay within the budget: going back to the scene just left decodes nothing again,
+    // and a scene that needs more than the budget keeps all it holds. A sprite asked for ahead
+    // and not used yet lives through one release: a scene asks ahead while it loads, so its
+    // sprites outlive the release that ends the scene before it and go with the one that ends
+    // it. Returns how many decoded sprites went.
     static std::size_t ReleaseUnusedSprites();
 
     // The scenes' pictures come to about 40 MB together at one pixel per unit, four times that at
-    // two: the default keeps those of the last few scenes seen. What is kept costs its pixels
-    // only, the renderers dropping their textures of it.
-    static constexpr std::size_t DefaultUnusedSpriteBytes = std::size_t{32} << 20;
-    static void SetUnusedSpriteBudget(std::size_t pixelBytes);
+    // two; the largest scene's to about 20 MB. The default keeps those of the last few scenes
+    // seen. What is kept and not held costs its pixels only, the renderers dropping their
+    // textures of it.
+    static constexpr std::size_t DefaultSpriteBudgetBytes = std::size_t{32} << 20;
+    // In pixels at one pixel per unit: on a screen that rasterises vector art finer, the budget
+    // grows with the square of the scale.
+    static void SetSpriteBudget(std::size_t pixelBytes);
 
     struct SpriteCacheUse {
         std::size_t sprites = 0;          // decoded sprites in the cache

@@ -39,7 +39,7 @@ class SpriteLifetime : public testing::Test {
 protected:
     void SetUp() override {
         Resources::SetAssetsDir(_assets.Path());
-        Resources::SetUnusedSpriteBudget(0);
+        Resources::SetSpriteBudget(0);
         Log::SetSink([this](LogLevel level, std::string_view line) {
             if (level >= LogLevel::Warning) _warnings.emplace_back(line);
         });
@@ -49,7 +49,7 @@ protected:
     }
     void TearDown() override {
         Log::SetSink(nullptr);
-        Resources::SetUnusedSpriteBudget(Resources::DefaultUnusedSpriteBytes);
+        Resources::SetSpriteBudget(Resources::DefaultSpriteBudgetBytes);
         Resources::SetAssetsDir({});
     }
     std::size_t TextureBytes() { return _app.GetRenderer().SpriteTextures().pixelBytes; }
@@ -77,10 +77,12 @@ TEST_F(SpriteLifetime, OnlySpritesNobodyHoldsAreReleased) {
     EXPECT_EQ(_warnings.size(), 1u);
 }
 
+// The budget counts every sprite cached; the held ones always stay.
 TEST_F(SpriteLifetime, TheBudgetKeepsTheUnusedSpritesAskedForLast) {
-    for (const char* path : {"Art/Popup", "Art/First", "Art/Shared", "Art/Popup"})
-        Resources::LoadSprite(path);
-    Resources::SetUnusedSpriteBudget((60u * 60u + 40u * 40u) * 4u);  // not enough for the large one too
+    auto held = Resources::LoadSprite("Art/Shared");
+    for (const char* path : {"Art/Popup", "Art/First", "Art/Popup"}) Resources::LoadSprite(path);
+    // Room for both unused ones, but not beside the held one.
+    Resources::SetSpriteBudget((60u * 60u + 100u * 100u) * 4u);
     EXPECT_EQ(Resources::ReleaseUnusedSprites(), 1u);
     EXPECT_EQ(Resources::CachedSprite("Art/First"), nullptr);
     EXPECT_NE(Resources::CachedSprite("Art/Popup"), nullptr);
@@ -116,11 +118,11 @@ TEST_F(SpriteLifetime, ASceneThatGoesTakesItsTexturesWithItAndItsSpritesBeyondTh
         const char* name;
         std::size_t budget;
         bool firstKept;
-    } cases[] = {{"no budget", 0, false}, {"room for all", Resources::DefaultUnusedSpriteBytes, true}};
+    } cases[] = {{"no budget", 0, false}, {"room for all", Resources::DefaultSpriteBudgetBytes, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Resources::ClearCache();
-        Resources::SetUnusedSpriteBudget(c.budget);
+        Resources::SetSpriteBudget(c.budget);
         _app.LoadScene("One");
         _app.RenderFrame();
         const std::uint64_t shared = Resources::CachedSprite("Art/Shared")->Id();
