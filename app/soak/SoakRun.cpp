@@ -260,6 +260,9 @@ void SoakRun::Step() {
     const bool timed = _options.timeFrames && _probe->RoundOnScreen();
     const auto start = std::chrono::steady_clock::now();
     _app->RunOneFrame();
+    // The silent audio device lists every sound played, for tests that ask; over a long
+    // session that list would be most of the memory the soak sees grow.
+    _app->Sounds().ClearPlays();
     const auto updated = std::chrono::steady_clock::now();
     if (timed) _app->RenderFrame();
     const auto end = std::chrono::steady_clock::now();
