@@ -1,5 +1,5 @@
 // `blackjack simulate`: plays many rounds on the real round controller and reports what the
-// rule weights give. The work is in rules/simulator; this file only reads the options.
+// rule weights give. The work is in simulator/; this file only reads the options.
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <sstream>
@@ -7,7 +7,7 @@
 #include "app/CommandRegistry.h"
 #include "app/CommonOptions.h"
 #include "engine/core/Log.h"
-#include "rules/simulator/Simulator.h"
+#include "simulator/Simulator.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "app/CommandRegistry.h"
 #include "app/CommonOptions.h"
+#include "profile/GameDataWiring.h"
 
 namespace App {
 
@@ -23,6 +24,7 @@ constexpr const char* _DEFAULT_COMMAND = "play";
 }  // namespace App
 
 int main(int argc, char** argv) {
+    GameDataWiring::Install();
     CLI::App app{"Blackjack: a single-player blackjack card game.", "blackjack"};
     app.require_subcommand(0, 1);
 

@@ -2,16 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "profile/AssetFields.h"
-#include "profile/SettingAsset.h"
+#include "engine/resources/AssetFields.h"
+#include "engine/resources/SettingAsset.h"
 
 const AdsSetting* AdsSetting::LoadAsset() {
-    return SettingAsset::Load(Path, &SettingAsset::ReadOrCreate<AdsSetting>);
+    return Engine::SettingAsset::Load(Path, &Engine::SettingAsset::ReadOrCreate<AdsSetting>);
 }
 
 std::optional<AdsSetting> AdsSetting::FromJson(const nlohmann::json& json) {
     AdsSetting asset = CreateAsset();
-    AssetFields fields(json, std::string(Path));
+    Engine::AssetFields fields(json, std::string(Path));
     fields.Read("AndroidAppID", asset.AndroidAppID);
     fields.Read("AndroidBannerID", asset.AndroidBannerID);
     fields.Read("AndroidIntertitialID", asset.AndroidIntertitialID);
@@ -24,8 +24,8 @@ std::optional<AdsSetting> AdsSetting::FromJson(const nlohmann::json& json) {
     fields.Read("MinShowFullScreen", asset.MinShowFullScreen);
     fields.Read("MaxShowFullScreen", asset.MaxShowFullScreen);
     if (!fields.OkOrLogged()) return std::nullopt;
-    AssetFields::AtLeast(Path, "RewardCoinMenu", asset.RewardCoinMenu, 0);
-    AssetFields::AtLeast(Path, "MinShowFullScreen", asset.MinShowFullScreen, 0);
-    AssetFields::AtLeast(Path, "MaxShowFullScreen", asset.MaxShowFullScreen, asset.MinShowFullScreen);
+    Engine::AssetFields::AtLeast(Path, "RewardCoinMenu", asset.RewardCoinMenu, 0);
+    Engine::AssetFields::AtLeast(Path, "MinShowFullScreen", asset.MinShowFullScreen, 0);
+    Engine::AssetFields::AtLeast(Path, "MaxShowFullScreen", asset.MaxShowFullScreen, asset.MinShowFullScreen);
     return asset;
 }

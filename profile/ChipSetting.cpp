@@ -3,12 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "profile/AssetFields.h"
-#include "profile/SettingAsset.h"
+#include "engine/resources/AssetFields.h"
+#include "engine/resources/SettingAsset.h"
 
 namespace {
 
-void ReadChip(AssetFields& fields, ChipSettingData& chip) {
+void ReadChip(Engine::AssetFields& fields, ChipSettingData& chip) {
     fields.Read("Icon", chip.Icon);
     fields.Read("Coin", chip.Coin);
 }
@@ -16,12 +16,12 @@ void ReadChip(AssetFields& fields, ChipSettingData& chip) {
 }  // namespace
 
 const ChipSetting* ChipSetting::LoadAsset() {
-    return SettingAsset::Load(Path, &SettingAsset::ReadOrCreate<ChipSetting>);
+    return Engine::SettingAsset::Load(Path, &Engine::SettingAsset::ReadOrCreate<ChipSetting>);
 }
 
 std::optional<ChipSetting> ChipSetting::FromJson(const nlohmann::json& json) {
     ChipSetting asset = CreateAsset();
-    AssetFields fields(json, std::string(Path));
+    Engine::AssetFields fields(json, std::string(Path));
     fields.ReadList("ChipSettingDatas", asset.ChipSettingDatas, &ReadChip);
     if (!fields.OkOrLogged()) return std::nullopt;
     // A chip worth nothing would never leave the tray's balance check, and a second chip of

@@ -3,16 +3,16 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "profile/AssetFields.h"
-#include "profile/SettingAsset.h"
+#include "engine/resources/AssetFields.h"
+#include "engine/resources/SettingAsset.h"
 
 const DailyRewardSetting* DailyRewardSetting::LoadAsset() {
-    return SettingAsset::Load(Path, &SettingAsset::ReadOrCreate<DailyRewardSetting>);
+    return Engine::SettingAsset::Load(Path, &Engine::SettingAsset::ReadOrCreate<DailyRewardSetting>);
 }
 
 std::optional<DailyRewardSetting> DailyRewardSetting::FromJson(const nlohmann::json& json) {
     DailyRewardSetting asset = CreateAsset();
-    AssetFields fields(json, std::string(Path));
+    Engine::AssetFields fields(json, std::string(Path));
     fields.Read("Rewards", asset.Rewards);
     if (!fields.OkOrLogged()) return std::nullopt;
     if (asset.Rewards.empty()) {

@@ -2,16 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "profile/AssetFields.h"
-#include "profile/SettingAsset.h"
+#include "engine/resources/AssetFields.h"
+#include "engine/resources/SettingAsset.h"
 
 const DefaultSetting* DefaultSetting::LoadAsset() {
-    return SettingAsset::Load(Path, &SettingAsset::ReadOrCreate<DefaultSetting>);
+    return Engine::SettingAsset::Load(Path, &Engine::SettingAsset::ReadOrCreate<DefaultSetting>);
 }
 
 std::optional<DefaultSetting> DefaultSetting::FromJson(const nlohmann::json& json) {
     DefaultSetting asset = CreateAsset();
-    AssetFields fields(json, std::string(Path));
+    Engine::AssetFields fields(json, std::string(Path));
     fields.Read("PlayerCoin", asset.PlayerCoin);
     fields.Read("TotalLevel", asset.TotalLevel);
     fields.Read("NumberNeedWin", asset.NumberNeedWin);
@@ -23,9 +23,9 @@ std::optional<DefaultSetting> DefaultSetting::FromJson(const nlohmann::json& jso
     fields.Read("IOSLeaderboardTopCoinID", asset.IOSLeaderboardTopCoinID);
     fields.Read("IOSLeaderboardTopLevelID", asset.IOSLeaderboardTopLevelID);
     if (!fields.OkOrLogged()) return std::nullopt;
-    AssetFields::AtLeast(Path, "PlayerCoin", asset.PlayerCoin, 0);
-    AssetFields::AtLeast(Path, "TotalLevel", asset.TotalLevel, 0);
-    AssetFields::AtLeast(Path, "NumberNeedWin", asset.NumberNeedWin, 0);
-    AssetFields::AtLeast(Path, "NumberDeck", asset.NumberDeck, 1);
+    Engine::AssetFields::AtLeast(Path, "PlayerCoin", asset.PlayerCoin, 0);
+    Engine::AssetFields::AtLeast(Path, "TotalLevel", asset.TotalLevel, 0);
+    Engine::AssetFields::AtLeast(Path, "NumberNeedWin", asset.NumberNeedWin, 0);
+    Engine::AssetFields::AtLeast(Path, "NumberDeck", asset.NumberDeck, 1);
     return asset;
 }

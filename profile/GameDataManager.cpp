@@ -8,11 +8,9 @@
 #include "engine/storage/SaveFile.h"
 #include "profile/ChipSetting.h"
 #include "profile/DefaultSetting.h"
+#include "profile/GameDataNotices.h"
 #include "profile/StakeAside.h"
 #include "profile/TableSetting.h"
-#include "services/Sound.h"
-#include "services/TarnMessenger.h"
-#include "services/TarnSound2DPlayer.h"
 
 namespace {
 
@@ -67,7 +65,7 @@ void GameDataManager::Load() {
     QuickPlay();
     if (!_processWide) return;
     StakeAside::Restore(Engine::KeyValueStore::Current(), *this);
-    TarnFramework::Sound::TarnSound2DPlayer::Play(Constant::Sound::BGM);
+    if (const auto& loaded = GameDataNotices::Current().ProcessStoreLoaded) loaded();
 }
 
 void GameDataManager::AddCoin(std::int64_t coin) {
@@ -75,7 +73,7 @@ void GameDataManager::AddCoin(std::int64_t coin) {
     std::int64_t balance = 0;
     if (__builtin_add_overflow(_playerData.Coin, coin, &balance)) balance = coin > 0 ? INT64_MAX : 0;
     _playerData.Coin = std::max<std::int64_t>(balance, 0);
-    TarnFramework::Messenger::TarnMessenger::BroadCast("UpdatePlayerCoin", _playerData.Coin);
+    if (const auto& changed = GameDataNotices::Current().BalanceChanged) changed(_playerData.Coin);
 }
 
 bool GameDataManager::SavePlayerData() {

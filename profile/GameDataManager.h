@@ -41,7 +41,8 @@ public:
     static GameDataManager& Instance() { return Default(); }
 
     // Saves in the calling thread's current data folder, chosen at `Load`; at its first `Load`
-    // it starts the background music and gives back a stake kept aside (StakeAside): the
+    // it gives back a stake kept aside (StakeAside) and tells
+    // GameDataNotices::ProcessStoreLoaded (the game starts the background music): the
     // process-wide store.
     GameDataManager();
     // Saves in `folder` and plays no music: a store for a simulator thread or a test.
@@ -58,8 +59,9 @@ public:
     PlayerData& Player() { return _playerData; }
     StatisticData& Statistic() { return _statisticData; }
     std::int64_t Coin() const { return _playerData.Coin; }
-    // Adds `coin` (negative for a bet) to the balance, which never goes below 0, then
-    // broadcasts "UpdatePlayerCoin" with the new balance. Does not save.
+    // Adds `coin` (negative for a bet) to the balance, which never goes below 0, then tells
+    // GameDataNotices::BalanceChanged the new balance (the game broadcasts it as
+    // "UpdatePlayerCoin"). Does not save.
     void AddCoin(std::int64_t coin);
 
     // Each returns whether the record reached its file; on failure the record stays in memory.

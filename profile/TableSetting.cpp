@@ -4,13 +4,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "profile/AssetFields.h"
+#include "engine/resources/AssetFields.h"
+#include "engine/resources/SettingAsset.h"
 #include "profile/ChipSetting.h"
-#include "profile/SettingAsset.h"
 
 namespace {
 
-void ReadTable(AssetFields& fields, TableSettingData& table) {
+void ReadTable(Engine::AssetFields& fields, TableSettingData& table) {
     fields.Read("Min", table.Min);
     fields.Read("Max", table.Max);
     fields.Read("Bet", table.Bet);
@@ -38,12 +38,12 @@ void RepairTable(TableSettingData& table, const std::string& name, const ChipSet
 }  // namespace
 
 const TableSetting* TableSetting::LoadAsset() {
-    return SettingAsset::Load(Path, &SettingAsset::ReadOrCreate<TableSetting>);
+    return Engine::SettingAsset::Load(Path, &Engine::SettingAsset::ReadOrCreate<TableSetting>);
 }
 
 std::optional<TableSetting> TableSetting::FromJson(const nlohmann::json& json) {
     TableSetting asset = CreateAsset();
-    AssetFields fields(json, std::string(Path));
+    Engine::AssetFields fields(json, std::string(Path));
     fields.ReadObject("QuickPlayTable", asset.QuickPlayTable, &ReadTable);
     fields.ReadList("TableSettingDatas", asset.TableSettingDatas, &ReadTable);
     if (!fields.OkOrLogged()) return std::nullopt;

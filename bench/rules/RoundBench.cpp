@@ -4,8 +4,8 @@
 #include <thread>
 
 #include "engine/core/Log.h"
-#include "rules/simulator/RoundSimulator.h"
-#include "rules/simulator/Simulator.h"
+#include "simulator/RoundSimulator.h"
+#include "simulator/Simulator.h"
 
 namespace {
 

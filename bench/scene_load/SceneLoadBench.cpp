@@ -21,6 +21,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/MemoryDataFolder.h"
+#include "profile/GameDataWiring.h"
 #include "services/SingletonRegistry.h"
 
 namespace {
@@ -36,6 +37,7 @@ double ResidentMb() {
 }
 
 void BM_SceneReturn(benchmark::State& state) {
+    GameDataWiring::Install();
     TarnFramework::Singleton::SingletonRegistry::ResetAll();
     Engine::Resources::SetSpriteBudget(static_cast<std::size_t>(state.range(2)) << 20);
     Engine::Log::SetMinimumLevel(Engine::LogLevel::Warning);

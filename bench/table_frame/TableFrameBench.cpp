@@ -28,6 +28,7 @@
 #include "engine/storage/MemoryDataFolder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "profile/GameDataWiring.h"
 #include "services/SingletonRegistry.h"
 #include "table/MainGameUI.h"
 
@@ -138,6 +139,7 @@ struct Session {
     Session()
         : folder(std::make_shared<Engine::MemoryDataFolder>()),
           random(std::make_shared<Engine::DefaultRandomSource>(7)) {
+        GameDataWiring::Install();
         TarnFramework::Singleton::SingletonRegistry::ResetAll();
     }
     ~Session() { TarnFramework::Singleton::SingletonRegistry::ResetAll(); }

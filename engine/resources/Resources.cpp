@@ -24,6 +24,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Sprite.h"
+#include "engine/resources/AssetsFolder.h"
 #include "engine/resources/RasterCache.h"
 #include "engine/resources/SvgDeclaredSize.h"
 #include "engine/resources/WorkerPool.h"
@@ -43,7 +44,6 @@ unsigned WorkerCount() {
 
 struct State {
     std::mutex mutex;
-    std::filesystem::path assetsDir;
     std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites;
     std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips;
     std::set<std::string, std::less<>> reportedMissing;
@@ -70,17 +70,6 @@ State& Shared() {
 
 std::size_t PixelBytes(const Sprite& sprite) {
     return static_cast<std::size_t>(sprite.Pixels()->pitch) * static_cast<std::size_t>(sprite.Pixels()->h);
-}
-
-std::filesystem::path DefaultAssetsDir() {
-    if (const char* env = std::getenv("BLACKJACK_ASSETS"); env && *env) return env;
-    std::error_code error;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        auto installed = exe.parent_path() / ".." / "share" / "blackjack" / "assets";
-        if (std::filesystem::is_directory(installed, error)) return installed.lexically_normal();
-    }
-    return BJ_DEFAULT_ASSETS_DIR;
 }
 
 // Call with the mutex held.
@@ -175,18 +164,11 @@ std::shared_ptr<Sprite> DecodeSprite(std::string_view path, const std::filesyste
 }  // namespace
 
 std::filesystem::path Resources::AssetsDir() {
-    State& state = Shared();
-    std::lock_guard lock(state.mutex);
-    if (state.assetsDir.empty()) state.assetsDir = DefaultAssetsDir();
-    return state.assetsDir;
+    return AssetsFolder::Path();
 }
 
 void Resources::SetAssetsDir(std::filesystem::path dir) {
-    State& state = Shared();
-    {
-        std::lock_guard lock(state.mutex);
-        state.assetsDir = std::move(dir);
-    }
+    AssetsFolder::Set(std::move(dir));
     ClearCache();
 }
 

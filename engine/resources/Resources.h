@@ -16,9 +16,8 @@ class AudioClip;
 
 // Assets by path without extension, relative to the assets folder ("MainGame/Card/Heart").
 //
-// The assets folder is, in order: the one set with `SetAssetsDir` (the `--assets-dir`
-// option), the environment variable BLACKJACK_ASSETS, ../share/blackjack/assets beside the
-// executable (an installed game), and finally the source tree's assets folder.
+// The assets folder is AssetsFolder's; `SetAssetsDir` changes it (the `--assets-dir` option)
+// and forgets what was read from the old one.
 //
 // Sprites are tried as .svg, then .png. SVG files go through the image library's built-in
 // rasteriser, which draws paths, shapes, fills, strokes, gradients and opacity but NOT <text>

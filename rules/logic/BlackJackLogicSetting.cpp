@@ -3,17 +3,17 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "profile/AssetFields.h"
-#include "profile/SettingAsset.h"
+#include "engine/resources/AssetFields.h"
+#include "engine/resources/SettingAsset.h"
 
 const BlackJackLogicSetting* BlackJackLogicSetting::LoadAsset() {
-    return SettingAsset::Load<BlackJackLogicSetting>(Path,
-                                                     &SettingAsset::ReadOrCreate<BlackJackLogicSetting>);
+    return Engine::SettingAsset::Load<BlackJackLogicSetting>(
+        Path, &Engine::SettingAsset::ReadOrCreate<BlackJackLogicSetting>);
 }
 
 std::optional<BlackJackLogicSetting> BlackJackLogicSetting::FromJson(const nlohmann::json& json) {
     BlackJackLogicSetting setting = CreateAsset();
-    AssetFields fields(json, std::string(Path));
+    Engine::AssetFields fields(json, std::string(Path));
     fields.Read("PercentDealerWin", setting.PercentDealerWin);
     fields.Read("PercentNormalGame", setting.PercentNormalGame);
     fields.Read("PercentPlayerWin", setting.PercentPlayerWin);

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/storage/MemoryDataFolder.h"
+#include "profile/GameDataWiring.h"
 #include "profile/TableSetting.h"
 #include "services/TarnMessenger.h"
 #include "services/TarnMessengerState.h"
@@ -145,6 +146,7 @@ struct CoinListener {
 
 TEST_F(ProfileTest, EveryBalanceChangeBroadcastsTheNewBalance) {
     using TarnFramework::Messenger::TarnMessenger;
+    GameDataWiring::Install();
     TarnFramework::Messenger::TarnMessengerState bus;
     TarnFramework::Singleton::ScopedInstanceOverride<TarnFramework::Messenger::TarnMessengerState> scope(bus);
     auto game = StartGame();

@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/resources/Resources.h"
+#include "engine/resources/AssetsFolder.h"
+#include "engine/resources/SettingAsset.h"
 #include "engine/storage/FileDataFolder.h"
 #include "profile/GameDataManager.h"
-#include "profile/SettingAsset.h"
 #include "tests/engine_storage/TestSupport.h"
 
 // Points the setting assets at a folder of the test's own while it lives.
@@ -18,20 +18,20 @@ class AssetsScope {
 public:
     explicit AssetsScope(const std::filesystem::path& dir) {
         std::filesystem::create_directories(dir / "GameSetting");
-        Engine::Resources::SetAssetsDir(dir);
-        SettingAsset::ClearCache();
+        Engine::AssetsFolder::Set(dir);
+        Engine::SettingAsset::ClearCache();
         _dir = dir;
     }
     ~AssetsScope() {
-        Engine::Resources::SetAssetsDir({});
-        SettingAsset::ClearCache();
+        Engine::AssetsFolder::Set({});
+        Engine::SettingAsset::ClearCache();
     }
     AssetsScope(const AssetsScope&) = delete;
     AssetsScope& operator=(const AssetsScope&) = delete;
 
     void Write(const std::string& name, const std::string& json) const {
         std::ofstream(_dir / "GameSetting" / (name + ".json")) << json;
-        SettingAsset::ClearCache();
+        Engine::SettingAsset::ClearCache();
     }
 
 private:

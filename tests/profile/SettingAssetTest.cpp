@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/resources/Resources.h"
 #include "profile/ChipSetting.h"
 #include "profile/DailyRewardSetting.h"
 #include "profile/DefaultSetting.h"
@@ -126,7 +127,7 @@ TEST_F(SettingAssetTest, LoadsAreCachedEqualAndSafeFromSeveralThreads) {
 TEST(AuthoredAssets, AreAGameWorthPlaying) {
     TestSupport::LogCapture log;
     Engine::Resources::SetAssetsDir(BJ_ASSETS_DIR);
-    SettingAsset::ClearCache();
+    Engine::SettingAsset::ClearCache();
     const auto& chips = *ChipSetting::LoadAsset();
     const auto& tables = *TableSetting::LoadAsset();
     const auto& defaults = *DefaultSetting::LoadAsset();
@@ -159,5 +160,5 @@ TEST(AuthoredAssets, AreAGameWorthPlaying) {
     EXPECT_GT(defaults.NumberNeedWin, 0);
     EXPECT_EQ(rewards.Rewards.size(), 7u);
     Engine::Resources::SetAssetsDir({});
-    SettingAsset::ClearCache();
+    Engine::SettingAsset::ClearCache();
 }

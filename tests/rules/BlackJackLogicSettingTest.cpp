@@ -10,15 +10,15 @@ using Engine::LogLevel;
 // the most common: the steering is a seasoning of the game, not the game.
 TEST(BlackJackLogicSetting, AuthoredWeightsLoadCleanly) {
     TestSupport::LogCapture log;
-    Engine::Resources::SetAssetsDir(BJ_ASSETS_DIR);
-    SettingAsset::ClearCache();
+    Engine::AssetsFolder::Set(BJ_ASSETS_DIR);
+    Engine::SettingAsset::ClearCache();
     const BlackJackLogicSetting& weights = *BlackJackLogicSetting::LoadAsset();
     EXPECT_EQ(log.Count(LogLevel::Error) + log.Count(LogLevel::Warning), 0u);
     EXPECT_GT(weights.PercentDealerWin, 0);
     EXPECT_GT(weights.PercentPlayerWin, 0);
     EXPECT_GT(weights.PercentNormalGame, weights.PercentDealerWin + weights.PercentPlayerWin);
-    Engine::Resources::SetAssetsDir({});
-    SettingAsset::ClearCache();
+    Engine::AssetsFolder::Set({});
+    Engine::SettingAsset::ClearCache();
 }
 
 TEST(BlackJackLogicSetting, AMissingOrMisshapenFileGivesWeightsOfZero) {

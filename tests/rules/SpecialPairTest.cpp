@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "TableFixture.h"
+#include "profile/GameDataNotices.h"
 #include "rules/logic/SpecialPair.h"
-#include "services/TarnMessenger.h"
 
 using Action = GameController::PlayerAction;
 using Lines = std::vector<std::string>;
@@ -66,14 +66,11 @@ struct SideBetTable {
         table.SetBalance(1000);
         table.controller->AddBet(100);
         table.controller->AddSpecialPairBet(sideBet);
-        TarnFramework::Messenger::TarnMessenger::AddEvent("UpdatePlayerCoin", &listener, &CoinListener::UpdateCoin);
+        GameDataNotices::Current().BalanceChanged = [this](std::int64_t coin) { listener.UpdateCoin(coin); };
         table.Stack(std::vector<Face>{{Rank::N_9, Suit::Club}, first, {Rank::N_7, Suit::Club}, second});
         table.controller->StartGame();
     }
-    ~SideBetTable() {
-        TarnFramework::Messenger::TarnMessenger::RemoveEvent("UpdatePlayerCoin", &listener,
-                                                             &CoinListener::UpdateCoin);
-    }
+    ~SideBetTable() { GameDataNotices::Current() = _notices; }
     std::string PairLine() const {
         for (const std::string& line : table.LastLines())
             if (line.rfind("Pair ", 0) == 0) return line;
@@ -82,6 +79,9 @@ struct SideBetTable {
 
     TableFixture table;
     CoinListener listener;
+
+private:
+    GameDataNotices _notices = GameDataNotices::Current();
 };
 
 struct OpeningCase {

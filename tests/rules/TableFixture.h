@@ -12,8 +12,6 @@
 #include "profile/LevelManager.h"
 #include "rules/controller/GameController.h"
 #include "rules/logic/BlackJackLogicSetting.h"
-#include "services/ScopedInstanceOverride.h"
-#include "services/TarnMessengerState.h"
 
 // A table on a fresh in-memory data folder whose shoe is dealt in an order the test stacks:
 // the scripted random source leaves the shuffle as it is, so the stacked cards come first.
@@ -36,9 +34,6 @@ public:
 
     std::shared_ptr<ScriptedRandom> random = std::make_shared<ScriptedRandom>();
     Engine::ScopedRandomSource scopedRandom{random};
-    TarnFramework::Messenger::TarnMessengerState bus;
-    TarnFramework::Singleton::ScopedInstanceOverride<TarnFramework::Messenger::TarnMessengerState> scopedBus{
-        bus};
     std::shared_ptr<Engine::MemoryDataFolder> folder = std::make_shared<Engine::MemoryDataFolder>();
     GameDataManager gameData{folder};
     ScopedGameDataManager scopedGameData{gameData};

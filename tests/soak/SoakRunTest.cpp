@@ -6,12 +6,13 @@
 #include "app/soak/SoakRun.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/SettingAsset.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/FileDataFolder.h"
 #include "profile/GameDataManager.h"
-#include "profile/SettingAsset.h"
+#include "profile/GameDataWiring.h"
 #include "tests/engine_storage/TestSupport.h"
 
 namespace Soak {
@@ -50,15 +51,16 @@ BJ_REGISTER_COMPONENT(Saver);
 class SoakRunTest : public testing::Test {
 protected:
     SoakRunTest() : _scopedStore(_store) {
+        GameDataWiring::Install();
         std::filesystem::create_directories(_assets.Path() / "GameSetting");
         std::filesystem::copy_file(std::filesystem::path(BJ_ASSETS_DIR) / "GameSetting" / "DefaultSetting.json",
                                    _assets.Path() / "GameSetting" / "DefaultSetting.json");
         Engine::Resources::SetAssetsDir(_assets.Path());
-        SettingAsset::ClearCache();
+        Engine::SettingAsset::ClearCache();
     }
     ~SoakRunTest() override {
         Engine::Resources::SetAssetsDir({});
-        SettingAsset::ClearCache();
+        Engine::SettingAsset::ClearCache();
     }
 
     // A scene with one full-width piece of the given component type at the top and, unless

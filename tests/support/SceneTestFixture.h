@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/SettingAsset.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -25,7 +26,7 @@
 #include "engine/ui/Label.h"
 #include "platform/games/OfflineGamesService.h"
 #include "profile/GameDataManager.h"
-#include "profile/SettingAsset.h"
+#include "profile/GameDataWiring.h"
 #include "services/SingletonRegistry.h"
 #include "tests/rules/ScriptedRandom.h"
 
@@ -56,13 +57,14 @@ public:  // derived fixtures' tables of cases drive the run through these
         : screenWidth(options.screenWidth), screenHeight(options.screenHeight), _gameSettings(options.gameSettings) {}
 
     void SetUp() override {
+        GameDataWiring::Install();
         std::random_device seed;
         root = std::filesystem::temp_directory_path() /
                ("scene-test-" + std::to_string(seed()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         MakeAssets();
         Engine::Resources::SetAssetsDir(root / "assets");
-        SettingAsset::ClearCache();
+        Engine::SettingAsset::ClearCache();
         Engine::Log::SetSink([this](Engine::LogLevel level, std::string_view line) {
             logged.push_back({level, std::string(line)});
         });
@@ -75,7 +77,7 @@ public:  // derived fixtures' tables of cases drive the run through these
         Engine::Clock::SetSource({});
         Engine::Log::SetSink({});
         Engine::Resources::SetAssetsDir({});
-        SettingAsset::ClearCache();
+        Engine::SettingAsset::ClearCache();
         std::error_code ignored;
         std::filesystem::remove_all(root, ignored);
     }
@@ -118,7 +120,7 @@ public:  // derived fixtures' tables of cases drive the run through these
         // A linked file is unlinked first: writing through the link would change the game's own.
         std::filesystem::remove(file);
         std::ofstream(file) << text;
-        SettingAsset::ClearCache();
+        Engine::SettingAsset::ClearCache();
     }
     // Replaces one setting asset ("DefaultSetting", ...) for the rest of the test.
     void WriteSetting(const std::string& name, const std::string& json) const {
@@ -129,7 +131,7 @@ public:  // derived fixtures' tables of cases drive the run through these
         for (const auto& entry : std::filesystem::directory_iterator(Source() / "GameSetting"))
             std::filesystem::copy_file(entry, root / "assets" / "GameSetting" / entry.path().filename(),
                                        std::filesystem::copy_options::overwrite_existing);
-        SettingAsset::ClearCache();
+        Engine::SettingAsset::ClearCache();
     }
     static std::filesystem::path Source() { return BJ_ASSETS_DIR; }
 

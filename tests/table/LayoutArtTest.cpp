@@ -8,10 +8,10 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/SettingAsset.h"
 #include "menus/base/PathResource.h"
 #include "menus/base/ResourceManager.h"
 #include "profile/ChipSetting.h"
-#include "profile/SettingAsset.h"
 
 namespace {
 
@@ -32,11 +32,11 @@ class LayoutArtTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Resources::SetAssetsDir(BJ_ASSETS_DIR);
-        SettingAsset::ClearCache();
+        Engine::SettingAsset::ClearCache();
     }
     void TearDown() override {
         Engine::Resources::SetAssetsDir({});
-        SettingAsset::ClearCache();
+        Engine::SettingAsset::ClearCache();
     }
 };
 

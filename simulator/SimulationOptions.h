@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "rules/logic/BlackJackLogicSetting.h"
-#include "rules/simulator/Strategy.h"
+#include "simulator/Strategy.h"
 
 struct SimulationOptions {
     std::int64_t rounds = 0;

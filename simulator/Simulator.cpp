@@ -1,4 +1,4 @@
-#include "rules/simulator/Simulator.h"
+#include "simulator/Simulator.h"
 
 #include <chrono>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "rules/simulator/RoundSimulator.h"
+#include "simulator/RoundSimulator.h"
 
 namespace {
 

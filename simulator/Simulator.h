@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "rules/simulator/SimulationOptions.h"
-#include "rules/simulator/SimulationResult.h"
+#include "simulator/SimulationOptions.h"
+#include "simulator/SimulationResult.h"
 
 // Plays many rounds on the real round controller, one simulated player per thread, and sums
 // what happened. Rounds are shared out to the threads in a fixed way and the per-thread

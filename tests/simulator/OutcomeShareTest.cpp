@@ -2,7 +2,7 @@
 // proportion to their weights; in level mode every round is a normal game.
 #include <gtest/gtest.h>
 
-#include "rules/simulator/Simulator.h"
+#include "simulator/Simulator.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "rules/simulator/RoundSimulator.h"
+#include "simulator/RoundSimulator.h"
 
 #include <algorithm>
 #include <array>
@@ -6,6 +6,7 @@
 
 #include "engine/storage/MemoryDataFolder.h"
 #include "profile/DefaultSetting.h"
+#include "profile/GameDataWiring.h"
 #include "services/TarnMessenger.h"
 
 using Action = GameController::PlayerAction;
@@ -36,6 +37,7 @@ RoundSimulator::RoundSimulator(const SimulationOptions& options, std::shared_ptr
       _gameData(_folder),
       _scopedGameData(_gameData),
       _scopedLevelManager(_levelManager) {
+    GameDataWiring::Install();
     TarnFramework::Messenger::TarnMessenger::AddEvent("UpdatePlayerCoin", this,
                                                       &RoundSimulator::UpdatePlayerCoin);
     _gameData.Load();

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace Engine {
+
 // Reads the fields of one setting-asset object from its JSON. A field that is absent keeps
 // the value it had (the asset's default); a field of another type, or an object where a
 // field list was expected, marks the whole asset as "not of its shape", and `Problem` says
@@ -56,3 +58,5 @@ private:
     std::string _where;
     std::string _problem;
 };
+
+}  // namespace Engine

@@ -1,4 +1,4 @@
-#include "rules/simulator/SimulationResult.h"
+#include "simulator/SimulationResult.h"
 
 #include <cmath>
 

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string_view>
 
+namespace Engine {
+
 // Loading of setting assets: "GameSetting/<Name>" is the JSON file
 // "<assets>/GameSetting/<Name>.json" of the engine's assets folder.
 //
@@ -58,3 +60,5 @@ private:
     // Starts at 1 so a thread's empty cache never matches.
     static inline std::atomic<std::uint64_t> _generation{1};
 };
+
+}  // namespace Engine

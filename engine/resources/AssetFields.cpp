@@ -1,9 +1,11 @@
-#include "profile/AssetFields.h"
+#include "engine/resources/AssetFields.h"
 
 #include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+
+namespace Engine {
 
 AssetFields::AssetFields(const nlohmann::json& object, std::string where)
     : _object(object), _where(std::move(where)) {
@@ -98,14 +100,14 @@ void AssetFields::ReadNestedList(std::string_view key, const std::function<void(
 
 bool AssetFields::OkOrLogged() const {
     if (Ok()) return true;
-    Engine::Log::Error("Setting asset " + _where + ": " + _problem + "; its defaults are used");
+    Log::Error("Setting asset " + _where + ": " + _problem + "; its defaults are used");
     return false;
 }
 
 void AssetFields::AtLeast(std::string_view path, std::string_view field, std::int64_t& value,
                           std::int64_t minimum) {
     if (value >= minimum) return;
-    Engine::Log::Error("Setting asset " + std::string(path) + ": " + std::string(field) + " is " +
+    Log::Error("Setting asset " + std::string(path) + ": " + std::string(field) + " is " +
                        std::to_string(value) + "; " + std::to_string(minimum) + " is used");
     value = minimum;
 }
@@ -116,3 +118,5 @@ void AssetFields::AtLeast(std::string_view path, std::string_view field, std::in
     AtLeast(path, field, wide, minimum);
     value = static_cast<std::int32_t>(wide);
 }
+
+}  // namespace Engine

@@ -9,11 +9,11 @@
 #include "profile/GameDataManager.h"
 #include "profile/LevelManager.h"
 #include "rules/controller/GameController.h"
-#include "rules/simulator/SimulationOptions.h"
-#include "rules/simulator/SimulationResult.h"
-#include "rules/simulator/Strategy.h"
 #include "services/ScopedInstanceOverride.h"
 #include "services/TarnMessengerState.h"
+#include "simulator/SimulationOptions.h"
+#include "simulator/SimulationResult.h"
+#include "simulator/Strategy.h"
 
 // One simulated player at one table, on the calling thread: its own random source, event bus,
 // in-memory data folder, data store, level mode and round controller, played only through the

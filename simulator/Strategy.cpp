@@ -1,4 +1,4 @@
-#include "rules/simulator/Strategy.h"
+#include "simulator/Strategy.h"
 
 #include <array>
 

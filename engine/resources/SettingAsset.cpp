@@ -1,4 +1,4 @@
-#include "profile/SettingAsset.h"
+#include "engine/resources/SettingAsset.h"
 
 #include <fstream>
 #include <map>
@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/resources/Resources.h"
+#include "engine/resources/AssetsFolder.h"
+
+namespace Engine {
 
 namespace {
 
@@ -21,7 +23,7 @@ std::vector<std::shared_ptr<const void>> g_retired;
 }  // namespace
 
 std::filesystem::path SettingAsset::FileFor(std::string_view path) {
-    return Engine::Resources::AssetsDir() / (std::string(path) + ".json");
+    return AssetsFolder::Path() / (std::string(path) + ".json");
 }
 
 std::optional<nlohmann::json> SettingAsset::ReadJson(std::string_view path) {
@@ -33,7 +35,7 @@ std::optional<nlohmann::json> SettingAsset::ReadJson(std::string_view path) {
     try {
         return nlohmann::json::parse(text.str());
     } catch (const nlohmann::json::exception& error) {
-        Engine::Log::Error("Setting asset " + file.string() + " is not valid JSON (" + error.what() +
+        Log::Error("Setting asset " + file.string() + " is not valid JSON (" + error.what() +
                            "); its defaults are used");
         return std::nullopt;
     }
@@ -55,3 +57,5 @@ const void* SettingAsset::Lookup(std::string_view path,
     if (found == g_assets.end()) found = g_assets.emplace(std::string(path), make()).first;
     return found->second.get();
 }
+
+}  // namespace Engine

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "rules/simulator/RoundSimulator.h"
+#include "simulator/RoundSimulator.h"
 
 namespace {
 

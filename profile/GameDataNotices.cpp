@@ -1,0 +1,6 @@
+#include "profile/GameDataNotices.h"
+
+GameDataNotices& GameDataNotices::Current() {
+    static GameDataNotices notices;
+    return notices;
+}
