@@ -108,7 +108,7 @@ void AssetFields::AtLeast(std::string_view path, std::string_view field, std::in
                           std::int64_t minimum) {
     if (value >= minimum) return;
     Log::Error("Setting asset " + std::string(path) + ": " + std::string(field) + " is " +
-                       std::to_string(value) + "; " + std::to_string(minimum) + " is used");
+               std::to_string(value) + "; " + std::to_string(minimum) + " is used");
     value = minimum;
 }
 

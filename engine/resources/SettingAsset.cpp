@@ -36,7 +36,7 @@ std::optional<nlohmann::json> SettingAsset::ReadJson(std::string_view path) {
         return nlohmann::json::parse(text.str());
     } catch (const nlohmann::json::exception& error) {
         Log::Error("Setting asset " + file.string() + " is not valid JSON (" + error.what() +
-                           "); its defaults are used");
+                   "); its defaults are used");
         return std::nullopt;
     }
 }
