@@ -8,10 +8,10 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
-#include "menus/base/PathResource.h"
-#include "menus/base/ResourceManager.h"
 #include "profile/ChipSetting.h"
 #include "profile/SettingAsset.h"
+#include "screenkit/PathResource.h"
+#include "screenkit/ResourceManager.h"
 
 namespace {
 
