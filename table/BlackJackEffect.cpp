@@ -5,7 +5,7 @@
 #include "engine/scene/SceneReferences.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Label.h"
-#include "menus/base/Utilities.h"
+#include "screenkit/Utilities.h"
 
 using Engine::Tween;
 

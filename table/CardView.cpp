@@ -5,8 +5,8 @@
 #include "engine/scene/SceneReferences.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
-#include "menus/base/PathResource.h"
-#include "menus/base/ResourceManager.h"
+#include "screenkit/PathResource.h"
+#include "screenkit/ResourceManager.h"
 
 using Constant::PathResource;
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/routine/Routine.h"
-#include "menus/base/SceneBase.h"
 #include "profile/LevelManager.h"
+#include "screenkit/SceneBase.h"
 
 namespace Engine {
 class Button;

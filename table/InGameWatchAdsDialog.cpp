@@ -5,8 +5,8 @@
 #include "engine/scene/SceneReferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "menus/base/Utilities.h"
 #include "monetisation/AdsManager.h"
+#include "screenkit/Utilities.h"
 #include "services/TarnMessenger.h"
 
 using TarnFramework::Messenger::TarnMessenger;

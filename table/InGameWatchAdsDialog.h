@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "table/BaseDialog.h"
+#include "screenkit/BaseDialog.h"
 
 namespace Engine {
 class Label;

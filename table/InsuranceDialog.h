@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/BaseDialog.h"
+#include "screenkit/BaseDialog.h"
 
 // The insurance offer; the answer goes out on the bus for the command player.
 class InsuranceDialog : public BaseDialog {

@@ -6,7 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "menus/base/Sound.h"
+#include "screenkit/Sound.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/GameCenter.h"
 #include "monetisation/RatingManager.h"
@@ -26,7 +26,7 @@
 #include "table/InsuranceDialog.h"
 #include "table/LoseEffect.h"
 #include "table/SlotView.h"
-#include "table/WinEffect.h"
+#include "screenkit/WinEffect.h"
 
 using Command = GameCommandModel::Command;
 using PlayerAction = GameController::PlayerAction;

@@ -3,8 +3,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneReferences.h"
 #include "engine/ui/Button.h"
-#include "menus/base/ToggleUI.h"
 #include "profile/LevelManager.h"
+#include "screenkit/ToggleUI.h"
 #include "services/TarnSound2DPlayer.h"
 
 using TarnFramework::Sound::TarnSound2DPlayer;

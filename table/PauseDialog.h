@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/UiEvent.h"
-#include "table/BaseDialog.h"
+#include "screenkit/BaseDialog.h"
 
 class ToggleUI;
 

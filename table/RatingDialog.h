@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/BaseDialog.h"
+#include "screenkit/BaseDialog.h"
 
 namespace Engine {
 class Label;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/BaseDialog.h"
+#include "screenkit/BaseDialog.h"
 
 // The side-bet rules, closed with one button.
 class SpecialPairDialog : public BaseDialog {

@@ -3,7 +3,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "profile/GameDataManager.h"
-#include "table/DailyRewardDialog.h"
+#include "screenkit/DailyRewardDialog.h"
 #include "table/MainGameUI.h"
 
 namespace Soak {

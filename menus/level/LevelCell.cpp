@@ -9,8 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "menus/base/PathResource.h"
-#include "menus/base/ResourceManager.h"
+#include "screenkit/PathResource.h"
+#include "screenkit/ResourceManager.h"
 #include "services/TarnMessenger.h"
 
 void LevelCell::BindReferences(Engine::SceneReferences& references) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menus/base/SceneBase.h"
+#include "screenkit/SceneBase.h"
 
 namespace Engine {
 class Button;

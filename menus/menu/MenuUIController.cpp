@@ -12,10 +12,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Tweens.h"
-#include "menus/base/ResourceManager.h"
-#include "menus/base/SceneName.h"
-#include "menus/base/Sound.h"
-#include "menus/base/Utilities.h"
 #include "menus/menu/MenuListView.h"
 #include "menus/menu/MenuUIButton.h"
 #include "menus/tablelist/TableListView.h"
@@ -23,10 +19,14 @@
 #include "monetisation/GameCenter.h"
 #include "profile/CheckDailyReward.h"
 #include "profile/GameDataManager.h"
+#include "screenkit/DailyRewardDialog.h"
+#include "screenkit/ResourceManager.h"
+#include "screenkit/SceneName.h"
+#include "screenkit/Sound.h"
+#include "screenkit/Utilities.h"
+#include "screenkit/WinEffect.h"
 #include "services/TarnMessenger.h"
 #include "services/TarnSound2DPlayer.h"
-#include "table/DailyRewardDialog.h"
-#include "table/WinEffect.h"
 
 using TarnFramework::Messenger::TarnMessenger;
 using TarnFramework::Sound::TarnSound2DPlayer;

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/routine/Routine.h"
-#include "menus/base/SceneBase.h"
+#include "screenkit/SceneBase.h"
 
 namespace Engine {
 class Button;

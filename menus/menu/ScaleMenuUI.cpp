@@ -3,8 +3,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneReferences.h"
-#include "menus/base/ScreenScale.h"
 #include "menus/menu/MenuUIButton.h"
+#include "screenkit/ScreenScale.h"
 
 namespace {
 void SetButtonScales(Engine::Node* node, float normal, float pressed) {

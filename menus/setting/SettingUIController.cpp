@@ -3,9 +3,9 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneReferences.h"
 #include "engine/ui/Button.h"
-#include "menus/base/SceneName.h"
-#include "menus/base/Sound.h"
-#include "menus/base/ToggleUI.h"
+#include "screenkit/SceneName.h"
+#include "screenkit/Sound.h"
+#include "screenkit/ToggleUI.h"
 #include "services/TarnSound2DPlayer.h"
 
 using TarnFramework::Sound::TarnSound2DPlayer;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/UiEvent.h"
-#include "menus/base/SceneBase.h"
+#include "screenkit/SceneBase.h"
 
 namespace Engine {
 class Button;

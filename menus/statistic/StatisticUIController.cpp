@@ -5,11 +5,11 @@
 #include "engine/scene/SceneReferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "menus/base/SceneName.h"
-#include "menus/base/Sound.h"
-#include "menus/base/Utilities.h"
 #include "monetisation/GameCenter.h"
 #include "profile/GameDataManager.h"
+#include "screenkit/SceneName.h"
+#include "screenkit/Sound.h"
+#include "screenkit/Utilities.h"
 #include "services/TarnSound2DPlayer.h"
 
 using TarnFramework::Sound::TarnSound2DPlayer;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "menus/base/SceneBase.h"
+#include "screenkit/SceneBase.h"
 
 namespace Engine {
 class Button;

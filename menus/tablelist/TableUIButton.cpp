@@ -5,7 +5,7 @@
 #include "engine/scene/SceneReferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "menus/base/Utilities.h"
+#include "screenkit/Utilities.h"
 
 namespace {
 constexpr float _COVER_ALPHA_DISABLED = 0.8f;

@@ -6,14 +6,14 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "menus/base/PathResource.h"
-#include "menus/base/ResourceManager.h"
 #include "menus/level/LevelCell.h"
 #include "menus/level/LevelLayer.h"
 #include "menus/level/PanelLevel.h"
 #include "profile/GameDataManager.h"
 #include "profile/LevelManager.h"
 #include "profile/TableSetting.h"
+#include "screenkit/PathResource.h"
+#include "screenkit/ResourceManager.h"
 #include "tests/menus/MenuFixture.h"
 
 namespace MenuTest {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/scene/Node.h"
-#include "menus/base/Sound.h"
-#include "menus/base/ToggleUI.h"
 #include "profile/GameDataManager.h"
+#include "screenkit/Sound.h"
+#include "screenkit/ToggleUI.h"
 #include "services/TarnSound2DPlayer.h"
 #include "tests/menus/MenuFixture.h"
 

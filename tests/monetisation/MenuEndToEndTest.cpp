@@ -2,12 +2,12 @@
 #include <string>
 
 #include "engine/ui/Label.h"
-#include "menus/base/Utilities.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/GameCenter.h"
 #include "platform/ads/SampleAdProvider.h"
 #include "profile/GameDataManager.h"
 #include "profile/LevelManager.h"
+#include "screenkit/Utilities.h"
 #include "tests/platform/AdsSceneFixture.h"
 
 namespace MonetisationTest {

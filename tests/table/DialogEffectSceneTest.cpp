@@ -2,12 +2,12 @@
 #include <vector>
 
 #include "engine/ui/Label.h"
+#include "screenkit/BaseDialog.h"
+#include "screenkit/WinEffect.h"
 #include "services/TarnMessenger.h"
-#include "table/BaseDialog.h"
 #include "table/BlackJackEffect.h"
 #include "table/InGameWatchAdsDialog.h"
 #include "table/LoseEffect.h"
-#include "table/WinEffect.h"
 #include "tests/table/TableSceneFixture.h"
 
 namespace TableTest {

@@ -9,9 +9,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SettingAsset.h"
-#include "menus/base/PathResource.h"
-#include "menus/base/ResourceManager.h"
 #include "profile/ChipSetting.h"
+#include "screenkit/PathResource.h"
+#include "screenkit/ResourceManager.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "profile/CheckDailyReward.h"
 #include "profile/DailyRewardSetting.h"
-#include "table/DailyRewardDialog.h"
+#include "screenkit/DailyRewardDialog.h"
 #include "tests/table_hud/HudSceneFixture.h"
 
 namespace HudTest {

@@ -1,8 +1,8 @@
-#include "menus/base/ScaleSettingUI.h"
+#include "menus/setting/ScaleSettingUI.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneReferences.h"
-#include "menus/base/ScreenScale.h"
+#include "screenkit/ScreenScale.h"
 
 void ScaleSettingUI::BindReferences(Engine::SceneReferences& references) {
     references.Bind("_sfxText", _sfxText);

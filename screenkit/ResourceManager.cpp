@@ -1,7 +1,7 @@
-#include "menus/base/ResourceManager.h"
+#include "screenkit/ResourceManager.h"
 
 #include "engine/resources/Resources.h"
-#include "menus/base/PathResource.h"
+#include "screenkit/PathResource.h"
 
 using Constant::PathResource;
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "table/BaseDialog.h"
+#include "screenkit/BaseDialog.h"
 
 namespace Engine {
 class Label;

@@ -1,4 +1,4 @@
-#include "menus/base/SceneBase.h"
+#include "screenkit/SceneBase.h"
 
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"

@@ -1,6 +1,4 @@
-#include "menus/base/Utilities.h"
-
-#include "rules/card/CardData.h"
+#include "screenkit/Utilities.h"
 
 std::string Utilities::ConvertCoin(std::int64_t coin) {
     // The sign is written apart so that it never ends up as a group of its own ("-.100").
@@ -13,8 +11,4 @@ std::string Utilities::ConvertCoin(std::int64_t coin) {
         digits.resize(digits.size() - _NUMBER_CONVERT);
     }
     return (negative ? "-" : "") + digits + groups;
-}
-
-int Utilities::GetScoreWithRank(int rank) {
-    return CardData::GetScoreWithRank(rank);
 }

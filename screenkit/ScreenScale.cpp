@@ -1,4 +1,4 @@
-#include "menus/base/ScreenScale.h"
+#include "screenkit/ScreenScale.h"
 
 #include "engine/render/Screen.h"
 #include "engine/scene/Node.h"

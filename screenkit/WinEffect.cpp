@@ -1,4 +1,4 @@
-#include "table/WinEffect.h"
+#include "screenkit/WinEffect.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Tweens.h"
-#include "menus/base/Utilities.h"
+#include "screenkit/Utilities.h"
 
 using Engine::Tween;
 

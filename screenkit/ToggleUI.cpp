@@ -1,4 +1,4 @@
-#include "menus/base/ToggleUI.h"
+#include "screenkit/ToggleUI.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"

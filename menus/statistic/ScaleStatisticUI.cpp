@@ -1,8 +1,8 @@
-#include "menus/base/ScaleStatisticUI.h"
+#include "menus/statistic/ScaleStatisticUI.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneReferences.h"
-#include "menus/base/ScreenScale.h"
+#include "screenkit/ScreenScale.h"
 
 void ScaleStatisticUI::BindReferences(Engine::SceneReferences& references) {
     references.Bind("_layout", _layout);

@@ -1,8 +1,8 @@
-#include "menus/base/ScaleMainGameUI.h"
+#include "table/ScaleMainGameUI.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneReferences.h"
-#include "menus/base/ScreenScale.h"
+#include "screenkit/ScreenScale.h"
 
 void ScaleMainGameUI::BindReferences(Engine::SceneReferences& references) {
     references.Bind("_bottomUI", _bottomUI);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Node.h"
-#include "menus/base/ScreenScale.h"
+#include "screenkit/ScreenScale.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "menus/base/Utilities.h"
+#include "screenkit/Utilities.h"
 
 namespace {
 
@@ -26,13 +26,5 @@ INSTANTIATE_TEST_SUITE_P(Amounts, ConvertCoinTest,
                                          // The sign never becomes a group of its own.
                                          CoinCase{-100, "-100"}, CoinCase{-1000, "-1.000"},
                                          CoinCase{INT64_MIN, "-9.223.372.036.854.775.808"}));
-
-TEST(GetScoreWithRankTest, GivesEachRankItsCardValueAndZeroOutside) {
-    const int expected[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 10, 10};
-    for (int rank = 0; rank < 13; ++rank)
-        EXPECT_EQ(Utilities::GetScoreWithRank(rank), expected[rank]) << rank;
-    EXPECT_EQ(Utilities::GetScoreWithRank(13), 0);
-    EXPECT_EQ(Utilities::GetScoreWithRank(-1), 0);
-}
 
 }  // namespace

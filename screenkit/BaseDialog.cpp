@@ -1,4 +1,4 @@
-#include "table/BaseDialog.h"
+#include "screenkit/BaseDialog.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
@@ -7,7 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Tweens.h"
-#include "menus/base/Sound.h"
+#include "screenkit/Sound.h"
 #include "services/TarnSound2DPlayer.h"
 
 void BaseDialog::BindReferences(Engine::SceneReferences& references) {

@@ -1,8 +1,8 @@
-#include "menus/base/ScaleLevelUI.h"
+#include "menus/level/ScaleLevelUI.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneReferences.h"
-#include "menus/base/ScreenScale.h"
+#include "screenkit/ScreenScale.h"
 
 void ScaleLevelUI::BindReferences(Engine::SceneReferences& references) {
     references.Bind("_panelList", _panelList);

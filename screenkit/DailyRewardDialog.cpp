@@ -1,4 +1,4 @@
-#include "table/DailyRewardDialog.h"
+#include "screenkit/DailyRewardDialog.h"
 
 #include <algorithm>
 #include <string>
@@ -9,8 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "menus/base/Utilities.h"
 #include "profile/CheckDailyReward.h"
+#include "screenkit/Utilities.h"
 
 void DailyRewardDialog::BindReferences(Engine::SceneReferences& references) {
     BaseDialog::BindReferences(references);

@@ -10,7 +10,7 @@ class CanvasGroup;
 class Image;
 }  // namespace Engine
 
-// A modal dialog: its panel fades in over a dark layer that swallows touches on the table.
+// A modal dialog: its panel fades in over a dark layer that swallows touches on the screen below.
 // The dialog's node must hold (or be shown with) its touch layer: Show activates the layer's
 // node, Hide deactivates the dialog's own node.
 class BaseDialog : public Engine::Component {
