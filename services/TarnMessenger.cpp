@@ -69,7 +69,7 @@ TarnCallbackBase* TarnMessenger::CheckForRemove(std::string_view name) {
     return entry->second.get();
 }
 
-TarnCallbackBase* TarnMessenger::CheckForBroadcast(std::string_view name) {
+std::shared_ptr<TarnCallbackBase> TarnMessenger::CheckForBroadcast(std::string_view name) {
     auto& messages = State().Messages();
     auto entry = messages.find(name);
     if (entry == messages.end()) {
@@ -80,7 +80,7 @@ TarnCallbackBase* TarnMessenger::CheckForBroadcast(std::string_view name) {
         Engine::Log::Error(Quote("Broadcasting message \"{0}\" but current listener is null.", name));
         return nullptr;
     }
-    return entry->second.get();
+    return entry->second;
 }
 
 void TarnMessenger::ReportAddMismatch(std::string_view name) {
