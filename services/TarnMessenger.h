@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/scene/Object.h"
 #include "services/TarnCallback.h"
 #include "services/TarnMessengerState.h"
 
@@ -89,7 +88,6 @@ private:
     static void ReportAddMismatch(std::string_view name);
     static void ReportBroadcastMismatch(std::string_view name);
 
-    static Engine::Ref<TarnMessengerHelper> _instanceObject;
     static bool _helperMade;
 };
 
