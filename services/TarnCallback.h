@@ -52,20 +52,19 @@ public:
     using Handler = TarnHandler<Args...>;
 
     void Add(Handler handler) {
-        const Engine::EventToken token =
-            _event.Subscribe([listener = handler.listener, call = std::move(handler.call)](const Args&... args) {
-                if (listener.IsAlive()) call(args...);
-            });
-        _registrations.push_back({std::move(handler.listener), token});
+        auto call = [listener = handler.listener, call = std::move(handler.call)](const Args&... args) {
+            if (listener.IsAlive()) call(args...);
+        };
+        _registrations.push_back({std::move(handler.listener), _event.Subscribe(std::move(call))});
     }
 
     void Remove(const TarnListener& listener) {
-        std::erase_if(_registrations, [&](const Registration& registration) {
-            if (!(registration.listener == listener)) return false;
-            // Unlike a widget's event, the bus lets a broadcast already running call it still.
-            _event.Unsubscribe(registration.token, Engine::Unsubscribing::FromNextRaise);
-            return true;
-        });
+        // Unlike a widget's event, the bus lets a broadcast already running still call it.
+        for (const Registration& registration : _registrations)
+            if (registration.listener == listener)
+                _event.Unsubscribe(registration.token, Engine::Unsubscribing::FromNextRaise);
+        std::erase_if(_registrations,
+                      [&](const Registration& registration) { return registration.listener == listener; });
     }
 
     void Invoke(const Args&... args) const { _event.Raise(args...); }

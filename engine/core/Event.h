@@ -61,7 +61,7 @@ public:
         if (!_state) return;
         const List& current = *_state->listeners;
         auto found = std::find_if(current.begin(), current.end(),
-                                  [token](const std::shared_ptr<Entry>& entry) { return entry->token == token; });
+                                  [token](const auto& entry) { return entry->token == token; });
         if (found == current.end()) return;
         auto next = std::make_shared<List>();
         next->reserve(current.size() - 1);

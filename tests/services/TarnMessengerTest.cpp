@@ -282,7 +282,8 @@ TEST_F(TarnMessengerTest, ASingleLoadForgetsSceneEventsButKeepsGlobalOnes) {
 // A handler that loads a scene makes the clean-up forget the entry being broadcast.
 struct SceneChanger {
     void Change() {
-        Engine::SceneManager::AddScene(std::make_unique<Engine::Scene>("Next"), Engine::LoadSceneMode::Single);
+        Engine::SceneManager::AddScene(std::make_unique<Engine::Scene>("Next"),
+                                       Engine::LoadSceneMode::Single);
     }
 };
 
@@ -295,7 +296,8 @@ TEST_F(TarnMessengerTest, ABroadcastWhoseEntryIsForgottenMeanwhileStillReachesEv
     TarnMessenger::BroadCast("InGame_ContinueTable");
     EXPECT_EQ(heard, (std::vector<std::string>{"a"}));
     EXPECT_EQ(Lines(LogLevel::Warning),
-              (std::vector<std::string>{"Broadcasting message \"InGame_ContinueTable\" but no listener found."}));
+              (std::vector<std::string>{
+                  "Broadcasting message \"InGame_ContinueTable\" but no listener found."}));
 }
 
 TEST_F(TarnMessengerTest, AnAdditiveLoadForgetsNothing) {
