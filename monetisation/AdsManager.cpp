@@ -2,25 +2,18 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/scene/Object.h"
-#include "monetisation/KeptInstance.h"
 #include "platform/ads/AdKind.h"
 #include "platform/ads/BannerView.h"
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/ads/RewardBasedVideoAd.h"
+#include "services/KeptInstance.h"
 #include "services/TarnMessenger.h"
 
 using TarnFramework::Messenger::TarnMessenger;
 
-namespace {
-
-Engine::Ref<AdsManager> _instance;
-
-}  // namespace
-
 AdsManager& AdsManager::GetInstance() {
-    return KeptInstance(_instance, "AdsManager");
+    return *TarnFramework::Singleton::KeptInstance<AdsManager>::GetOrCreate("AdsManager");
 }
 
 void AdsManager::Load() {

@@ -6,7 +6,7 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/core/Event.h"
 #include "monetisation/AdsSetting.h"
 
 namespace Platform::Ads {
@@ -81,6 +81,6 @@ private:
     std::int32_t _countNumberShowAds = 0;
 
     // The handlers on the current interstitial (loaded, failed, closed) and the video's five.
-    Engine::ListenerId _interstitialListeners[3] = {};
-    Engine::ListenerId _rewardVideoListeners[5] = {};
+    Engine::EventToken _interstitialListeners[3] = {};
+    Engine::EventToken _rewardVideoListeners[5] = {};
 };

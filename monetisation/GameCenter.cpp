@@ -1,18 +1,15 @@
 #include "monetisation/GameCenter.h"
 
 #include "engine/core/Log.h"
-#include "engine/scene/Object.h"
-#include "monetisation/KeptInstance.h"
 #include "platform/games/GamesClientConfiguration.h"
 #include "platform/games/OfflineGamesService.h"
 #include "profile/DefaultSetting.h"
 #include "profile/LevelManager.h"
+#include "services/KeptInstance.h"
 
 using Platform::Games::OfflineGamesService;
 
 namespace {
-
-Engine::Ref<GameCenter> _instance;
 
 // The offline service lists the leaderboards it was configured with; an online service
 // gets its titles from its own console.
@@ -22,7 +19,7 @@ constexpr const char* _TITLE_TOP_LEVEL = "Completed levels";
 }  // namespace
 
 GameCenter& GameCenter::GetInstance() {
-    return KeptInstance(_instance, "GameCenter");
+    return *TarnFramework::Singleton::KeptInstance<GameCenter>::GetOrCreate("GameCenter");
 }
 
 void GameCenter::Load() {
@@ -46,7 +43,8 @@ void GameCenter::Load() {
     // The level mode sits below the leaderboards and reports through this hook; a report that
     // comes after this component is gone (the end of the process) is dropped.
     LevelManager::Default().ReportTopLevel = [](std::int32_t level) {
-        if (_instance) _instance->ReportTopLevel(level);
+        if (GameCenter* center = TarnFramework::Singleton::KeptInstance<GameCenter>::Get())
+            center->ReportTopLevel(level);
     };
 }
 

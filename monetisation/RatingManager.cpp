@@ -7,16 +7,13 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Object.h"
 #include "engine/storage/KeyValueStore.h"
-#include "monetisation/KeptInstance.h"
 #include "monetisation/StoreSetting.h"
 #include "platform/store/StoreLinkOpener.h"
+#include "services/KeptInstance.h"
 #include "services/TarnMessenger.h"
 
 namespace {
-
-Engine::Ref<RatingManager> _instance;
 
 // "2026-12-23T13:05:09Z": one fixed form, whole seconds, UTC, whatever the device's language.
 std::string FormatDate(Engine::Clock::TimePoint time) {
@@ -55,7 +52,7 @@ std::optional<Engine::Clock::TimePoint> ParseDate(const std::string& text) {
 }  // namespace
 
 RatingManager& RatingManager::GetInstance() {
-    return KeptInstance(_instance, "RatingManager");
+    return *TarnFramework::Singleton::KeptInstance<RatingManager>::GetOrCreate("RatingManager");
 }
 
 void RatingManager::CountGame() {

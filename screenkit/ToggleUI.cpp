@@ -33,7 +33,7 @@ void ToggleUI::Switch() {
         .OnComplete([this] {
             ShowCaption();
             _allowSwitch = true;
-            OnSwitchComplete.Invoke(_isOn);
+            OnSwitchComplete.Raise(_isOn);
         });
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/input/PointerHandlers.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/core/Event.h"
 
 namespace Engine {
 class Label;
@@ -21,7 +21,7 @@ public:
     static constexpr float _TIME_SWITCH = 0.25f;  // seconds of the knob's slide
 
     // Raised when a slide has finished, with the new state.
-    Engine::UiEvent<bool> OnSwitchComplete;
+    Engine::Event<bool> OnSwitchComplete;
 
     void BindReferences(Engine::SceneReferences& references) override;
 

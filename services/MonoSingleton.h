@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneManager.h"
+#include "services/KeptInstance.h"
 #include "services/SingletonRegistry.h"
 #include "services/TypeName.h"
 
@@ -33,22 +34,16 @@ public:
         // Recursive: creating the instance runs its Awake, which claims the instance again.
         std::lock_guard lock(_lock);
         RegisterReset();
-        if (!_instance) {
+        if (!Kept::Get()) {
             auto found = Engine::SceneManager::FindObjectsOfType<T>();
             if (!found.empty()) {
-                _instance = found.front();
+                Kept::Set(found.front());
                 if (found.size() > 1)
                     Engine::Log::Error(
                         "There is more than 1 instance of this class in scene view , please check it");
             }
         }
-        if (!_instance) {
-            Engine::Node* node = Engine::SceneManager::CreateNode("[" + FullTypeName<T>() + "]");
-            T* created = node->AddComponent<T>();
-            _instance = created;
-            Engine::SceneManager::DontDestroyOnLoad(node);
-        }
-        return _instance.Get();
+        return Kept::GetOrCreate("[" + FullTypeName<T>() + "]");
     }
 
 protected:
@@ -61,12 +56,11 @@ protected:
         std::lock_guard lock(_lock);
         RegisterReset();
         T* self = static_cast<T*>(this);
-        if (_instance && _instance.Get() != self) {
+        if (Kept::Get() && Kept::Get() != self) {
             Purged();
             return false;
         }
-        _instance = self;
-        Engine::SceneManager::DontDestroyOnLoad(GetNode());
+        Kept::Keep(self);
         return true;
     }
 
@@ -86,21 +80,22 @@ protected:
         if (_isPurged) return;
         std::lock_guard lock(_lock);
         _isApplicationQuit = true;
-        if (_instance.Get() == static_cast<T*>(this)) _instance = nullptr;
+        if (Kept::Get() == static_cast<T*>(this)) Kept::Forget();
     }
 
 private:
+    using Kept = KeptInstance<T>;
+
     static void RegisterReset() {
         static const bool registered = (SingletonRegistry::Register([] {
                                             std::lock_guard lock(_lock);
-                                            _instance = nullptr;
+                                            Kept::Forget();
                                             _isApplicationQuit = false;
                                         }),
                                         true);
         (void)registered;
     }
 
-    static inline Engine::Ref<T> _instance;
     static inline std::recursive_mutex _lock;
     bool _isPurged = false;
     static inline bool _isApplicationQuit = false;

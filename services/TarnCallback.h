@@ -1,12 +1,11 @@
 #pragma once
 
-#include <algorithm>
 #include <functional>
-#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "services/TarnListener.h"
 
 namespace TarnFramework::Messenger {
@@ -16,7 +15,6 @@ namespace TarnFramework::Messenger {
 class TarnCallbackBase {
 public:
     virtual ~TarnCallbackBase() = default;
-    virtual std::size_t Count() const = 0;
 };
 
 // One handler: the listener's identity and the call it makes.
@@ -54,32 +52,31 @@ public:
     using Handler = TarnHandler<Args...>;
 
     void Add(Handler handler) {
-        auto next = std::make_shared<std::vector<Handler>>(*_handlers);
-        next->push_back(std::move(handler));
-        _handlers = std::move(next);
+        auto call = [listener = handler.listener, call = std::move(handler.call)](const Args&... args) {
+            if (listener.IsAlive()) call(args...);
+        };
+        _registrations.push_back({std::move(handler.listener), _event.Subscribe(std::move(call))});
     }
 
     void Remove(const TarnListener& listener) {
-        auto next = std::make_shared<std::vector<Handler>>(*_handlers);
-        auto removed = std::remove_if(next->begin(), next->end(),
-                                      [&](const Handler& h) { return h.listener == listener; });
-        if (removed == next->end()) return;
-        next->erase(removed, next->end());
-        _handlers = std::move(next);
+        // Unlike a widget's event, the bus lets a broadcast already running still call it.
+        for (const Registration& registration : _registrations)
+            if (registration.listener == listener)
+                _event.Unsubscribe(registration.token, Engine::Unsubscribing::FromNextRaise);
+        std::erase_if(_registrations,
+                      [&](const Registration& registration) { return registration.listener == listener; });
     }
 
-    void Invoke(const Args&... args) const {
-        // Copy-on-write: holding this snapshot keeps the handlers of this call alive and
-        // unchanged, whatever the handlers do to the list (or the bus) meanwhile.
-        std::shared_ptr<const std::vector<Handler>> snapshot = _handlers;
-        for (const Handler& handler : *snapshot)
-            if (handler.listener.IsAlive()) handler.call(args...);
-    }
-
-    std::size_t Count() const override { return _handlers->size(); }
+    void Invoke(const Args&... args) const { _event.Raise(args...); }
 
 private:
-    std::shared_ptr<const std::vector<Handler>> _handlers = std::make_shared<const std::vector<Handler>>();
+    struct Registration {
+        TarnListener listener;
+        Engine::EventToken token;
+    };
+
+    Engine::Event<const Args&...> _event;
+    std::vector<Registration> _registrations;
 };
 
 }  // namespace TarnFramework::Messenger

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/scene/SceneManager.h"
+#include "services/KeptInstance.h"
 #include "services/TarnMessengerHelper.h"
 
 namespace TarnFramework::Messenger {
@@ -17,7 +17,6 @@ std::string Quote(std::string_view format, std::string_view name) {
 
 }  // namespace
 
-Engine::Ref<TarnMessengerHelper> TarnMessenger::_instanceObject;
 bool TarnMessenger::_helperMade = false;
 
 TarnMessengerState& TarnMessenger::State() {
@@ -25,20 +24,16 @@ TarnMessengerState& TarnMessenger::State() {
     // at exit must not bring a new scene object into being.
     if (!_helperMade && !TarnMessengerState::HasOverride()) {
         _helperMade = true;
-        static const bool registered = (Singleton::SingletonRegistry::Register([] {
-                                            _helperMade = false;
-                                            _instanceObject = nullptr;
-                                        }),
-                                        true);
+        static const bool registered =
+            (Singleton::SingletonRegistry::Register([] { _helperMade = false; }), true);
         (void)registered;
-        Engine::Node* node = Engine::SceneManager::CreateNode("[TarnFramework.Messenger.TarnMessenger]");
-        _instanceObject = node->AddComponent<TarnMessengerHelper>();
+        Singleton::KeptInstance<TarnMessengerHelper>::GetOrCreate("[TarnFramework.Messenger.TarnMessenger]");
     }
     return TarnMessengerState::Default();
 }
 
 TarnMessengerHelper* TarnMessenger::InstanceObject() {
-    return _instanceObject.Get();
+    return Singleton::KeptInstance<TarnMessengerHelper>::Get();
 }
 
 void TarnMessenger::MaskAsGlobalMessage(std::string_view name) {
@@ -69,7 +64,7 @@ TarnCallbackBase* TarnMessenger::CheckForRemove(std::string_view name) {
     return entry->second.get();
 }
 
-TarnCallbackBase* TarnMessenger::CheckForBroadcast(std::string_view name) {
+std::shared_ptr<TarnCallbackBase> TarnMessenger::CheckForBroadcast(std::string_view name) {
     auto& messages = State().Messages();
     auto entry = messages.find(name);
     if (entry == messages.end()) {
@@ -80,7 +75,7 @@ TarnCallbackBase* TarnMessenger::CheckForBroadcast(std::string_view name) {
         Engine::Log::Error(Quote("Broadcasting message \"{0}\" but current listener is null.", name));
         return nullptr;
     }
-    return entry->second.get();
+    return entry->second;
 }
 
 void TarnMessenger::ReportAddMismatch(std::string_view name) {

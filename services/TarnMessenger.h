@@ -1,12 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/scene/Object.h"
 #include "services/TarnCallback.h"
 #include "services/TarnMessengerState.h"
 
@@ -36,7 +36,7 @@ public:
         auto& messages = State().Messages();
         auto entry = messages.find(name);
         if (entry == messages.end())
-            entry = messages.emplace(std::string(name), std::make_unique<TarnCallback<Args...>>()).first;
+            entry = messages.emplace(std::string(name), std::make_shared<TarnCallback<Args...>>()).first;
         if (auto* list = dynamic_cast<TarnCallback<Args...>*>(entry->second.get())) {
             list->Add(std::move(handler));
             return;
@@ -61,9 +61,11 @@ public:
     // The argument types are taken as given (decayed): pass a std::int64_t to a long event.
     template <class... Args>
     static void BroadCast(std::string_view name, Args... args) {
-        TarnCallbackBase* entry = CheckForBroadcast(name);
+        // Held for the whole broadcast: a handler that loads a scene makes the clean-up forget
+        // the entry, and the handlers registered when the broadcast started must still be called.
+        std::shared_ptr<TarnCallbackBase> entry = CheckForBroadcast(name);
         if (entry == nullptr) return;
-        if (auto* list = dynamic_cast<TarnCallback<std::decay_t<Args>...>*>(entry)) {
+        if (auto* list = dynamic_cast<TarnCallback<std::decay_t<Args>...>*>(entry.get())) {
             list->Invoke(args...);
             return;
         }
@@ -82,11 +84,10 @@ private:
     static TarnMessengerState& State();
     // The entry's list, or none (with its log line) when the operation must stop.
     static TarnCallbackBase* CheckForRemove(std::string_view name);
-    static TarnCallbackBase* CheckForBroadcast(std::string_view name);
+    static std::shared_ptr<TarnCallbackBase> CheckForBroadcast(std::string_view name);
     static void ReportAddMismatch(std::string_view name);
     static void ReportBroadcastMismatch(std::string_view name);
 
-    static Engine::Ref<TarnMessengerHelper> _instanceObject;
     static bool _helperMade;
 };
 

@@ -21,7 +21,7 @@ public:
         std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
     };
     using MessageMap =
-        std::unordered_map<std::string, std::unique_ptr<TarnCallbackBase>, NameHash, std::equal_to<>>;
+        std::unordered_map<std::string, std::shared_ptr<TarnCallbackBase>, NameHash, std::equal_to<>>;
 
     MessageMap& Messages() { return _messageMap; }
     const std::vector<std::string>& PermanentMessages() const { return _permantMessage; }

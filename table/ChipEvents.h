@@ -1,11 +1,11 @@
 #pragma once
 
-#include "rules/controller/MulticastEvent.h"
+#include "engine/core/Event.h"
 
 class ChipUI;
 
 // The tray's three chip events share one shape: the chip concerned and whether the bet area
 // concerned is the main one.
-using ClickChip = MulticastEvent<ChipUI*, bool>;
-using GenerateNewChip = MulticastEvent<ChipUI*, bool>;
-using SwitchBet = MulticastEvent<ChipUI*, bool>;
+using ClickChip = Engine::Event<ChipUI*, bool>;
+using GenerateNewChip = Engine::Event<ChipUI*, bool>;
+using SwitchBet = Engine::Event<ChipUI*, bool>;

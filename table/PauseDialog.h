@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/UiEvent.h"
+#include "engine/core/Event.h"
 #include "screenkit/BaseDialog.h"
 
 class ToggleUI;
@@ -26,6 +26,6 @@ private:
     Engine::Button* _continueButton = nullptr;
     Engine::Button* _leaveButton = nullptr;
     bool _initialized = false;
-    Engine::ListenerId _sfxListener = 0;
-    Engine::ListenerId _bgmListener = 0;
+    Engine::EventToken _sfxListener = 0;
+    Engine::EventToken _bgmListener = 0;
 };

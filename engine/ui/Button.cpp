@@ -9,14 +9,14 @@ namespace Engine {
 BJ_REGISTER_COMPONENT(Button);
 
 void Button::OnPointerClick(PointerEventData&) {
-    if (IsInteractable()) onClick.Invoke();
+    if (IsInteractable()) onClick.Raise();
 }
 
 bool Button::Click() {
     EventSystem* events = EventSystem::Current();
     if (!events || events->IsPointerPressed() || !IsActiveAndEnabled() || !IsInteractable()) return false;
     if (events->ClickTargetAt(RectTransformUtility::ScreenCenterOf(*GetNode())) != GetNode()) return false;
-    onClick.Invoke();
+    onClick.Raise();
     return true;
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/core/Event.h"
 
 namespace Engine {
 
 // Raises `onClick` when tapped while interactable (a drag that ends over it is no tap).
 class Button final : public Selectable, public IPointerClickHandler {
 public:
-    UiEvent<> onClick;
+    Event<> onClick;
 
     // A click that does not come from the pointer (a keyboard shortcut), given only where a
     // tap on the button's centre would click it now: shown, interactable, not under a dialog

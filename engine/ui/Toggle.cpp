@@ -11,7 +11,7 @@ BJ_REGISTER_COMPONENT(Toggle);
 void Toggle::SetIsOn(bool isOn) {
     if (isOn == _isOn) return;
     SetIsOnWithoutNotify(isOn);
-    onValueChanged.Invoke(isOn);
+    onValueChanged.Raise(isOn);
 }
 
 void Toggle::SetIsOnWithoutNotify(bool isOn) {

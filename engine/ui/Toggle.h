@@ -2,7 +2,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/core/Event.h"
 
 namespace Engine {
 
@@ -12,7 +12,7 @@ class Node;
 // while off. Layout fields: "isOn"; references "graphic", "offGraphic" (optional).
 class Toggle final : public Selectable, public IPointerClickHandler {
 public:
-    UiEvent<bool> onValueChanged;
+    Event<bool> onValueChanged;
 
     bool IsOn() const { return _isOn; }
     // Raises onValueChanged when the value changes.

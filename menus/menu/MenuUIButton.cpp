@@ -49,7 +49,7 @@ void MenuUIButton::Flash() {
     // Starts as the darkening ends: the entry acts 0.3 s after the tap.
     Engine::Tweens::ToColor(*_icon, _WHITE, _TIME_CLICK).SetDelay(_TIME_CLICK).OnComplete([this] {
         _inActionClick = false;
-        OnClick.Invoke();
+        OnClick.Raise();
     });
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/core/Event.h"
 
 namespace Engine {
 class Image;
@@ -24,7 +24,7 @@ public:
     static constexpr float _TIME_CLICK = 0.15f;  // seconds of each half of the click flash
 
     // Fired at the end of the click flash.
-    Engine::UiEvent<> OnClick;
+    Engine::Event<> OnClick;
 
     void BindReferences(Engine::SceneReferences& references) override;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/UiEvent.h"
+#include "engine/core/Event.h"
 #include "screenkit/SceneBase.h"
 
 namespace Engine {
@@ -27,6 +27,6 @@ private:
     ToggleUI* _sfxToggle = nullptr;
     ToggleUI* _bgmToggle = nullptr;
     Engine::Button* _backButton = nullptr;
-    Engine::ListenerId _sfxListener = 0;
-    Engine::ListenerId _bgmListener = 0;
+    Engine::EventToken _sfxListener = 0;
+    Engine::EventToken _bgmListener = 0;
 };

@@ -22,7 +22,7 @@ void BannerView::LoadAd() {
         auto self = weak.lock();
         if (!self) return;
         if (!error.empty()) {
-            self->OnAdFailedToLoad.Invoke(error);
+            self->OnAdFailedToLoad.Raise(error);
             return;
         }
         if (!self->_loaded) {
@@ -30,7 +30,7 @@ void BannerView::LoadAd() {
             SampleAdProvider::Instance().KeepOnScreen(weak);
         }
         self->Attach();
-        self->OnAdLoaded.Invoke();
+        self->OnAdLoaded.Raise();
     });
 }
 

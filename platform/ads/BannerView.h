@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/scene/Object.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/core/Event.h"
 #include "platform/ads/AdKind.h"
 
 namespace Engine {
@@ -26,8 +26,8 @@ public:
     void LoadAd();
     bool IsLoaded() const { return _loaded; }
 
-    Engine::UiEvent<> OnAdLoaded;
-    Engine::UiEvent<const std::string&> OnAdFailedToLoad;
+    Engine::Event<> OnAdLoaded;
+    Engine::Event<const std::string&> OnAdFailedToLoad;
 
     // Puts the banner on the current screen (the provider calls it after scene loads).
     void Attach();

@@ -16,7 +16,7 @@ void RewardBasedVideoAd::LoadAd(std::string adUnitId) {
 
 bool RewardBasedVideoAd::Show() {
     return Play(SampleAdProvider::RewardedLayout, 0, SampleAdProvider::Instance().VideoSeconds(),
-                [](RewardBasedVideoAd& ad) { ad.OnAdRewarded.Invoke(); });
+                [](RewardBasedVideoAd& ad) { ad.OnAdRewarded.Raise(); });
 }
 
 }  // namespace Platform::Ads

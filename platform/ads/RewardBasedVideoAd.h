@@ -18,10 +18,10 @@ public:
     // Plays the loaded video; false (nothing shown) when none is loaded.
     bool Show();
 
-    Engine::UiEvent<> OnAdRewarded;
+    Engine::Event<> OnAdRewarded;
     // The player followed the ad out of the game. The sample videos have no link, so the
     // sample network never raises it.
-    Engine::UiEvent<> OnAdLeavingApplication;
+    Engine::Event<> OnAdLeavingApplication;
 };
 
 }  // namespace Platform::Ads

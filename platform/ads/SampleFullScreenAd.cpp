@@ -21,9 +21,9 @@ void SampleFullScreenAd<Ad>::Load() {
         if (!self) return;
         self->_loaded = error.empty();
         if (error.empty())
-            self->OnAdLoaded.Invoke();
+            self->OnAdLoaded.Raise();
         else
-            self->OnAdFailedToLoad.Invoke(error);
+            self->OnAdFailedToLoad.Raise(error);
     });
 }
 
@@ -44,7 +44,7 @@ bool SampleFullScreenAd<Ad>::Play(std::string_view layout, float closeLockSecond
         // Closing runs inside a click or a teardown: the event goes out next frame.
         SampleAdProvider::Instance().Post([weak] {
             // Kept alive while its handlers run: they may replace this very ad.
-            if (auto self = weak.lock()) self->OnAdClosed.Invoke();
+            if (auto self = weak.lock()) self->OnAdClosed.Raise();
         });
     };
     overlay->GetComponent<SampleAdOverlay>()->Play(closeLockSeconds, videoSeconds, std::move(callbacks));

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/scene/Object.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/core/Event.h"
 #include "platform/ads/AdKind.h"
 
 namespace Engine {
@@ -27,9 +27,9 @@ public:
 
     bool IsLoaded() const { return _loaded; }
 
-    Engine::UiEvent<> OnAdLoaded;
-    Engine::UiEvent<const std::string&> OnAdFailedToLoad;
-    Engine::UiEvent<> OnAdClosed;
+    Engine::Event<> OnAdLoaded;
+    Engine::Event<const std::string&> OnAdFailedToLoad;
+    Engine::Event<> OnAdClosed;
 
 protected:
     SampleFullScreenAd(AdKind kind, std::string adUnitId) : _adUnitId(std::move(adUnitId)), _kind(kind) {}

@@ -34,7 +34,7 @@ private:
     std::vector<Engine::Label*> _valueLabels;
     std::vector<Engine::Label*> _dateLabels;
     Engine::Button* _closeButton = nullptr;
-    Engine::ListenerId _closeListener = 0;
+    Engine::EventToken _closeListener = 0;
 };
 
 }  // namespace Platform::Games

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "rules/card/DeckData.h"
 #include "rules/card/GameDefine.h"
 #include "rules/card/HandTotal.h"
 #include "rules/card/SeatData.h"
 #include "rules/command/GameCommandList.h"
-#include "rules/controller/MulticastEvent.h"
 #include "rules/logic/DealCardLogic.h"
 
 class GameDataManager;
@@ -46,10 +46,10 @@ public:
 
     // The list handed over is only valid during the call; a subscriber that plays it later
     // keeps a copy.
-    using PerformCommand = MulticastEvent<const GameCommandList&>;
-    using StartGameButton = MulticastEvent<bool>;
-    using ReBetResult = MulticastEvent<>;
-    using CheckActiveChip = MulticastEvent<>;
+    using PerformCommand = Engine::Event<const GameCommandList&>;
+    using StartGameButton = Engine::Event<bool>;
+    using ReBetResult = Engine::Event<>;
+    using CheckActiveChip = Engine::Event<>;
 
     PerformCommand OnPerformCommand;
     StartGameButton OnStartGameButton;

@@ -167,7 +167,7 @@ TEST_F(PointerRouting, ButtonsClickOnlyWhileInteractable) {
     Node* node = AddImage(_canvas, "Deal", 0, 0);
     auto* button = node->AddComponent<Button>();
     int clicks = 0;
-    ListenerId id = button->onClick.AddListener([&] { ++clicks; });
+    EventToken id = button->onClick.AddListener([&] { ++clicks; });
     _app.TapNode("Canvas/Deal");
     EXPECT_EQ(clicks, 1);
 

@@ -7,6 +7,7 @@
 #include "ServicesFixture.h"
 #include "engine/scene/SceneManager.h"
 #include "services/DefaultInstance.h"
+#include "services/KeptInstance.h"
 #include "services/MonoSingleton.h"
 #include "services/ScopedInstanceOverride.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 using Engine::LogLevel;
 using TarnFramework::Singleton::DefaultInstance;
+using TarnFramework::Singleton::KeptInstance;
 using TarnFramework::Singleton::MonoSingleton;
 using TarnFramework::Singleton::ScopedInstanceOverride;
 
@@ -29,6 +31,9 @@ public:
 
 // A singleton type that does not claim itself: only Instance() finds or makes it.
 class Passive : public MonoSingleton<Passive> {};
+
+// A manager made on first use, as the ads manager is.
+class Manager : public Engine::Component {};
 
 class Counter : public DefaultInstance<Counter> {
 public:
@@ -83,6 +88,23 @@ TEST_F(SingletonTest, AfterTheInstanceIsDestroyedThereIsNoneForTheRestOfTheRun) 
     Run();
     EXPECT_EQ(Keeper::Instance(), nullptr);
     EXPECT_TRUE(Engine::SceneManager::FindObjectsOfType<Keeper>().empty());
+}
+
+TEST_F(SingletonTest, AKeptInstanceIsKeptAcrossLoadsAndMadeAgainOnceItsNodeIsGone) {
+    EXPECT_EQ(KeptInstance<Manager>::Get(), nullptr);
+    Manager* first = KeptInstance<Manager>::GetOrCreate("Manager");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetNode()->Name(), "Manager");
+    EXPECT_EQ(KeptInstance<Manager>::GetOrCreate("Manager"), first);
+    Engine::SceneManager::AddScene(std::make_unique<Engine::Scene>("Next"), Engine::LoadSceneMode::Single);
+    EXPECT_EQ(KeptInstance<Manager>::Get(), first);
+
+    // Unlike MonoSingleton::Instance(), the next use after the end makes a fresh one.
+    first->GetNode()->Destroy();
+    Run();
+    EXPECT_EQ(KeptInstance<Manager>::Get(), nullptr);
+    ASSERT_NE(KeptInstance<Manager>::GetOrCreate("Manager"), nullptr);
+    EXPECT_EQ(Engine::SceneManager::FindObjectsOfType<Manager>().size(), 1u);
 }
 
 TEST_F(SingletonTest, DefaultInitialisesOnceAndAgainAfterDestroyInstance) {

@@ -279,6 +279,27 @@ TEST_F(TarnMessengerTest, ASingleLoadForgetsSceneEventsButKeepsGlobalOnes) {
     EXPECT_EQ(TarnFramework::Messenger::TarnMessengerState::Default().PermanentMessages().size(), 1u);
 }
 
+// A handler that loads a scene makes the clean-up forget the entry being broadcast.
+struct SceneChanger {
+    void Change() {
+        Engine::SceneManager::AddScene(std::make_unique<Engine::Scene>("Next"),
+                                       Engine::LoadSceneMode::Single);
+    }
+};
+
+TEST_F(TarnMessengerTest, ABroadcastWhoseEntryIsForgottenMeanwhileStillReachesEveryHandler) {
+    SceneChanger changer;
+    TarnMessenger::AddEvent("InGame_ContinueTable", &changer, &SceneChanger::Change);
+    TarnMessenger::AddEvent("InGame_ContinueTable", &a, &Ear::Hear);
+    TarnMessenger::BroadCast("InGame_ContinueTable");
+    EXPECT_EQ(heard, (std::vector<std::string>{"a"}));
+    TarnMessenger::BroadCast("InGame_ContinueTable");
+    EXPECT_EQ(heard, (std::vector<std::string>{"a"}));
+    EXPECT_EQ(Lines(LogLevel::Warning),
+              (std::vector<std::string>{
+                  "Broadcasting message \"InGame_ContinueTable\" but no listener found."}));
+}
+
 TEST_F(TarnMessengerTest, AnAdditiveLoadForgetsNothing) {
     TarnMessenger::AddEvent("UpdatePlayerCoin", &a, &Ear::HearCoin);
     Engine::SceneManager::AddScene(std::make_unique<Engine::Scene>("Overlay"),
