@@ -120,13 +120,15 @@ Engine::Routine CommandPlayer::Play(const SplitCommand& command) {
 
     SlotView* first = _table.GetSlotView(Seat::Player_1, Slot::Slot_1);
     SlotView* second = _table.GetSlotView(Seat::Player_1, Slot::Slot_2);
-    Engine::Tween::Move(*first->GetNode(), _views.positionSlot1Slit->Position(), MainGameUI::_TIME_SPLIT_SLOT);
+    Engine::Tween::Move(*first->GetNode(), _views.positionSlot1Slit->Position(),
+                        MainGameUI::_TIME_SPLIT_SLOT);
     CardView* moved = first->PopCard();
     first->Focus();
 
     second->GetNode()->SetActive(true);
     second->GetNode()->SetPosition(_views.positionSlot1Normal->Position());
-    Engine::Tween::Move(*second->GetNode(), _views.positionSlot2Slit->Position(), MainGameUI::_TIME_SPLIT_SLOT);
+    Engine::Tween::Move(*second->GetNode(), _views.positionSlot2Slit->Position(),
+                        MainGameUI::_TIME_SPLIT_SLOT);
     if (moved) second->AddCard(moved);
     second->UnFocus();
     CopyBetToPot(*second);
@@ -137,10 +139,12 @@ Engine::Routine CommandPlayer::Play(const SwitchSlotCommand&) {
     _log.SwitchToSecondHand();
     SlotView* first = _table.GetSlotView(Seat::Player_1, Slot::Slot_1);
     SlotView* second = _table.GetSlotView(Seat::Player_1, Slot::Slot_2);
-    Engine::Tween::Move(*first->GetNode(), _views.positionSlot1Slit->Position(), MainGameUI::_TIME_SPLIT_SLOT);
+    Engine::Tween::Move(*first->GetNode(), _views.positionSlot1Slit->Position(),
+                        MainGameUI::_TIME_SPLIT_SLOT);
     first->UnFocus();
     second->GetNode()->SetActive(true);
-    Engine::Tween::Move(*second->GetNode(), _views.positionSlot2Slit->Position(), MainGameUI::_TIME_SPLIT_SLOT);
+    Engine::Tween::Move(*second->GetNode(), _views.positionSlot2Slit->Position(),
+                        MainGameUI::_TIME_SPLIT_SLOT);
     second->Focus();
     co_await Engine::NextFrame{};
 }
@@ -222,7 +226,8 @@ Engine::Routine CommandPlayer::Play(const CheckSpecialPairCommand& command) {
 }
 
 Engine::Routine CommandPlayer::Play(const DoubleCommand& command) {
-    if (SlotView* view = _table.GetSlotView(Seat::Player_1, command.PlayerSlot)) view->Double(*_views.chipPool);
+    if (SlotView* view = _table.GetSlotView(Seat::Player_1, command.PlayerSlot))
+        view->Double(*_views.chipPool);
     co_await Engine::NextFrame{};
 }
 
