@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "rules/card/GameDefine.h"
 #include "rules/command/GameCommandList.h"
@@ -23,15 +22,16 @@ class CardPool;
 class ChipLayer;
 class ChipUI;
 class ChipUIPool;
+class CommandPlayer;
 class InGameWatchAdsDialog;
 class InsuranceDialog;
 class LoseEffect;
 class SlotView;
 class WinEffect;
 
-// The command player: owns the round controller, forwards the player's bets, buttons and
-// insurance answer to it, and plays every command list it hands back on the table's views,
-// one command at a time, each followed by its fixed wait.
+// The table's link between the round controller and the screen: owns the controller, forwards
+// the player's bets, buttons and insurance answer to it, and hands every command list it gives
+// back to the CommandPlayer, which plays it on the table's views.
 class MainGameUI : public Engine::Component {
 public:
     static constexpr float _TIME_CARD_RETURN = 0.5f;  // seconds of a card's flight to the collect point
@@ -48,6 +48,9 @@ public:
     private:
         std::map<Slot, SlotView*> _slotList;
     };
+
+    MainGameUI();
+    ~MainGameUI() override;
 
     void BindReferences(Engine::SceneReferences& references) override;
     void Awake() override;
@@ -72,8 +75,10 @@ public:
     // For tests and tools that drive or inspect the table.
     GameController& Controller() { return *_gameController; }
     SlotView* GetSlotView(Seat seat, Slot slot) const;
+    // The hand views of every party, by seat.
+    const std::map<Seat, SeatView>& Seats() const { return _seatPlayer; }
     // How many playback routines are still running.
-    int RunningPlaybacks() const { return _runningPlaybacks; }
+    int RunningPlaybacks() const;
 
 private:
     void OnPerformCommand(const GameCommandList& gameCommandModels);
@@ -87,19 +92,6 @@ private:
     void AcceptInsurance();
     void DeclineInsurance();
     void Act(GameController::PlayerAction action);
-
-    Engine::Routine Playback(GameCommandList list);
-    Engine::Routine PlayCommand(const GameCommandList& list, std::size_t index);
-    Engine::Routine PlayEndGame(const EndGameCommand& command);
-    void PlayShuffle();
-    void PlayDealCard(const DealCardCommand& command);
-    void PlayActiveAction(const ActiveActionCommand& command);
-    void PlayGameResult(const GameResultCommand& command);
-    void PlaySplit(const SplitCommand& command);
-    void PlaySwitchSlot();
-    void CopyBetToPot(SlotView& view);
-    Engine::Label* CardLogLabel(Seat seat, Slot slot) const;
-    void CollectToChipPool(ChipUI* chip);
 
     Engine::Node* _positionDealer = nullptr;
     Engine::Node* _positionSlot1Normal = nullptr;
@@ -135,6 +127,7 @@ private:
     SlotView* _slotTemplate = nullptr;
     std::unique_ptr<GameController> _gameController;
     std::map<Seat, SeatView> _seatPlayer;
+    std::unique_ptr<CommandPlayer> _commandPlayer;
 
     struct Subscriptions {
         GameController::PerformCommand::Token performCommand = 0;
@@ -146,8 +139,4 @@ private:
         std::size_t switchBet = 0;
         bool subscribed = false;
     } _subscriptions;
-    int _runningPlaybacks = 0;
-    // A won side bet's chips lie on their area until the end of the round, which gives them
-    // back to the pool; a lost one's went to the pool when it was decided.
-    bool _specialPairWon = false;
 };

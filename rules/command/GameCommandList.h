@@ -12,8 +12,9 @@
 // held by value, so building a list costs no allocation once its storage has grown, and a
 // copy of the list is independent of the controller (the cards it names are still live).
 //
-// A consumer dispatches on `list[i].GameCommand()` and reads the record with `As<T>(i)`, which
-// gives none when the record is of another class than T.
+// A consumer either visits record `i` as its own class with `Visit(i, visitor)`, which does not
+// compile until the visitor takes every class of record, or dispatches on `list[i].GameCommand()`
+// and reads the record with `As<T>(i)`, which gives none when the record is of another class than T.
 class GameCommandList {
 public:
     using Record =
@@ -35,6 +36,11 @@ public:
     template <typename T>
     const T* As(std::size_t index) const {
         return index < _records.size() ? std::get_if<T>(&_records[index]) : nullptr;
+    }
+
+    template <typename Visitor>
+    decltype(auto) Visit(std::size_t index, Visitor&& visitor) const {
+        return std::visit(std::forward<Visitor>(visitor), _records[index]);
     }
 
     // Appends a new record of class T and returns it for its fields to be filled in.

@@ -1,0 +1,238 @@
+#include "table/CommandPlayer.h"
+
+#include "engine/scene/Node.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "screenkit/Sound.h"
+#include "rules/card/CardData.h"
+#include "services/TarnSound2DPlayer.h"
+#include "table/BetArea.h"
+#include "table/BlackJackEffect.h"
+#include "table/CardPool.h"
+#include "table/CardView.h"
+#include "table/ChipLayer.h"
+#include "table/ChipUIPool.h"
+#include "table/InGameWatchAdsDialog.h"
+#include "table/InsuranceDialog.h"
+#include "table/LoseEffect.h"
+#include "table/MainGameUI.h"
+#include "table/PlaybackGuard.h"
+#include "table/SlotView.h"
+#include "screenkit/WinEffect.h"
+
+using TarnFramework::Sound::TarnSound2DPlayer;
+
+namespace {
+
+constexpr float _WAIT_SHUFFLE = 1.5f;   // seconds
+constexpr float _WAIT_CARD = 0.3f;      // after a card, a score, a result or a flip
+constexpr float _WAIT_ACTION = 0.5f;    // after the action buttons appear
+constexpr float _WAIT_END_STEP = 2.0f;  // after each of the first two end-of-round steps
+
+}  // namespace
+
+CommandPlayer::CommandPlayer(MainGameUI& table, const Views& views)
+    : _table(table), _views(views), _log(views.playerSlot1, views.playerSlot2, views.dealerCard) {}
+
+Engine::Routine CommandPlayer::Playback(GameCommandList list) {
+    PlaybackGuard playing(_runningPlaybacks);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        co_await list.Visit(i, [this](const auto& command) { return Play(command); });
+}
+
+Engine::Routine CommandPlayer::Play(const ShuffleCommand&) {
+    TarnSound2DPlayer::PlayOneShot(Constant::Sound::Shuffle);
+    _views.chipLayer->AllowTouch = false;
+    _views.chipPanel->SetActive(false);
+    _table.HideUI();
+    _views.startButton->SetActive(false);
+    CopyBetToPot(*_table.GetSlotView(Seat::Player_1, Slot::Slot_1));
+    co_await Engine::WaitSeconds{_WAIT_SHUFFLE};
+    _log.Clear();
+}
+
+// The chips on the main bet area stay there through the round (they are re-staked after
+// it); the hand's pot shows copies of them.
+void CommandPlayer::CopyBetToPot(SlotView& view) {
+    for (ChipUI* chip : _views.normalBetArea->GetChips())
+        view.AddChipToPotAtIndex(0, _views.chipPool->Pop(*chip, _views.chipPool->GetNode()));
+    view.ArrangeChip(0);
+}
+
+Engine::Routine CommandPlayer::Play(const DealCardCommand& command) {
+    TarnSound2DPlayer::PlayOneShot(Constant::Sound::CardDeal);
+    const CardData& card = *command.Card;
+    CardView* cardView = _views.cardPool->GetCard();
+    cardView->UpdateData(card.RankCard(), card.SuitCard(), card.IsClose);
+    cardView->GetNode()->SetName(card.ToString());
+    if (SlotView* view = _table.GetSlotView(command.PlayerSeat, command.PlayerSlot)) {
+        view->HideScore(false);
+        view->AddCard(cardView);
+    }
+    // A face-down card joins the log when it is turned.
+    if (!card.IsClose) _log.AddCard(command.PlayerSeat, command.PlayerSlot, card);
+    co_await Engine::WaitSeconds{_WAIT_CARD};
+}
+
+Engine::Routine CommandPlayer::Play(const ShowScoreCommand& command) {
+    if (SlotView* view = _table.GetSlotView(command.PlayerSeat, command.PlayerSlot))
+        view->ShowScore(command.Score, true);
+    co_await Engine::WaitSeconds{_WAIT_CARD};
+}
+
+Engine::Routine CommandPlayer::Play(const ActiveActionCommand& command) {
+    _views.actionGroup->SetActive(true);
+    _views.standButton->SetInteractable(command.ActiveStand);
+    _views.hitButton->SetInteractable(command.ActiveHit);
+    _views.doubleButton->SetInteractable(command.ActiveDouble);
+    _views.splitButton->SetInteractable(command.ActiveSplit);
+    _views.surrenderButton->SetInteractable(command.ActiveSurrender);
+    co_await Engine::WaitSeconds{_WAIT_ACTION};
+}
+
+Engine::Routine CommandPlayer::Play(const GameResultCommand& command) {
+    _log.ShowResult(command.PlayerSlot, command.Result);
+    if (SlotView* view = _table.GetSlotView(Seat::Player_1, command.PlayerSlot)) {
+        ChipUIPool* pool = _views.chipPool;
+        view->MoveChipResultAction(command.Result, [pool](ChipUI* chip) { pool->Collect(chip); });
+    }
+    co_await Engine::WaitSeconds{_WAIT_CARD};
+}
+
+Engine::Routine CommandPlayer::Play(const NotifyInsuranceCommand&) {
+    _views.insuranceDialog->Show();
+    co_await Engine::NextFrame{};
+}
+
+Engine::Routine CommandPlayer::Play(const HideAllActievButtonCommand&) {
+    _views.actionGroup->SetActive(false);
+    co_await Engine::NextFrame{};
+}
+
+Engine::Routine CommandPlayer::Play(const DealerFlipCardCommand& command) {
+    _log.AddCard(Seat::Dealer, Slot::Slot_1, *command.Card);
+    _table.GetSlotView(Seat::Dealer, Slot::Slot_1)->FlipCardAtIndex(1, *command.Card);
+    co_await Engine::WaitSeconds{_WAIT_CARD};
+}
+
+Engine::Routine CommandPlayer::Play(const SplitCommand& command) {
+    _log.Split(*command.CardSlot1, *command.CardSlot2);
+
+    SlotView* first = _table.GetSlotView(Seat::Player_1, Slot::Slot_1);
+    SlotView* second = _table.GetSlotView(Seat::Player_1, Slot::Slot_2);
+    Engine::Tween::Move(*first->GetNode(), _views.positionSlot1Slit->Position(),
+                        MainGameUI::_TIME_SPLIT_SLOT);
+    CardView* moved = first->PopCard();
+    first->Focus();
+
+    second->GetNode()->SetActive(true);
+    second->GetNode()->SetPosition(_views.positionSlot1Normal->Position());
+    Engine::Tween::Move(*second->GetNode(), _views.positionSlot2Slit->Position(),
+                        MainGameUI::_TIME_SPLIT_SLOT);
+    if (moved) second->AddCard(moved);
+    second->UnFocus();
+    CopyBetToPot(*second);
+    co_await Engine::WaitSeconds{MainGameUI::_TIME_SPLIT_SLOT};
+}
+
+Engine::Routine CommandPlayer::Play(const SwitchSlotCommand&) {
+    _log.SwitchToSecondHand();
+    SlotView* first = _table.GetSlotView(Seat::Player_1, Slot::Slot_1);
+    SlotView* second = _table.GetSlotView(Seat::Player_1, Slot::Slot_2);
+    Engine::Tween::Move(*first->GetNode(), _views.positionSlot1Slit->Position(),
+                        MainGameUI::_TIME_SPLIT_SLOT);
+    first->UnFocus();
+    second->GetNode()->SetActive(true);
+    Engine::Tween::Move(*second->GetNode(), _views.positionSlot2Slit->Position(),
+                        MainGameUI::_TIME_SPLIT_SLOT);
+    second->Focus();
+    co_await Engine::NextFrame{};
+}
+
+Engine::Routine CommandPlayer::Play(const EndGameCommand& command) {
+    _reporter.ReportBalance();
+    switch (command.Result) {
+        case GameResult::Lose:
+            TarnSound2DPlayer::PlayOneShot(Constant::Sound::LoseGame);
+            _views.loseEffect->Show();
+            break;
+        case GameResult::Win:
+            TarnSound2DPlayer::PlayOneShot(Constant::Sound::WinGame);
+            if (command.HasBlackJack)
+                _views.blackjackEffect->Show(command.Coin);
+            else
+                _views.winEffect->Show(command.Coin, false);
+            break;
+        case GameResult::Tie:
+        case GameResult::None:
+            break;
+    }
+    // Emptying the area leaves its views where they are, so a won side bet's chips fly back first.
+    if (_specialPairWon) _views.specialBetArea->MoveChipToPool();
+    _specialPairWon = false;
+    _views.specialBetArea->ClearChip();
+    co_await Engine::WaitSeconds{_WAIT_END_STEP};
+
+    ReturnCards();
+    co_await Engine::WaitSeconds{_WAIT_END_STEP};
+
+    RestoreBetting();
+    _reporter.ReportResult(command.Result);
+    _table.SetScore();
+    _table.ReBetAfterEndGame();
+    _reporter.ReportRoundPlayed();
+}
+
+void CommandPlayer::ReturnCards() {
+    for (auto& [seat, seatView] : _table.Seats()) {
+        for (auto& [slot, view] : seatView.Slots()) {
+            view->HideScore(false);
+            for (CardView* card : view->ReturnCards()) {
+                CardPool* pool = _views.cardPool;
+                Engine::Tween::Move(*card->GetNode(), _views.positionCollectCard->Position(),
+                                    MainGameUI::_TIME_CARD_RETURN)
+                    .OnComplete([pool, card] { pool->CollectCard(card); });
+            }
+        }
+    }
+}
+
+void CommandPlayer::RestoreBetting() {
+    _log.EndRound();
+    _views.startButton->SetActive(true);
+    _views.actionGroup->SetActive(false);
+    _views.startButton->GetComponent<Engine::Button>()->SetInteractable(false);
+    _views.chipPanel->SetActive(true);
+    _table.ShowUI();
+    _views.chipLayer->AllowTouch = true;
+}
+
+Engine::Routine CommandPlayer::Play(const SwitchToDealerCommand&) {
+    _table.GetSlotView(Seat::Player_1, Slot::Slot_1)->Focus();
+    _table.GetSlotView(Seat::Player_1, Slot::Slot_2)->Focus();
+    co_await Engine::NextFrame{};
+}
+
+Engine::Routine CommandPlayer::Play(const CheckSpecialPairCommand& command) {
+    if (command.Result == GameResult::Lose) {
+        _views.specialBetArea->MoveChipToPool();
+    } else if (command.Result == GameResult::Win) {
+        // The effect plays over the table while the round goes on.
+        _specialPairWon = true;
+        TarnSound2DPlayer::PlayOneShot(Constant::Sound::WinGame);
+        _views.winEffect->Show(command.Coin, true);
+    }
+    co_await Engine::NextFrame{};
+}
+
+Engine::Routine CommandPlayer::Play(const DoubleCommand& command) {
+    if (SlotView* view = _table.GetSlotView(Seat::Player_1, command.PlayerSlot))
+        view->Double(*_views.chipPool);
+    co_await Engine::NextFrame{};
+}
+
+Engine::Routine CommandPlayer::Play(const OutOfMoneyCommand& command) {
+    _views.watchAdsDialog->UpdateData(command.RewardCoin, command.ContinueCoin);
+    _views.watchAdsDialog->Show();
+    co_await Engine::NextFrame{};
+}
