@@ -6,6 +6,7 @@
 #include "engine/input/PointerHandlers.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -103,6 +104,7 @@ void EventSystem::Track(Vector2 screenPoint) {
 }
 
 void EventSystem::PointerDown(Vector2 screenPoint) {
+    SceneManager::HookScope scope;
     if (_pressed) PointerUp(_data.position);  // a second press without a release: end the first
     _press = nullptr;
     _drag = nullptr;
@@ -123,6 +125,7 @@ void EventSystem::PointerDown(Vector2 screenPoint) {
 }
 
 void EventSystem::PointerMove(Vector2 screenPoint) {
+    SceneManager::HookScope scope;
     Track(screenPoint);
     if (!_pressed) return;
     BeginDragIfFar();
@@ -143,6 +146,7 @@ void EventSystem::BeginDragIfFar() {
 }
 
 void EventSystem::PointerUp(Vector2 screenPoint) {
+    SceneManager::HookScope scope;
     if (!_pressed) {
         Track(screenPoint);
         return;

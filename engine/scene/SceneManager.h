@@ -101,13 +101,9 @@ public:
     // clock: a fresh start for each test.
     static void Reset();
 
-private:
-    friend class Node;
-    friend class Component;
-    friend class Scene;
     // While hooks run (or a frame), destruction and loads wait: freeing a component under its
     // own running hook would pull the object from under the caller. The outermost scope outside
-    // a frame runs what waited.
+    // a frame runs what waited. Whatever calls into components (input routing too) holds one.
     class HookScope {
     public:
         HookScope();
@@ -118,6 +114,11 @@ private:
     private:
         int _exceptions;
     };
+
+private:
+    friend class Node;
+    friend class Component;
+    friend class Scene;
     static bool Deferring();
     static std::vector<Scene*> AllScenes();
     static void DestroyNode(Node& node);

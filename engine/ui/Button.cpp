@@ -2,6 +2,7 @@
 
 #include "engine/input/EventSystem.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace Engine {
@@ -16,6 +17,8 @@ bool Button::Click() {
     EventSystem* events = EventSystem::Current();
     if (!events || events->IsPointerPressed() || !IsActiveAndEnabled() || !IsInteractable()) return false;
     if (events->ClickTargetAt(RectTransformUtility::ScreenCenterOf(*GetNode())) != GetNode()) return false;
+    // A click given by code is input too: a listener may end the button under the next one.
+    SceneManager::HookScope scope;
     onClick.Invoke();
     return true;
 }
