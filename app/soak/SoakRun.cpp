@@ -13,7 +13,7 @@
 #include "engine/backend/HeadlessApp.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/input/Key.h"
+#include "engine/core/Key.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneLoadError.h"

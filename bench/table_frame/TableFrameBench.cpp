@@ -27,7 +27,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/MemoryDataFolder.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransformUtility.h"
+#include "engine/input/RectTransformUtility.h"
 #include "services/SingletonRegistry.h"
 #include "table/MainGameUI.h"
 

@@ -4,12 +4,10 @@
 #include <utility>
 
 #include "engine/input/PointerHandlers.h"
+#include "engine/input/RectTransformUtility.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectMask.h"
-#include "engine/ui/RectTransformUtility.h"
 
 namespace Engine {
 
@@ -47,14 +45,17 @@ bool IsTarget(const Node& node) {
     return false;
 }
 
+bool FiltersLetThrough(const Node& node, Vector2 screenPoint) {
+    for (auto& component : node.Components())
+        if (auto* filter = dynamic_cast<const IRaycastFilter*>(component.get());
+            filter && component->Enabled() && !filter->IsRaycastLocationValid(screenPoint))
+            return false;
+    return true;
+}
+
 // Keeps the last hit in drawing order: the top-most.
 void RaycastTree(Node& node, Vector2 screenPoint, Node*& hit) {
-    if (!node.ActiveSelf() || node.IsDestroyed()) return;
-    if (auto* group = node.GetComponent<CanvasGroup>(); group && group->Enabled() && !group->blocksRaycasts)
-        return;
-    if (auto* mask = node.GetComponent<RectMask>();
-        mask && mask->Enabled() && !RectTransformUtility::RectangleContainsScreenPoint(node, screenPoint))
-        return;
+    if (!node.ActiveSelf() || node.IsDestroyed() || !FiltersLetThrough(node, screenPoint)) return;
     if (IsTarget(node) && RectTransformUtility::RectangleContainsScreenPoint(node, screenPoint)) hit = &node;
     for (auto& child : node.Children()) RaycastTree(*child, screenPoint, hit);
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/input/Key.h"
+#include "engine/core/Key.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "engine/scene/Object.h"

@@ -27,7 +27,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/input/Key.h"
+#include "engine/core/Key.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 

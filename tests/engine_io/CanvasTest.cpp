@@ -4,7 +4,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/RectTransformUtility.h"
+#include "engine/input/RectTransformUtility.h"
 
 namespace Engine {
 namespace {

@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/input/Key.h"
-#include "engine/ui/RectTransformUtility.h"
+#include "engine/core/Key.h"
+#include "engine/input/RectTransformUtility.h"
 #include "monetisation/AdsManager.h"
 #include "platform/ads/SampleAdProvider.h"
 #include "tests/table/TableSceneFixture.h"
