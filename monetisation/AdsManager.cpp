@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Object.h"
 #include "monetisation/KeptInstance.h"
 #include "platform/ads/AdKind.h"
@@ -65,7 +66,7 @@ void AdsManager::InitFullBanner() {
 void AdsManager::OnFullBannerLoaded() {}
 
 void AdsManager::OnFullBannerFailToLoad(const std::string&) {
-    StartRoutine(ReloadFullBanner());
+    Engine::RoutineScheduler::Start(*this, ReloadFullBanner());
 }
 
 Engine::Routine AdsManager::ReloadFullBanner() {
@@ -136,7 +137,7 @@ void AdsManager::HandleRewardBasedVideoLoaded() {
 void AdsManager::HandleRewardBasedVideoFailedToLoad(const std::string&) {
     _allowWatchRewardAds = false;
     TarnMessenger::BroadCast("RewardAdsVideoCallback", false);
-    StartRoutine(ReloadRewardVideoAfterFail());
+    Engine::RoutineScheduler::Start(*this, ReloadRewardVideoAfterFail());
 }
 
 Engine::Routine AdsManager::ReloadRewardVideoAfterFail() {

@@ -1,5 +1,6 @@
 #include "table/MainGameUI.h"
 
+#include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneReferences.h"
@@ -222,7 +223,7 @@ void MainGameUI::Surrender() {
 
 void MainGameUI::OnPerformCommand(const GameCommandList& gameCommandModels) {
     // The list is only valid during the event: the routine plays its own copy.
-    StartRoutine(Playback(gameCommandModels));
+    Engine::RoutineScheduler::Start(*this, Playback(gameCommandModels));
 }
 
 void MainGameUI::AllowStartGame(bool allowStart) {

@@ -7,7 +7,7 @@
 #include "engine/input/RectTransformUtility.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/scene/Lifetimes.h"
 
 namespace Engine {
 
@@ -105,7 +105,7 @@ void EventSystem::Track(Vector2 screenPoint) {
 }
 
 void EventSystem::PointerDown(Vector2 screenPoint) {
-    SceneManager::HookScope scope;
+    Lifetimes::HookScope scope;
     if (_pressed) PointerUp(_data.position);  // a second press without a release: end the first
     _press = nullptr;
     _drag = nullptr;
@@ -126,7 +126,7 @@ void EventSystem::PointerDown(Vector2 screenPoint) {
 }
 
 void EventSystem::PointerMove(Vector2 screenPoint) {
-    SceneManager::HookScope scope;
+    Lifetimes::HookScope scope;
     Track(screenPoint);
     if (!_pressed) return;
     BeginDragIfFar();
@@ -147,7 +147,7 @@ void EventSystem::BeginDragIfFar() {
 }
 
 void EventSystem::PointerUp(Vector2 screenPoint) {
-    SceneManager::HookScope scope;
+    Lifetimes::HookScope scope;
     if (!_pressed) {
         Track(screenPoint);
         return;

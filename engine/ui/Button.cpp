@@ -2,7 +2,7 @@
 
 #include "engine/input/EventSystem.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/scene/Lifetimes.h"
 #include "engine/input/RectTransformUtility.h"
 
 namespace Engine {
@@ -18,7 +18,7 @@ bool Button::Click() {
     if (!events || events->IsPointerPressed() || !IsActiveAndEnabled() || !IsInteractable()) return false;
     if (events->ClickTargetAt(RectTransformUtility::ScreenCenterOf(*GetNode())) != GetNode()) return false;
     // A click given by code is input too: a listener may end the button under the next one.
-    SceneManager::HookScope scope;
+    Lifetimes::HookScope scope;
     onClick.Invoke();
     return true;
 }

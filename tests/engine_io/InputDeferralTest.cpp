@@ -10,6 +10,7 @@
 #include "engine/input/PointerEventData.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -101,8 +102,8 @@ protected:
             case Input::Tap: _app.Tap(centre); break;
             case Input::Drag: _app.Drag(centre, centre + Vector2{60, 0}); break;
             case Input::Key: _app.PressKey(Key::H); break;
-            case Input::BackKey: SceneManager::SendBackKey(); break;
-            case Input::Focus: SceneManager::SendApplicationFocus(false); break;
+            case Input::BackKey: FrameLoop::SendBackKey(); break;
+            case Input::Focus: FrameLoop::SendApplicationFocus(false); break;
         }
     }
 };
@@ -181,7 +182,7 @@ TEST_F(InputDeferral, ClickListenersOutliveWhatTheFirstOneEnds) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        SceneManager::Reset();
+        FrameLoop::Reset();
         _journal.clear();
         SetUp();
         Node* other = AddImage(_canvas, "Other", 50);

@@ -14,6 +14,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "tests/engine_io/TestSupport.h"
@@ -52,7 +53,7 @@ protected:
     void SetUp() override {
         ::setenv("SDL_VIDEODRIVER", "dummy", 1);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        SceneManager::Reset();
+        FrameLoop::Reset();
         _app = SdlApplication::Create({});
         ASSERT_NE(_app, nullptr) << SDL_GetError();
         _recorder = SceneManager::CreateScene("Probe").CreateRoot("Probe")->AddComponent<FocusRecorder>();
@@ -60,7 +61,7 @@ protected:
     }
     void TearDown() override {
         _app.reset();
-        SceneManager::Reset();
+        FrameLoop::Reset();
         ::unsetenv("SDL_VIDEODRIVER");
     }
     std::unique_ptr<SdlApplication> _app;
@@ -82,7 +83,7 @@ TEST_F(SdlBackend, TheBackgroundOrAMinimisedWindowSuspendsGameTime) {
         SCOPED_TRACE(c.what);
         c.send(_app->Window());
         ASSERT_TRUE(_app->RunOneFrame());
-        EXPECT_TRUE(SceneManager::ApplicationSuspended());
+        EXPECT_TRUE(FrameLoop::ApplicationSuspended());
         const double frozen = Time::TimeSinceStart();
         const long long frames = Time::FrameCount();
         const std::uint64_t presented = _app->PresentedFrames();
@@ -93,7 +94,7 @@ TEST_F(SdlBackend, TheBackgroundOrAMinimisedWindowSuspendsGameTime) {
 
         c.back(_app->Window());
         ASSERT_TRUE(_app->RunOneFrame());
-        EXPECT_FALSE(SceneManager::ApplicationSuspended());
+        EXPECT_FALSE(FrameLoop::ApplicationSuspended());
         EXPECT_GT(Time::TimeSinceStart(), frozen);
         EXPECT_EQ(_app->PresentedFrames(), presented + 1);
     }
@@ -111,7 +112,7 @@ TEST_F(SdlBackend, FocusEscapeAndQuitReachTheGame) {
     ASSERT_TRUE(_app->RunOneFrame());
     EXPECT_EQ(_recorder->focus, (std::vector<bool>{false, true}));
     EXPECT_EQ(_recorder->backKeys, 1);
-    EXPECT_FALSE(SceneManager::ApplicationSuspended());
+    EXPECT_FALSE(FrameLoop::ApplicationSuspended());
 
     PushEvent(SDL_QUIT);
     EXPECT_FALSE(_app->RunOneFrame());
@@ -184,7 +185,7 @@ TEST(SdlBackendStart, TheWindowOpenedHookSeesTheScreenAndTheAssets) {
     EXPECT_GT(width, 1);
     EXPECT_EQ(scenes, assets.Path() / "Scenes/MenuScene.json");
     app.reset();
-    SceneManager::Reset();
+    FrameLoop::Reset();
     Resources::SetAssetsDir({});
     ::unsetenv("SDL_VIDEODRIVER");
 }
