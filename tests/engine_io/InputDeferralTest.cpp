@@ -9,8 +9,8 @@
 #include "engine/backend/HeadlessApp.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/input/PointerHandlers.h"
-#include "engine/scene/Node.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -167,6 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return param.param.name; });
 
 // A button's click listeners run in order; the first one ends something the second one uses.
+// The click comes from a tap, or from code (a keyboard shortcut) outside any hook.
 TEST_F(InputDeferral, ClickListenersOutliveWhatTheFirstOneEnds) {
     const struct {
         const char* what;
@@ -180,26 +181,30 @@ TEST_F(InputDeferral, ClickListenersOutliveWhatTheFirstOneEnds) {
          [](Node&, Node&) { SceneManager::AddScene(std::make_unique<Scene>("Next"), LoadSceneMode::Single); },
          "Canvas"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        FrameLoop::Reset();
-        _journal.clear();
-        SetUp();
-        Node* other = AddImage(_canvas, "Other", 50);
-        other->localPosition = {300, 300, 0};
-        auto* handler = other->AddComponent<Handler>(&_journal, "second");
-        auto* button = _target->AddComponent<Button>();
-        button->onClick.AddListener([&c, this, other] {
-            c.first(*_target, *other);
-            _journal.push_back("first");
-        });
-        button->onClick.AddListener([handler] { handler->Handle("click"); });
+    for (const auto& c : cases)
+        for (bool byCode : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (byCode ? ", clicked by code" : ", tapped"));
+            FrameLoop::Reset();
+            _journal.clear();
+            SetUp();
+            Node* other = AddImage(_canvas, "Other", 50);
+            other->localPosition = {300, 300, 0};
+            auto* handler = other->AddComponent<Handler>(&_journal, "second");
+            auto* button = _target->AddComponent<Button>();
+            button->onClick.AddListener([&c, this, other] {
+                c.first(*_target, *other);
+                _journal.push_back("first");
+            });
+            button->onClick.AddListener([handler] { handler->Handle("click"); });
 
-        _app.Tap({384, 683});
+            if (byCode)
+                EXPECT_TRUE(button->Click());
+            else
+                _app.Tap({384, 683});
 
-        EXPECT_EQ(_journal, (std::vector<std::string>{"first", "second@Other:click"}));
-        EXPECT_EQ(_app.FindNode(c.goneAfter), nullptr);
-    }
+            EXPECT_EQ(_journal, (std::vector<std::string>{"first", "second@Other:click"}));
+            EXPECT_EQ(_app.FindNode(c.goneAfter), nullptr);
+        }
     ASSERT_NE(SceneManager::ActiveScene(), nullptr);
     EXPECT_EQ(SceneManager::ActiveScene()->Name(), "Next");
 }
