@@ -17,6 +17,8 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "tests/engine_io/TestSupport.h"
 
 namespace Engine {
@@ -116,6 +118,37 @@ TEST_F(SdlBackend, FocusEscapeAndQuitReachTheGame) {
 
     PushEvent(SDL_QUIT);
     EXPECT_FALSE(_app->RunOneFrame());
+}
+
+// The window's pointer goes through the same routing, in the same deferral, as the headless one:
+// a click listener may destroy its button under the listener after it.
+TEST_F(SdlBackend, AClickListenerMayDestroyItsButton) {
+    Node* canvas = SceneManager::CreateScene("Buttons").CreateRoot("Canvas");
+    canvas->isCanvas = true;
+    Node* node = canvas->CreateChild("Close");
+    node->size = {400, 400};
+    node->AddComponent<Image>();
+    auto* button = node->AddComponent<Button>();
+    std::vector<std::string> calls;
+    button->onClick.AddListener([&calls, node] {
+        node->Destroy();
+        calls.push_back("closed");
+    });
+    button->onClick.AddListener([&calls] { calls.push_back("second"); });
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(_app->Window(), &width, &height);
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event press{};
+        press.type = type;
+        press.button.button = SDL_BUTTON_LEFT;
+        press.button.x = width / 2;
+        press.button.y = height / 2;
+        SDL_PushEvent(&press);
+    }
+    ASSERT_TRUE(_app->RunOneFrame());
+    EXPECT_EQ(calls, (std::vector<std::string>{"closed", "second"}));
+    EXPECT_EQ(SceneManager::FindNode("Canvas/Close"), nullptr);
 }
 
 TEST_F(SdlBackend, KeysArriveByTheCharacterTheyTypeWithoutRepeatsOrDesktopShortcuts) {
