@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "engine/backend/HeadlessApp.h"
-#include "engine/input/Key.h"
+#include "engine/core/Key.h"
 
 namespace App {
 

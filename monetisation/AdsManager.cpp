@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/Object.h"
 #include "platform/ads/AdKind.h"
 #include "platform/ads/BannerView.h"
 #include "platform/ads/InterstitialAd.h"
@@ -58,7 +60,7 @@ void AdsManager::InitFullBanner() {
 void AdsManager::OnFullBannerLoaded() {}
 
 void AdsManager::OnFullBannerFailToLoad(const std::string&) {
-    StartRoutine(ReloadFullBanner());
+    Engine::RoutineScheduler::Start(*this, ReloadFullBanner());
 }
 
 Engine::Routine AdsManager::ReloadFullBanner() {
@@ -129,7 +131,7 @@ void AdsManager::HandleRewardBasedVideoLoaded() {
 void AdsManager::HandleRewardBasedVideoFailedToLoad(const std::string&) {
     _allowWatchRewardAds = false;
     TarnMessenger::BroadCast("RewardAdsVideoCallback", false);
-    StartRoutine(ReloadRewardVideoAfterFail());
+    Engine::RoutineScheduler::Start(*this, ReloadRewardVideoAfterFail());
 }
 
 Engine::Routine AdsManager::ReloadRewardVideoAfterFail() {

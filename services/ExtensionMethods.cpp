@@ -1,7 +1,7 @@
 #include "services/ExtensionMethods.h"
 
 #include "engine/render/Canvas.h"
-#include "engine/ui/RectTransformUtility.h"
+#include "engine/input/RectTransformUtility.h"
 
 namespace TarnFramework::Extension {
 

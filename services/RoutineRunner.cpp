@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/routine/RoutineScheduler.h"
+
 namespace TarnFramework::Extension::RoutineExtensions {
 
 void RoutineRunner::Awake() {
@@ -17,15 +19,15 @@ void RoutineRunner::Update(float deltaSeconds) {
 }
 
 void RoutineRunner::Run(Engine::Routine routine) {
-    (void)StartRoutine(std::move(routine));
+    (void)Engine::RoutineScheduler::Start(*this, std::move(routine));
 }
 
 Engine::RoutineHandle RoutineRunner::RunAsync(Engine::Routine routine) {
-    return StartRoutine(std::move(routine));
+    return Engine::RoutineScheduler::Start(*this, std::move(routine));
 }
 
 void RoutineRunner::Stop(Engine::RoutineHandle handle) {
-    StopRoutine(handle);
+    Engine::RoutineScheduler::Stop(handle);
 }
 
 void RoutineRunner::RunInMainThread(std::function<void()> action) {

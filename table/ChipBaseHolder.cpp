@@ -3,7 +3,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneReferences.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/RectTransformUtility.h"
+#include "engine/input/RectTransformUtility.h"
 #include "table/ChipUI.h"
 #include "table/ChipUIPool.h"
 

@@ -3,7 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneReferences.h"
-#include "engine/ui/RectTransformUtility.h"
+#include "engine/input/RectTransformUtility.h"
 #include "profile/ChipSettingData.h"
 #include "screenkit/Sound.h"
 #include "services/TarnSound2DPlayer.h"

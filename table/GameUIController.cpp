@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
@@ -88,7 +89,7 @@ void GameUIController::Start() {
         for (Engine::Node* anchor : _listAnchor) anchor->SetActive(true);
     });
     UpdateCoin(GameDataManager::Instance().Coin());
-    StartRoutine(CountTime());
+    Engine::RoutineScheduler::Start(*this, CountTime());
     ShowLevel();
 
     TarnMessenger::AddEvent("UpdatePlayerCoin", this, &GameUIController::UpdateCoin);
@@ -117,7 +118,7 @@ void GameUIController::OnDestroy() {
     LevelManager& level = LevelManager::Default();
     level.RemoveCallback(_winCallback);
     level.RemoveCallback(_loseCallback);
-    StopAllRoutines();
+    Engine::RoutineScheduler::StopAll(*this);
     StakeAside::Forget(Engine::KeyValueStore::Current());
     ReturnUnsettledStake();
     GameDataManager& data = GameDataManager::Instance();

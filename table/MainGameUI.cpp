@@ -1,5 +1,6 @@
 #include "table/MainGameUI.h"
 
+#include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneReferences.h"
@@ -231,7 +232,8 @@ void MainGameUI::Surrender() {
 // ---- handlers of the controller, the tray and the bus ----------------------------------------
 
 void MainGameUI::OnPerformCommand(const GameCommandList& gameCommandModels) {
-    StartRoutine(_commandPlayer->Playback(gameCommandModels));
+    // The list is only valid during the event: the routine plays its own copy.
+    Engine::RoutineScheduler::Start(*this, _commandPlayer->Playback(gameCommandModels));
 }
 
 void MainGameUI::AllowStartGame(bool allowStart) {

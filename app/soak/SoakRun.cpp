@@ -13,10 +13,11 @@
 #include "engine/backend/HeadlessApp.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/input/Key.h"
+#include "engine/core/Key.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneLoadError.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/FileDataFolder.h"
 #include "profile/DailyRewardSetting.h"
@@ -182,17 +183,17 @@ void SoakRun::Act() {
     if (action == Action::Key) {
         // Space, Enter or a letter: the desktop's shortcuts, and every key that is none.
         const auto key = static_cast<Engine::Key>(_monkey.Range(0, static_cast<int>(Engine::Key::Z) + 1));
-        Engine::SceneManager::SendKeyDown(key);
+        Engine::FrameLoop::SendKeyDown(key);
         return Step();
     }
     if (action == Action::Back) {
-        Engine::SceneManager::SendBackKey();
+        Engine::FrameLoop::SendBackKey();
         return Step();
     }
     if (action == Action::Focus) {
-        Engine::SceneManager::SendApplicationFocus(false);
+        Engine::FrameLoop::SendApplicationFocus(false);
         Wait(_BACKGROUND_SECONDS);
-        Engine::SceneManager::SendApplicationFocus(true);
+        Engine::FrameLoop::SendApplicationFocus(true);
         return Step();
     }
     std::vector<TouchTarget> targets = TouchTargets::Find(_app->Events(), ScreenSize());

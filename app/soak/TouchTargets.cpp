@@ -9,7 +9,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransformUtility.h"
+#include "engine/input/RectTransformUtility.h"
 #include "engine/ui/Selectable.h"
 
 namespace Soak {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tween.h"
 
@@ -18,7 +19,7 @@ public:
 // One frame (Starts, Updates, tweens, routines, end of frame) of a 500-node scene: a canvas
 // with 50 panels of 9 children each, every node with a component and a looping tween.
 void SceneTickOf500Nodes(benchmark::State& state) {
-    SceneManager::Reset();
+    FrameLoop::Reset();
     Node* canvas = SceneManager::CreateScene("Bench").CreateRoot("Canvas");
     canvas->isCanvas = true;
     int nodes = 1;
@@ -36,11 +37,11 @@ void SceneTickOf500Nodes(benchmark::State& state) {
         }
         Tween::Scale(*panel, 1.1f, 0.5f).SetLoops(-1, LoopType::Yoyo);
     }
-    SceneManager::Tick(1.0f / 60);  // Starts run once, outside the measured frames
-    for (auto _ : state) SceneManager::Tick(1.0f / 60);
+    FrameLoop::Tick(1.0f / 60);  // Starts run once, outside the measured frames
+    for (auto _ : state) FrameLoop::Tick(1.0f / 60);
     state.counters["nodes"] = nodes;
     state.counters["tweens"] = Tween::RunningCount();
-    SceneManager::Reset();
+    FrameLoop::Reset();
 }
 BENCHMARK(SceneTickOf500Nodes)->Unit(benchmark::kMicrosecond);
 

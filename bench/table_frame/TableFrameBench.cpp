@@ -23,11 +23,12 @@
 #include "engine/backend/SdlApplication.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/MemoryDataFolder.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransformUtility.h"
+#include "engine/input/RectTransformUtility.h"
 #include "profile/GameDataWiring.h"
 #include "services/SingletonRegistry.h"
 #include "table/MainGameUI.h"
@@ -170,7 +171,7 @@ void BM_TableFrameWindow(benchmark::State& state) {
     Engine::SceneManager::LoadScene("MainGameScene");
     for (int i = 0; i < 60; ++i) app->RunOneFrame();
     Sample(state, *app, [&app] { app->RunOneFrame(); }, ProcessCpuMs, "process");
-    Engine::SceneManager::Reset();
+    Engine::FrameLoop::Reset();
 }
 
 BENCHMARK(BM_TableFrameHeadless)->Args({1080, 1920})->Args({540, 960})->Iterations(_FRAMES)->UseManualTime()

@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
 
@@ -28,12 +29,13 @@ void KeepLargeBlocksApart() {
 Application::Application(SDL_Renderer* sdl)
     : _renderer(std::make_unique<Renderer>(sdl)), _events(&SceneRoots) {
     KeepLargeBlocksApart();
-    FindScenesInAssets();
+    UseResources();
 }
 
-void Application::FindScenesInAssets() {
+void Application::UseResources() {
     SceneLoader::SetPathResolver(
         [](std::string_view relativePath) { return Resources::AssetsDir() / relativePath; });
+    SceneManager::SetScenesFreedHook([] { Resources::ReleaseUnusedSprites(); });
 }
 
 Application::~Application() = default;
@@ -46,7 +48,7 @@ std::vector<Node*> Application::SceneRoots() {
 }
 
 void Application::Step(float deltaSeconds) {
-    SceneManager::Tick(deltaSeconds);
+    FrameLoop::Tick(deltaSeconds);
 }
 
 void Application::DestroyRenderer() {

@@ -14,10 +14,10 @@ class Node;
 class Renderer;
 
 // What both backends share: one frame is the pointer input gathered since the last frame
-// (already routed by the event system), one SceneManager tick, then drawing. The host
+// (already routed by the event system), one FrameLoop tick, then drawing. The host
 // drives it one frame at a time; nothing in here loops on its own.
 //
-// Creating an application points the scene loader at the resources' assets folder.
+// Creating an application plugs the resources into the scenes (see UseResources).
 class Application {
 public:
     virtual ~Application();
@@ -36,8 +36,9 @@ public:
 protected:
     // `sdl` stays owned by the subclass and must outlive this base.
     explicit Application(SDL_Renderer* sdl);
-    // Points the scene loader at the resources' assets folder.
-    static void FindScenesInAssets();
+    // Points the scene loader at the resources' assets folder, and lets the resources drop the
+    // sprites only freed scenes held whenever scenes are freed.
+    static void UseResources();
     void Step(float deltaSeconds);
     void Draw();
     // Textures die with their SDL renderer: a subclass calls this before destroying it.

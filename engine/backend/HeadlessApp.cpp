@@ -10,9 +10,10 @@
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/RectTransformUtility.h"
+#include "engine/input/RectTransformUtility.h"
 
 namespace Engine {
 
@@ -36,12 +37,12 @@ Detail::HeadlessTarget::~HeadlessTarget() {
 HeadlessApp::HeadlessApp(int width, int height)
     : HeadlessTarget(width, height), Application(sdl), _audio(std::make_shared<RecordingAudioDevice>()) {
     Screen::SetSize(surface->w, surface->h);
-    SceneManager::Reset();
+    FrameLoop::Reset();
     AudioDevice::SetCurrent(_audio);
 }
 
 HeadlessApp::~HeadlessApp() {
-    SceneManager::Reset();
+    FrameLoop::Reset();
     AudioDevice::SetCurrent(nullptr);
 }
 
@@ -112,7 +113,7 @@ void HeadlessApp::DragNode(std::string_view fromPath, std::string_view toPath) {
 }
 
 void HeadlessApp::PressKey(Key key) {
-    SceneManager::SendKeyDown(key);
+    FrameLoop::SendKeyDown(key);
     RunOneFrame();
 }
 

@@ -7,7 +7,7 @@
 
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/backend/Application.h"
-#include "engine/input/Key.h"
+#include "engine/core/Key.h"
 #include "engine/math/Vector.h"
 
 struct SDL_Surface;

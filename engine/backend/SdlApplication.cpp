@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/scene/FrameLoop.h"
 
 namespace Engine {
 
@@ -68,7 +68,7 @@ std::unique_ptr<SdlApplication> SdlApplication::Create(const Options& options) {
         int height = 0;
         SDL_GetWindowSizeInPixels(window, &width, &height);
         Screen::SetSize(width, height);
-        FindScenesInAssets();
+        UseResources();
         options.windowOpened();
     }
     SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -91,7 +91,7 @@ SdlApplication::SdlApplication(SDL_Window* window, SDL_Renderer* sdl)
 
 SdlApplication::~SdlApplication() {
     // Scenes hold audio sources and sprites; they go before the devices they use.
-    SceneManager::Reset();
+    FrameLoop::Reset();
     AudioDevice::SetCurrent(nullptr);
     _audio.reset();
     DestroyRenderer();
@@ -124,22 +124,22 @@ bool SdlApplication::Handle(const SDL_Event& event) {
         // Out of sight the game is suspended: a phone's app in the background, a minimised
         // window on the desktop. Game time stands still until it is back.
         case SDL_APP_WILLENTERBACKGROUND:
-            SceneManager::SetApplicationSuspended(true);
+            FrameLoop::SetApplicationSuspended(true);
             break;
         case SDL_APP_DIDENTERFOREGROUND:
-            SceneManager::SetApplicationSuspended(false);
+            FrameLoop::SetApplicationSuspended(false);
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SceneManager::SendApplicationFocus(true);
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SceneManager::SendApplicationFocus(false);
-            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) SceneManager::SetApplicationSuspended(true);
-            if (event.window.event == SDL_WINDOWEVENT_RESTORED) SceneManager::SetApplicationSuspended(false);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) FrameLoop::SendApplicationFocus(true);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) FrameLoop::SendApplicationFocus(false);
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) FrameLoop::SetApplicationSuspended(true);
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED) FrameLoop::SetApplicationSuspended(false);
             break;
         case SDL_KEYDOWN:
             if (event.key.repeat) break;
-            if (event.key.keysym.sym == SDLK_ESCAPE) SceneManager::SendBackKey();
-            if (auto key = ToKey(event.key.keysym)) SceneManager::SendKeyDown(*key);
+            if (event.key.keysym.sym == SDLK_ESCAPE) FrameLoop::SendBackKey();
+            if (auto key = ToKey(event.key.keysym)) FrameLoop::SendKeyDown(*key);
             break;
         // Touches arrive as synthesised mouse events too (SDL's default), so the mouse path
         // serves both and a finger is never counted twice.
@@ -171,7 +171,7 @@ bool SdlApplication::RunOneFrame() {
     _lastFrame = now;
     Step(std::min(delta, _MAX_DELTA_SECONDS));
     // Nothing is shown out of sight, and a phone may end an app that draws in the background.
-    if (!SceneManager::ApplicationSuspended()) {
+    if (!FrameLoop::ApplicationSuspended()) {
         Draw();
         SDL_RenderPresent(_sdl);
         ++_presented;

@@ -4,11 +4,10 @@
 #include <utility>
 
 #include "engine/input/PointerHandlers.h"
+#include "engine/input/RectTransformUtility.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectMask.h"
-#include "engine/ui/RectTransformUtility.h"
+#include "engine/scene/Lifetimes.h"
 
 namespace Engine {
 
@@ -46,14 +45,17 @@ bool IsTarget(const Node& node) {
     return false;
 }
 
+bool FiltersLetThrough(const Node& node, Vector2 screenPoint) {
+    for (auto& component : node.Components())
+        if (auto* filter = dynamic_cast<const IRaycastFilter*>(component.get());
+            filter && component->Enabled() && !filter->IsRaycastLocationValid(screenPoint))
+            return false;
+    return true;
+}
+
 // Keeps the last hit in drawing order: the top-most.
 void RaycastTree(Node& node, Vector2 screenPoint, Node*& hit) {
-    if (!node.ActiveSelf() || node.IsDestroyed()) return;
-    if (auto* group = node.GetComponent<CanvasGroup>(); group && group->Enabled() && !group->blocksRaycasts)
-        return;
-    if (auto* mask = node.GetComponent<RectMask>();
-        mask && mask->Enabled() && !RectTransformUtility::RectangleContainsScreenPoint(node, screenPoint))
-        return;
+    if (!node.ActiveSelf() || node.IsDestroyed() || !FiltersLetThrough(node, screenPoint)) return;
     if (IsTarget(node) && RectTransformUtility::RectangleContainsScreenPoint(node, screenPoint)) hit = &node;
     for (auto& child : node.Children()) RaycastTree(*child, screenPoint, hit);
 }
@@ -103,6 +105,7 @@ void EventSystem::Track(Vector2 screenPoint) {
 }
 
 void EventSystem::PointerDown(Vector2 screenPoint) {
+    Lifetimes::HookScope scope;
     if (_pressed) PointerUp(_data.position);  // a second press without a release: end the first
     _press = nullptr;
     _drag = nullptr;
@@ -123,6 +126,7 @@ void EventSystem::PointerDown(Vector2 screenPoint) {
 }
 
 void EventSystem::PointerMove(Vector2 screenPoint) {
+    Lifetimes::HookScope scope;
     Track(screenPoint);
     if (!_pressed) return;
     BeginDragIfFar();
@@ -143,6 +147,7 @@ void EventSystem::BeginDragIfFar() {
 }
 
 void EventSystem::PointerUp(Vector2 screenPoint) {
+    Lifetimes::HookScope scope;
     if (!_pressed) {
         Track(screenPoint);
         return;

@@ -21,6 +21,8 @@ class Node;
 // node than the press's owner, that owner gets its pointer-up when the drag begins.
 // Otherwise the release sends pointer-up to the press's owner and, if the release is over
 // the same click handler, a click.
+// Each call routes inside a hook scope, as every other callback runs: a handler may destroy its
+// own node, its parent or the next handler's node, and they go when the routing ends.
 class EventSystem {
 public:
     static constexpr float DragThresholdPixels = 10;

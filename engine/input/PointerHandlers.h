@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Vector.h"
+
 namespace Engine {
 
 struct PointerEventData;
@@ -52,6 +54,15 @@ class IRaycastTarget {
 public:
     virtual ~IRaycastTarget() = default;
     virtual bool IsRaycastTarget() const = 0;
+};
+
+// Decides for its node and everything below it whether the pointer reaches them at a screen
+// point: a group that lets touches through, a mask that clips them to its rectangle. Only
+// enabled filters count.
+class IRaycastFilter {
+public:
+    virtual ~IRaycastFilter() = default;
+    virtual bool IsRaycastLocationValid(Vector2 screenPoint) const = 0;
 };
 
 }  // namespace Engine

@@ -21,7 +21,7 @@ struct RoutineWait {
 };
 
 // A resumable timed routine: a C++20 coroutine returning `Routine`, driven one step per frame
-// by the RoutineScheduler once a component starts it with `StartRoutine`.
+// by the RoutineScheduler once a component starts it with `RoutineScheduler::Start`.
 //
 //     Routine Blink() {
 //         co_await WaitSeconds{0.5f};   // game seconds: frozen while the game is suspended

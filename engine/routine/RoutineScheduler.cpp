@@ -5,6 +5,10 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Lifetimes.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 
@@ -66,11 +70,39 @@ void Sweep() {
     dead.clear();
 }
 
+// Tweens step before routines, so a routine resumed in a frame reads that frame's tweened values.
+constexpr int _FRAME_PHASE_ORDER = 200;
+
+// Once, with the first routine: nothing needs stepping or ending before there is one.
+void PlugIntoFrames() {
+    static bool plugged = false;
+    if (plugged) return;
+    plugged = true;
+    FrameLoop::AddPhase({_FRAME_PHASE_ORDER,
+                         [](float) { RoutineScheduler::StepAll(Time::FrameCount(), Time::TimeSinceStart()); },
+                         &RoutineScheduler::Clear});
+    auto stop = [](Component& component) { RoutineScheduler::StopAll(component); };
+    Lifetimes::AddOwnerHooks({stop, {}, stop});
+}
+
 }  // namespace
+
+RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
+    Node* node = owner.GetNode();
+    if (owner.IsDestroyed() || !node || !node->ActiveInHierarchy()) {
+        Log::Error("A routine cannot start on component '" + owner.TypeName() + "' of node '" +
+                   (node ? node->Path() : std::string("(none)")) + "': the node is inactive or destroyed");
+        return {};
+    }
+    Lifetimes::HookScope scope;
+    return Start(static_cast<const Object&>(owner), std::move(routine),
+                 "component '" + owner.TypeName() + "' on node '" + node->Path() + "'");
+}
 
 RoutineHandle RoutineScheduler::Start(const Object& owner, Routine routine, std::string label) {
     State& s = S();
     if (!routine.Valid()) return {};
+    PlugIntoFrames();
     auto entry = std::make_unique<Entry>();
     entry->id = s.nextId++;
     entry->owner = &owner;

@@ -10,16 +10,26 @@
 
 namespace Engine {
 
+class Component;
 class Object;
 
 // Runs every started routine once per frame, each belonging to an owner object (a component).
-// Components use Component::StartRoutine; this is the machinery behind it.
+//
+//   RoutineHandle h = RoutineScheduler::Start(*this, Blink());   // from a component
+//   RoutineScheduler::Stop(h);
+//   RoutineScheduler::StopAll(*this);
+//
+// A component's routine ends by itself, when stopped, when the component's node is deactivated,
+// or when the component is destroyed (after OnDestroy). The scheduler steps its routines in a
+// frame phase of its own, after the tweens.
 //
 // A routine runs its first step at once, inside Start. Stopping a routine from inside itself
 // (or destroying its owner while it runs) is safe: it is ended as soon as its step returns.
 // A routine whose owner is gone is ended on the next step without running.
 class RoutineScheduler {
 public:
+    // A routine of a component; none (logged) while the component's node is inactive or destroyed.
+    static RoutineHandle Start(Component& owner, Routine routine);
     // `label` names the owner in the error line of a routine that throws.
     static RoutineHandle Start(const Object& owner, Routine routine, std::string label = {});
     static void Stop(RoutineHandle handle);
@@ -27,7 +37,7 @@ public:
     static bool IsRunning(RoutineHandle handle);
     static std::size_t RunningCount();
 
-    // One step of every routine, with the frame's clock (SceneManager::Tick calls it).
+    // One step of every routine, with the frame's clock (its frame phase calls it).
     static void StepAll(long long frame, double now);
     // Ends every routine (tests, shutdown).
     static void Clear();

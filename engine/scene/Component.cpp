@@ -1,21 +1,19 @@
 #include "engine/scene/Component.h"
 
-#include "engine/core/Log.h"
-#include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/Lifetimes.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/SceneManager.h"
 
 namespace Engine {
 
 Component::~Component() {
-    RoutineScheduler::StopAll(*this);
+    Lifetimes::StopOwned(*this);
 }
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
     if (!_node || _destroyed || !_node->InLiveScene() || !_node->ActiveInHierarchy()) return;
-    SceneManager::HookScope scope;
+    Lifetimes::HookScope scope;
     if (enabled)
         RunEnable();
     else
@@ -39,7 +37,7 @@ void Component::RunEnable() {
     if (!alive || !_enabled || !_node->ActiveInHierarchy() || _enabledHookRan) return;
     _enabledHookRan = true;
     OnEnable();
-    if (alive && !_started) SceneManager::QueueStart(*this);
+    if (alive && !_started) Lifetimes::QueueStart(*this);
 }
 
 void Component::RunDisable(bool nodeInactive) {
@@ -47,35 +45,12 @@ void Component::RunDisable(bool nodeInactive) {
         _enabledHookRan = false;
         OnDisable();
     }
-    if (nodeInactive) RoutineScheduler::StopAll(*this);
-}
-
-RoutineHandle Component::StartRoutine(Routine routine) {
-    if (_destroyed || !_node || !_node->ActiveInHierarchy()) {
-        Log::Error("A routine cannot start on component '" + _typeName + "' of node '" +
-                   (_node ? _node->Path() : std::string("(none)")) + "': the node is inactive or destroyed");
-        return {};
-    }
-    SceneManager::HookScope scope;
-    return RoutineScheduler::Start(*this, std::move(routine),
-                                   "component '" + _typeName + "' on node '" + _node->Path() + "'");
-}
-
-void Component::StopRoutine(RoutineHandle handle) {
-    RoutineScheduler::Stop(handle);
-}
-
-void Component::StopAllRoutines() {
-    RoutineScheduler::StopAll(*this);
-}
-
-bool Component::IsRoutineRunning(RoutineHandle handle) const {
-    return RoutineScheduler::IsRunning(handle);
+    if (nodeInactive) Lifetimes::StopOwned(*this);
 }
 
 void Component::Destroy() {
     if (_destroyed) return;
-    SceneManager::DestroyComponent(*this);
+    Lifetimes::DestroyComponent(*this);
 }
 
 }  // namespace Engine

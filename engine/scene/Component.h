@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "engine/input/Key.h"
-#include "engine/routine/Routine.h"
-#include "engine/routine/RoutineHandle.h"
+#include "engine/core/Key.h"
 #include "engine/scene/Object.h"
 
 namespace Engine {
@@ -48,14 +46,6 @@ public:
     // The registered type name (see ComponentRegistry); empty for unregistered types.
     const std::string& TypeName() const { return _typeName; }
 
-    // Routines owned by this component. A started routine runs its first step at once; it
-    // ends by itself, by StopRoutine/StopAllRoutines, when the node is deactivated, or when
-    // the component is destroyed (after OnDestroy).
-    RoutineHandle StartRoutine(Routine routine);
-    void StopRoutine(RoutineHandle handle);
-    void StopAllRoutines();
-    bool IsRoutineRunning(RoutineHandle handle) const;
-
     // Removes just this component at the end of the frame (at once outside a frame):
     // OnDisable (if it was enabled), OnDestroy, then its routines and tweens stop.
     void Destroy();
@@ -67,7 +57,8 @@ protected:
 private:
     friend class Node;
     friend class Scene;
-    friend class SceneManager;
+    friend class Lifetimes;
+    friend class FrameLoop;
     friend class ComponentRegistry;
     Node* _node = nullptr;
     bool _enabled = true;
@@ -78,7 +69,8 @@ private:
     std::string _typeName;
     void RunAwake();
     void RunEnable();
-    // With `nodeInactive` the component's routines stop too (the node left the active tree).
+    // With `nodeInactive` what the layers above run for it stops too (the node left the active
+    // tree): its routines.
     void RunDisable(bool nodeInactive);
 };
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Lifetimes.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneReferences.h"
@@ -191,7 +192,7 @@ Component* Node::AttachComponent(std::unique_ptr<Component> component) {
     }
     _components.push_back(std::move(component));
     if (InLiveScene() && !_destroyed) {
-        SceneManager::HookScope scope;
+        Lifetimes::HookScope scope;
         Ref<Component> alive(added);
         added->RunEnable();
         if (!alive) return nullptr;
@@ -205,7 +206,7 @@ void Node::CollectComponents(std::vector<Ref<Component>>& out) const {
 }
 
 void Node::RefreshHooks() {
-    SceneManager::HookScope scope;
+    Lifetimes::HookScope scope;
     std::vector<Ref<Component>> components;
     CollectComponents(components);
     // The snapshot guards against hooks that add, move or destroy nodes while this walks.
@@ -225,7 +226,7 @@ void Node::RefreshHooks() {
 
 void Node::Destroy() {
     if (_destroyed) return;
-    SceneManager::DestroyNode(*this);
+    Lifetimes::DestroyNode(*this);
 }
 
 void Node::MarkDestroyed() {
@@ -236,10 +237,6 @@ void Node::MarkDestroyed() {
         c->ExpireAliveToken();
     }
     for (auto& child : _children) child->MarkDestroyed();
-}
-
-void Node::StopAllRoutines() {
-    for (auto& c : _components) c->StopAllRoutines();
 }
 
 // --- Clone ---

@@ -121,12 +121,10 @@ public:
     // Counter-clockwise world rotation in degrees (the sum of the chain's local rotations).
     float WorldRotation() const;
 
-    // Stops every routine and tween started by this node's components. Destroying a node does it too.
-    void StopAllRoutines();
-
 private:
     friend class Scene;
     friend class SceneManager;
+    friend class Lifetimes;
     friend class Component;
     friend class SceneLoader;
     void SetOwnerScene(Scene* scene);

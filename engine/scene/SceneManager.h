@@ -1,6 +1,6 @@
 #pragma once
 
-// The scenes of the game and the frame loop.
+// The scenes of the game.
 //
 //   SceneManager::LoadScene("MenuScene");                    // single: replaces every scene
 //   SceneManager::LoadScene("Overlay", LoadSceneMode::Additive);
@@ -8,17 +8,13 @@
 //   SceneManager::RemoveSceneLoadedListener(h);
 //   SceneManager::DontDestroyOnLoad(node);                   // survives single loads
 //   auto* ui = SceneManager::FindObjectOfType<MainGameUI>();  // active ones only
-//   SceneManager::Tick(1.0f / 60);                           // the host runs one frame
 //
 // Order of a single load: the old scenes' components get OnDisable and OnDestroy; the new scene's
 // nodes are created, references bound, Awake and OnEnable run in tree order; the scene-loaded
-// listeners run; the new components Start before their first Update (the next Tick).
-// A load asked for during a frame happens at the end of that frame, outside a frame at once.
+// listeners run; the new components Start before their first Update (the next frame).
+// A load asked for during a frame or a hook happens when it ends (see Lifetimes), outside at once.
 // A broken layout file throws SceneLoadError before the old scenes are touched.
-//
-// A frame (Tick): pending Starts, Update of active enabled components in tree order, tweens,
-// routines, then the end-of-frame destroys and scene loads.
-// Tests build scenes in code with CreateScene and start afresh with Reset.
+// Frames and the fresh start of each test are FrameLoop's.
 
 #include <cstdint>
 #include <functional>
@@ -27,7 +23,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/input/Key.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 
@@ -83,54 +78,24 @@ public:
     }
     // A node by path in the loaded scenes ("Canvas/Table/DealerSlot"), first match.
     static Node* FindNode(std::string_view path);
+    // Every loaded scene and then the kept one, in update and search order.
+    static std::vector<Scene*> AllScenes();
 
-    // One frame. Does nothing but count real time while the application is suspended.
-    static void Tick(float deltaSeconds);
-    static bool InFrame();
-
-    // Host notifications: delivered at once to every active, enabled component.
-    static void SendApplicationFocus(bool hasFocus);
-    static void SendBackKey();
-    static void SendKeyDown(Key key);
-    // The host says the application is suspended (in the background): no frames run and game
-    // time stands still until it resumes.
-    static void SetApplicationSuspended(bool suspended);
-    static bool ApplicationSuspended();
-
-    // Destroys every scene, the kept nodes too, and forgets listeners, tweens, routines and the
-    // clock: a fresh start for each test.
-    static void Reset();
+    // Runs after a single load or an unload has freed scenes: the host lets the resources go of
+    // what no scene holds any more. Replaces the previous one.
+    static void SetScenesFreedHook(std::function<void()> hook);
 
 private:
-    friend class Node;
-    friend class Component;
-    friend class Scene;
-    // While hooks run (or a frame), destruction and loads wait: freeing a component under its
-    // own running hook would pull the object from under the caller. The outermost scope outside
-    // a frame runs what waited.
-    class HookScope {
-    public:
-        HookScope();
-        ~HookScope();
-        HookScope(const HookScope&) = delete;
-        HookScope& operator=(const HookScope&) = delete;
-
-    private:
-        int _exceptions;
-    };
-    static bool Deferring();
-    static std::vector<Scene*> AllScenes();
-    static void DestroyNode(Node& node);
-    static void DestroyComponent(Component& component);
-    static void TearDown(Node& node);
-    static void TearDownScene(Scene& scene);
-    static void TearDown(Component& component);
-    static void QueueStart(Component& component);
-    static void RunPendingStarts();
-    static void RunDeferred();
+    friend class Lifetimes;
+    friend class FrameLoop;
+    static bool HasPendingChange();
+    // One waiting unload, or else one waiting load; the caller has made sure nothing defers.
+    static void RunPendingChange();
     static void LoadNow(std::unique_ptr<Scene> scene, LoadSceneMode mode);
-    // Unloads at once; the caller has made sure nothing is deferring (or is the deferred run).
     static void UnloadNow(std::string_view name);
+    static void ScenesFreed();
+    // Every scene, the kept one too, and every listener and waiting change.
+    static void UnloadAll();
 
     template <class T>
     static T* FindActive(const Node& node) {

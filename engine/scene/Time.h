@@ -2,7 +2,7 @@
 
 namespace Engine {
 
-// Game time, read once per frame by SceneManager::Tick so every component, tween and routine
+// Game time, read once per frame by FrameLoop::Tick so every component, tween and routine
 // of a frame sees the same clock. Game seconds are real seconds times `TimeScale`; they stand
 // still while the application is suspended.
 class Time {

@@ -4,8 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Lifetimes.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/tween/ValueTweener.h"
 
 namespace Engine {
@@ -66,12 +67,26 @@ int KillMatching(Match match, bool complete) {
     return count;
 }
 
+// Tweens step right after Update, before routines.
+constexpr int _FRAME_PHASE_ORDER = 100;
+
+// Once, with the first tween: nothing needs stepping or killing before there is one.
+void PlugIntoFrames() {
+    static bool plugged = false;
+    if (plugged) return;
+    plugged = true;
+    FrameLoop::AddPhase({_FRAME_PHASE_ORDER, &Tween::Step, &Tween::Clear});
+    Lifetimes::AddOwnerHooks({[](Component& component) { Tween::Kill(component); },
+                              [](Node& node) { Tween::Kill(node); }, {}});
+}
+
 }  // namespace
 
 TweenHandle Tween::Run(std::shared_ptr<Tweener> tween) {
     Runner& r = R();
+    PlugIntoFrames();
     std::weak_ptr<Tweener> handle = tween;
-    if (r.stepping || SceneManager::InFrame())
+    if (r.stepping || Lifetimes::InFrame())
         r.added.push_back(std::move(tween));
     else
         r.running.push_back(std::move(tween));

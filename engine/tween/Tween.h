@@ -1,6 +1,6 @@
 #pragma once
 
-// Tweens: values animated over game time, stepped once per frame by SceneManager::Tick.
+// Tweens: values animated over game time, stepped once per frame in a frame phase of their own.
 //
 //   Tween::Move(*card, worldTarget, 0.35f);                         // ease OutQuad by default
 //   Tween::LocalMove(*chip, {0, 900, 0}, 0.5f).SetDelay(0.2f).SetEase(Ease::OutBack)
@@ -83,7 +83,7 @@ public:
     static bool IsTweening(const Object& target);
     static int RunningCount();
 
-    // Advances every tween (SceneManager::Tick calls it with the frame's game seconds).
+    // Advances every tween (its frame phase calls it with the frame's game seconds).
     static void Step(float seconds);
     // Drops every tween without completing (tests, shutdown).
     static void Clear();

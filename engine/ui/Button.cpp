@@ -2,7 +2,8 @@
 
 #include "engine/input/EventSystem.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/ui/RectTransformUtility.h"
+#include "engine/scene/Lifetimes.h"
+#include "engine/input/RectTransformUtility.h"
 
 namespace Engine {
 
@@ -16,6 +17,8 @@ bool Button::Click() {
     EventSystem* events = EventSystem::Current();
     if (!events || events->IsPointerPressed() || !IsActiveAndEnabled() || !IsInteractable()) return false;
     if (events->ClickTargetAt(RectTransformUtility::ScreenCenterOf(*GetNode())) != GetNode()) return false;
+    // A click given by code is input too: a listener may end the button under the next one.
+    Lifetimes::HookScope scope;
     onClick.Raise();
     return true;
 }

@@ -7,7 +7,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneReferences.h"
-#include "engine/ui/RectTransformUtility.h"
+#include "engine/input/RectTransformUtility.h"
 
 namespace Engine {
 

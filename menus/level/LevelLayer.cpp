@@ -7,6 +7,7 @@
 #include "engine/input/PointerEventData.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Screen.h"
+#include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneReferences.h"
@@ -117,7 +118,7 @@ void LevelLayer::OnEndDrag(Engine::PointerEventData& eventData) {
 void LevelLayer::TurnPage(int step) {
     const int p = _currentPage;
     _isTurning = true;
-    StartRoutine(DelayToIncreasePage(p + step));
+    Engine::RoutineScheduler::Start(*this, DelayToIncreasePage(p + step));
     // The panels' pages shift with the slide unless one already shows the end being turned to.
     const int edge = step > 0 ? _numberPage - 1 : 0;
     const bool allowChangeIndex = std::none_of(_listPanelLevel.begin(), _listPanelLevel.end(),

@@ -3,12 +3,13 @@
 #include <cmath>
 
 #include "engine/input/PointerEventData.h"
+#include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneReferences.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/RectTransformUtility.h"
+#include "engine/input/RectTransformUtility.h"
 #include "menus/menu/MenuUIButton.h"
 
 namespace {
@@ -133,8 +134,8 @@ void ListView::UpdatePosIcon(float deltaX) {
 
 void ListView::ShowBlock() {
     // A second release restarts the half second instead of letting the first one cut it short.
-    StopRoutine(_blockRoutine);
-    _blockRoutine = StartRoutine(Block());
+    Engine::RoutineScheduler::Stop(_blockRoutine);
+    _blockRoutine = Engine::RoutineScheduler::Start(*this, Block());
 }
 
 Engine::Routine ListView::Block() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneReferences.h"
@@ -55,7 +56,7 @@ void MenuUIController::BindReferences(Engine::SceneReferences& references) {
 }
 
 void MenuUIController::Awake() {
-    StartRoutine(DelayToLoad());
+    Engine::RoutineScheduler::Start(*this, DelayToLoad());
     _winEffect->Load();
     Engine::Node* effect = _winEffect->GetNode();
     effect->SetActive(true);

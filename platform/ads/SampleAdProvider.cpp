@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneLoader.h"
@@ -71,10 +72,11 @@ void SampleAdProvider::SetFailing(AdKind kind, bool fail) {
 
 void SampleAdProvider::Load(AdKind kind, std::string_view adUnitId,
                             std::function<void(const std::string& error)> done) {
-    StartRoutine(LoadAfter(_loadSeconds, [this, kind, unit = std::string(adUnitId), done = std::move(done)] {
+    auto report = [this, kind, unit = std::string(adUnitId), done = std::move(done)] {
         done(IsFailing(kind) ? "No fill for ad unit '" + unit + "': the sample ad network was told to fail"
                              : "");
-    }));
+    };
+    Engine::RoutineScheduler::Start(*this, LoadAfter(_loadSeconds, std::move(report)));
 }
 
 Engine::Routine SampleAdProvider::LoadAfter(float seconds, std::function<void()> done) {

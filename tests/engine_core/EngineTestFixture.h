@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
 
 namespace EngineTest {
@@ -15,18 +16,18 @@ namespace EngineTest {
 class EngineFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::SceneManager::Reset();
+        Engine::FrameLoop::Reset();
         Engine::Log::SetSink([this](Engine::LogLevel level, std::string_view line) {
             if (level >= Engine::LogLevel::Warning) logged.emplace_back(line);
         });
     }
     void TearDown() override {
-        Engine::SceneManager::Reset();
+        Engine::FrameLoop::Reset();
         Engine::Log::SetSink({});
     }
     // Runs `frames` frames of `seconds` each.
     static void Run(int frames, float seconds) {
-        for (int i = 0; i < frames; ++i) Engine::SceneManager::Tick(seconds);
+        for (int i = 0; i < frames; ++i) Engine::FrameLoop::Tick(seconds);
     }
 
     std::vector<std::string> logged;

@@ -7,6 +7,7 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 
@@ -44,28 +45,28 @@ TEST_F(RoutineTest, WaitSecondsCountsGameTime) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "scale " << c.timeScale << ", frame " << c.frameSeconds);
-        SceneManager::Reset();
+        FrameLoop::Reset();
         node = SceneManager::CreateScene("Test").CreateRoot("Runner");
         runner = node->AddComponent<Runner>();
         Time::SetTimeScale(c.timeScale);
         int frameDone = -1;
-        RoutineHandle handle = runner->StartRoutine(WaitThenMark(c.wait, frameDone));
-        EXPECT_TRUE(runner->IsRoutineRunning(handle));
+        RoutineHandle handle = RoutineScheduler::Start(*runner, WaitThenMark(c.wait, frameDone));
+        EXPECT_TRUE(RoutineScheduler::IsRunning(handle));
         Run(c.resumeFrame + 3, c.frameSeconds);
         EXPECT_EQ(frameDone, c.resumeFrame);
-        EXPECT_FALSE(runner->IsRoutineRunning(handle));
+        EXPECT_FALSE(RoutineScheduler::IsRunning(handle));
     }
 }
 
 TEST_F(RoutineTest, GameTimeStandsStillWhileTheApplicationIsSuspended) {
     int frameDone = -1;
-    (void)runner->StartRoutine(WaitThenMark(1.0f, frameDone));
+    (void)RoutineScheduler::Start(*runner, WaitThenMark(1.0f, frameDone));
     Run(2, 0.25f);
-    SceneManager::SetApplicationSuspended(true);
+    FrameLoop::SetApplicationSuspended(true);
     Run(20, 0.25f);
     EXPECT_EQ(frameDone, -1);
     EXPECT_DOUBLE_EQ(Time::TimeSinceStart(), 0.5);
-    SceneManager::SetApplicationSuspended(false);
+    FrameLoop::SetApplicationSuspended(false);
     Run(1, 0.25f);
     EXPECT_EQ(frameDone, -1);
     Run(1, 0.25f);
@@ -83,7 +84,7 @@ Routine Steps(std::vector<std::string>& trace, const bool& ready) {
 TEST_F(RoutineTest, RunsAtOnceUntilItsFirstWaitThenFrameByFrame) {
     std::vector<std::string> trace;
     bool ready = false;
-    (void)runner->StartRoutine(Steps(trace, ready));
+    (void)RoutineScheduler::Start(*runner, Steps(trace, ready));
     EXPECT_EQ(trace, (std::vector<std::string>{"start"}));
     Run(3, 0.1f);
     ready = true;
@@ -104,7 +105,7 @@ Routine Outer(std::vector<std::string>& trace) {
 
 TEST_F(RoutineTest, AwaitingAnotherRoutineWaitsForItsEnd) {
     std::vector<std::string> trace;
-    (void)runner->StartRoutine(Outer(trace));
+    (void)RoutineScheduler::Start(*runner, Outer(trace));
     Run(3, 0.25f);
     EXPECT_EQ(trace, (std::vector<std::string>{"inner begins", "inner ends", "outer goes on at 2"}));
 }
@@ -123,9 +124,9 @@ Routine Catches(std::string& caught) {
 }
 
 TEST_F(RoutineTest, AnExceptionEndsTheRoutineAndIsLogged) {
-    RoutineHandle handle = runner->StartRoutine(Throws());
+    RoutineHandle handle = RoutineScheduler::Start(*runner, Throws());
     Run(2, 0.1f);
-    EXPECT_FALSE(runner->IsRoutineRunning(handle));
+    EXPECT_FALSE(RoutineScheduler::IsRunning(handle));
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_NE(logged[0].find("card missing"), std::string::npos);
     EXPECT_NE(logged[0].find("Runner"), std::string::npos);
@@ -133,7 +134,7 @@ TEST_F(RoutineTest, AnExceptionEndsTheRoutineAndIsLogged) {
 
 TEST_F(RoutineTest, ANestedRoutinesExceptionReachesTheAwaitingRoutine) {
     std::string caught;
-    (void)runner->StartRoutine(Catches(caught));
+    (void)RoutineScheduler::Start(*runner, Catches(caught));
     Run(2, 0.1f);
     EXPECT_EQ(caught, "card missing");
     EXPECT_TRUE(logged.empty());
@@ -157,15 +158,15 @@ TEST_F(RoutineTest, RoutinesEndWithTheirNodeOrWhenItIsDeactivatedOrStopped) {
     } cases[] = {
         {"destroyed", [](Node& n, Runner&, RoutineHandle) { n.Destroy(); }},
         {"deactivated", [](Node& n, Runner&, RoutineHandle) { n.SetActive(false); }},
-        {"stopped", [](Node&, Runner& r, RoutineHandle h) { r.StopRoutine(h); }},
-        {"all stopped", [](Node&, Runner& r, RoutineHandle) { r.StopAllRoutines(); }},
+        {"stopped", [](Node&, Runner&, RoutineHandle h) { RoutineScheduler::Stop(h); }},
+        {"all stopped", [](Node&, Runner& r, RoutineHandle) { RoutineScheduler::StopAll(r); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
         node = SceneManager::CreateNode("Runner");
         runner = node->AddComponent<Runner>();
         Counter counter;
-        RoutineHandle handle = runner->StartRoutine(CountFrames(counter));
+        RoutineHandle handle = RoutineScheduler::Start(*runner, CountFrames(counter));
         Run(2, 0.1f);
         EXPECT_EQ(counter.ticks, 2);
         Ref<Node> alive(node);
@@ -188,7 +189,7 @@ Routine DestroysItsOwnNode(Node& node, int& after) {
 TEST_F(RoutineTest, ARoutineMayDestroyItsOwnNode) {
     int after = 0;
     Ref<Runner> ref(runner);
-    (void)runner->StartRoutine(DestroysItsOwnNode(*node, after));
+    (void)RoutineScheduler::Start(*runner, DestroysItsOwnNode(*node, after));
     Run(3, 0.1f);
     EXPECT_EQ(after, 1);
     EXPECT_FALSE(ref);

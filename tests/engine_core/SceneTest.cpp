@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneLoadError.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
 
 using namespace Engine;
@@ -72,14 +73,14 @@ protected:
 
 TEST_F(SceneTest, ASingleLoadRunsTheHooksInTheOrderTheGameReliesOn) {
     SceneManager::LoadScene("First");
-    SceneManager::Tick(0.1f);
+    FrameLoop::Tick(0.1f);
     Trace().clear();
     auto handle = SceneManager::AddSceneLoadedListener([](Scene& scene, LoadSceneMode mode) {
         Trace().push_back("loaded " + scene.Name() +
                           (mode == LoadSceneMode::Single ? " single" : " additive"));
     });
     SceneManager::LoadScene("Second");
-    SceneManager::Tick(0.1f);
+    FrameLoop::Tick(0.1f);
     EXPECT_EQ(Trace(), (std::vector<std::string>{"First.OnDisable", "FirstChild.OnDisable", "First.OnDestroy",
                                                  "FirstChild.OnDestroy", "Second.Awake", "Second.OnEnable",
                                                  "SecondChild.Awake", "SecondChild.OnEnable",
@@ -93,7 +94,7 @@ TEST_F(SceneTest, ASingleLoadRunsTheHooksInTheOrderTheGameReliesOn) {
 
 TEST_F(SceneTest, AnAdditiveLoadKeepsTheCurrentSceneAndNotifiesBetweenAwakeAndStart) {
     SceneManager::LoadScene("First");
-    SceneManager::Tick(0.1f);
+    FrameLoop::Tick(0.1f);
     Trace().clear();
     (void)SceneManager::AddSceneLoadedListener([](Scene& scene, LoadSceneMode mode) {
         Trace().push_back("loaded " + scene.Name() +
@@ -101,7 +102,7 @@ TEST_F(SceneTest, AnAdditiveLoadKeepsTheCurrentSceneAndNotifiesBetweenAwakeAndSt
                           SceneManager::ActiveScene()->Name());
     });
     SceneManager::LoadScene("Overlay", LoadSceneMode::Additive);
-    SceneManager::Tick(0.1f);
+    FrameLoop::Tick(0.1f);
     EXPECT_EQ(Trace(), (std::vector<std::string>{
                            "Overlay.Awake", "Overlay.OnEnable", "OverlayChild.Awake", "OverlayChild.OnEnable",
                            "loaded Overlay additive, active First", "Overlay.Start", "OverlayChild.Start",
@@ -118,7 +119,7 @@ TEST_F(SceneTest, SingleReplacesAllScenesAdditiveAddsBesideThem) {
         {LoadSceneMode::Additive, {"First", "Second", "Overlay"}},
     };
     for (const auto& c : cases) {
-        SceneManager::Reset();
+        FrameLoop::Reset();
         SceneManager::LoadScene("First");
         SceneManager::LoadScene("Second", LoadSceneMode::Additive);
         SceneManager::LoadScene("Overlay", c.mode);
@@ -140,7 +141,7 @@ TEST_F(SceneTest, ALoadAskedForDuringAFrameHappensAtItsEnd) {
     bool stillFirst = false;
     Ref<Loader> loader(SceneManager::FindNode("First")->AddComponent<Loader>());
     loader->stillFirst = &stillFirst;
-    SceneManager::Tick(0.1f);
+    FrameLoop::Tick(0.1f);
     EXPECT_TRUE(stillFirst);
     EXPECT_FALSE(loader);
     EXPECT_EQ(Names(), std::vector<std::string>{"Second"});
@@ -160,7 +161,7 @@ TEST_F(SceneTest, NodesKeptWithDontDestroyOnLoadSurviveSingleLoads) {
     EXPECT_EQ(SceneManager::FindNode("[Singleton]"), kept);
     EXPECT_EQ(std::count(Trace().begin(), Trace().end(), "[Singleton].OnDestroy"), 0);
     Trace().clear();
-    SceneManager::SendBackKey();
+    FrameLoop::SendBackKey();
     EXPECT_NE(std::find(Trace().begin(), Trace().end(), "[Singleton].Back"), Trace().end());
     EXPECT_TRUE(Ref<Recorder>(recorder));
 }
@@ -194,7 +195,7 @@ TEST_F(SceneTest, DestroyIsDeferredInAFrameButHandlesReadAsGoneAtOnce) {
     Ref<Recorder> ref(recorder);
     auto* destroyer = SceneManager::FindNode("First")->AddComponent<Destroyer>();
     destroyer->target = child;
-    SceneManager::Tick(0.1f);
+    FrameLoop::Tick(0.1f);
     EXPECT_TRUE(destroyer->sawGone);
     EXPECT_EQ(destroyer->stillThere, 0);  // a destroyed node is no longer found by path
     EXPECT_FALSE(ref);
@@ -215,8 +216,8 @@ TEST_F(SceneTest, TheTreeMayChangeWhileItIsBeingUpdated) {
     };
     SceneManager::LoadScene("First");
     auto* spawner = SceneManager::FindNode("First")->AddComponent<Spawner>();
-    SceneManager::Tick(0.1f);
-    SceneManager::Tick(0.1f);
+    FrameLoop::Tick(0.1f);
+    FrameLoop::Tick(0.1f);
     EXPECT_EQ(spawner->updates, 2);
     EXPECT_EQ(SceneManager::FindNode("First")->Children().size(), 100u);
     // Spawned in frame 1: started and updated in frame 2; frame 2's own wait for frame 3.
@@ -225,12 +226,12 @@ TEST_F(SceneTest, TheTreeMayChangeWhileItIsBeingUpdated) {
 
 TEST_F(SceneTest, DeactivatingANodeDisablesItsComponentsAndReactivatingEnablesThem) {
     SceneManager::LoadScene("First");
-    SceneManager::Tick(0.1f);
+    FrameLoop::Tick(0.1f);
     Trace().clear();
     Node* root = SceneManager::FindNode("First");
     root->SetActive(false);
     root->SetActive(true);
-    SceneManager::SendApplicationFocus(false);
+    FrameLoop::SendApplicationFocus(false);
     EXPECT_EQ(Trace(),
               (std::vector<std::string>{"First.OnDisable", "FirstChild.OnDisable", "First.OnEnable",
                                         "FirstChild.OnEnable", "First.Unfocus", "FirstChild.Unfocus"}));
@@ -239,10 +240,10 @@ TEST_F(SceneTest, DeactivatingANodeDisablesItsComponentsAndReactivatingEnablesTh
 TEST_F(SceneTest, ComponentsOfAnInactiveNodeAwakeOnlyWhenItFirstBecomesActive) {
     Write("Hidden", R"({"root": {"name": "Hidden", "active": false, "components": [{"type": "Recorder"}]}})");
     SceneManager::LoadScene("Hidden");
-    SceneManager::Tick(0.1f);
+    FrameLoop::Tick(0.1f);
     EXPECT_TRUE(Trace().empty());
     SceneManager::GetSceneByName("Hidden")->Roots()[0]->SetActive(true);
-    SceneManager::Tick(0.1f);
+    FrameLoop::Tick(0.1f);
     EXPECT_EQ(Trace(),
               (std::vector<std::string>{"Hidden.Awake", "Hidden.OnEnable", "Hidden.Start", "Hidden.Update"}));
 }

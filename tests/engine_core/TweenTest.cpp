@@ -4,6 +4,7 @@
 
 #include "EngineTestFixture.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tween.h"
 
@@ -39,11 +40,11 @@ TEST_F(TweenTest, ValueFollowsTheEasedProgressAndEndsExactlyOnTarget) {
         Tween::To(*node, 0.0f, 100.0f, 2.0f, [this](float v) { value = v; })
             .SetEase(c.ease)
             .OnComplete([&completions] { ++completions; });
-        SceneManager::Tick(0);
+        FrameLoop::Tick(0);
         EXPECT_FLOAT_EQ(value, 0);
-        SceneManager::Tick(0.5f);
+        FrameLoop::Tick(0.5f);
         EXPECT_NEAR(value, c.atQuarter, 1e-3);
-        SceneManager::Tick(0.5f);
+        FrameLoop::Tick(0.5f);
         EXPECT_NEAR(value, c.atHalf, 1e-3);
         EXPECT_EQ(completions, 0);
         Run(4, 0.5f);  // well past the end
@@ -55,7 +56,7 @@ TEST_F(TweenTest, ValueFollowsTheEasedProgressAndEndsExactlyOnTarget) {
 
 TEST_F(TweenTest, TheDefaultEaseIsOutQuad) {
     Tween::To(*node, 0.0f, 100.0f, 1.0f, [this](float v) { value = v; });
-    SceneManager::Tick(0.5f);
+    FrameLoop::Tick(0.5f);
     EXPECT_FLOAT_EQ(value, 75);
 }
 
@@ -65,13 +66,13 @@ TEST_F(TweenTest, ADelayedTweenReadsItsStartWhenTheDelayEnds) {
         *node, [&alpha] { return alpha; }, 0.0f, 1.0f, [&alpha](float a) { alpha = a; })
         .SetDelay(0.5f)
         .SetEase(Ease::Linear);
-    SceneManager::Tick(0.25f);
+    FrameLoop::Tick(0.25f);
     EXPECT_FLOAT_EQ(alpha, 1);
     alpha = 0.5f;  // changed by someone else before the tween begins
-    SceneManager::Tick(0.25f);
-    SceneManager::Tick(0.5f);
+    FrameLoop::Tick(0.25f);
+    FrameLoop::Tick(0.5f);
     EXPECT_FLOAT_EQ(alpha, 0.25f);
-    SceneManager::Tick(0.5f);
+    FrameLoop::Tick(0.5f);
     EXPECT_FLOAT_EQ(alpha, 0);
 }
 
@@ -90,13 +91,13 @@ TEST_F(TweenTest, AnEndlessRestartingSequenceOfTwoFadesPulses) {
                     {3.75f, 0.65f}, {4.5f, 0.3f}, {6.75f, 0.65f}};
     float now = 0;
     for (const auto& e : expected) {
-        SceneManager::Tick(e.seconds - now);
+        FrameLoop::Tick(e.seconds - now);
         now = e.seconds;
         EXPECT_NEAR(alpha, e.alpha, 1e-4) << "at " << e.seconds << " s";
     }
     EXPECT_TRUE(pulse.IsActive());
     EXPECT_EQ(Tween::Kill(*node), 1);  // the sequence took its first step's target
-    SceneManager::Tick(0.5f);
+    FrameLoop::Tick(0.5f);
     EXPECT_FALSE(pulse.IsActive());
 }
 
@@ -110,15 +111,15 @@ TEST_F(TweenTest, SequenceStepsJoinIntervalsAndCallbacksKeepTheirPlaces) {
         .AppendInterval(1.0f)
         .AppendCallback([&events] { events.push_back("callback"); });
     s.OnComplete([&events] { events.push_back("complete"); });
-    SceneManager::Tick(0.25f);
+    FrameLoop::Tick(0.25f);
     EXPECT_FLOAT_EQ(x, 0.25f);
     EXPECT_FLOAT_EQ(y, 1.0f);
-    SceneManager::Tick(0.5f);
+    FrameLoop::Tick(0.5f);
     EXPECT_FLOAT_EQ(y, 2.0f);
-    SceneManager::Tick(1.0f);  // 1.75 s: inside the interval
+    FrameLoop::Tick(1.0f);  // 1.75 s: inside the interval
     EXPECT_FLOAT_EQ(x, 1.0f);
     EXPECT_TRUE(events.empty());
-    SceneManager::Tick(0.5f);
+    FrameLoop::Tick(0.5f);
     EXPECT_EQ(events, (std::vector<std::string>{"callback", "complete"}));
 }
 
@@ -128,11 +129,11 @@ TEST_F(TweenTest, YoyoLoopsRunEveryOtherLoopBackwards) {
         .SetEase(Ease::Linear)
         .SetLoops(2, LoopType::Yoyo)
         .OnComplete([&completions] { ++completions; });
-    SceneManager::Tick(0.5f);
+    FrameLoop::Tick(0.5f);
     EXPECT_FLOAT_EQ(value, 5);
-    SceneManager::Tick(0.75f);
+    FrameLoop::Tick(0.75f);
     EXPECT_FLOAT_EQ(value, 7.5f);
-    SceneManager::Tick(1.0f);
+    FrameLoop::Tick(1.0f);
     EXPECT_FLOAT_EQ(value, 0);
     EXPECT_EQ(completions, 1);
 }
@@ -146,13 +147,13 @@ TEST_F(TweenTest, KillByTargetStopsOnlyThatTargetsTweensAndCanCompleteThem) {
         ++completions;
     });
     Tween::To(*other, 0.0f, 1.0f, 1.0f, [&theirs](float v) { theirs = v; });
-    SceneManager::Tick(0.5f);
+    FrameLoop::Tick(0.5f);
     EXPECT_EQ(Tween::Kill(*node, true), 1);
     EXPECT_FLOAT_EQ(mine, 1);
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(Tween::IsTweening(*node));
     EXPECT_TRUE(Tween::IsTweening(*other));
-    SceneManager::Tick(1.0f);
+    FrameLoop::Tick(1.0f);
     EXPECT_EQ(completions, 1);
     EXPECT_FLOAT_EQ(theirs, 1);
 }
@@ -161,7 +162,7 @@ TEST_F(TweenTest, KillByTagLeavesTheTargetsOtherTweens) {
     Tween::Scale(*node, 2.0f, 1.0f).SetTag("pulse");
     Tween::LocalMove(*node, {100, 0, 0}, 1.0f);
     EXPECT_EQ(Tween::KillTag(*node, "pulse"), 1);
-    SceneManager::Tick(1.0f);
+    FrameLoop::Tick(1.0f);
     EXPECT_EQ(node->localScale, (Vector3{1, 1, 1}));
     EXPECT_FLOAT_EQ(node->localPosition.x, 100);
 }
@@ -169,7 +170,7 @@ TEST_F(TweenTest, KillByTagLeavesTheTargetsOtherTweens) {
 TEST_F(TweenTest, ATweenDiesWithItsNodeWithoutCompleting) {
     bool completed = false;
     Tween::LocalMove(*node, {100, 0, 0}, 1.0f).OnComplete([&completed] { completed = true; });
-    SceneManager::Tick(0.5f);
+    FrameLoop::Tick(0.5f);
     node->Destroy();
     Run(3, 0.5f);
     EXPECT_FALSE(completed);
@@ -179,12 +180,12 @@ TEST_F(TweenTest, ATweenDiesWithItsNodeWithoutCompleting) {
 TEST_F(TweenTest, ATweenOfAnInactiveNodePausesAndGoesOnWhenActiveAgain) {
     Node* child = node->CreateChild("Child");
     Tween::LocalMoveX(*child, 100, 1.0f).SetEase(Ease::Linear);
-    SceneManager::Tick(0.25f);
+    FrameLoop::Tick(0.25f);
     node->SetActive(false);
     Run(4, 0.25f);
     EXPECT_FLOAT_EQ(child->localPosition.x, 25);
     node->SetActive(true);
-    SceneManager::Tick(0.25f);
+    FrameLoop::Tick(0.25f);
     EXPECT_FLOAT_EQ(child->localPosition.x, 50);
 }
 
@@ -203,7 +204,7 @@ TEST_F(TweenTest, RotationModesTakeTheShortWayOrTheWholeAngle) {
         SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
         node->localRotation = c.from;
         Tween::Rotate(*node, c.to, 1.0f, c.mode).SetEase(Ease::Linear);
-        SceneManager::Tick(0.5f);
+        FrameLoop::Tick(0.5f);
         EXPECT_NEAR(node->localRotation, c.atHalf, 1e-3);
         Tween::Kill(*node);
     }
@@ -227,10 +228,10 @@ TEST_F(TweenTest, CallbacksThatStartAndKillTweensDuringTheUpdateAreSafe) {
         Tween::Kill(*other);
         Tween::To(*node, 0.0f, 1.0f, 1.0f, [&second](float v) { second = v; }).SetEase(Ease::Linear);
     });
-    SceneManager::Tick(0.5f);
+    FrameLoop::Tick(0.5f);
     EXPECT_FALSE(Tween::IsTweening(*other));
     EXPECT_FLOAT_EQ(second, 0);  // started during the update: first stepped next frame
-    SceneManager::Tick(0.5f);
+    FrameLoop::Tick(0.5f);
     EXPECT_FLOAT_EQ(second, 0.5f);
 }
 

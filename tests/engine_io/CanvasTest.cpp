@@ -3,8 +3,9 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/RectTransformUtility.h"
+#include "engine/input/RectTransformUtility.h"
 
 namespace Engine {
 namespace {
@@ -63,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
 class RectConversions : public testing::Test {
 protected:
     void SetUp() override {
-        SceneManager::Reset();
+        FrameLoop::Reset();
         Screen::SetSize(1080, 2340);
         Node* canvas = SceneManager::CreateScene("Conversions").CreateRoot("Canvas");
         canvas->isCanvas = true;
@@ -73,7 +74,7 @@ protected:
         _panel->pivot = {0, 0};                  // the position is the bottom-left corner
     }
     void TearDown() override {
-        SceneManager::Reset();
+        FrameLoop::Reset();
         Screen::SetSize(1080, 1920);
     }
     Node* _panel = nullptr;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/backend/HeadlessApp.h"
-#include "engine/input/Key.h"
+#include "engine/core/Key.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 

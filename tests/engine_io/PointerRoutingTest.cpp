@@ -9,11 +9,12 @@
 #include "engine/input/PointerHandlers.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransformUtility.h"
+#include "engine/input/RectTransformUtility.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
 
@@ -291,7 +292,7 @@ TEST_F(PointerRouting, AButtonClickedByCodeActsOnlyWhereATapWould) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        SceneManager::Reset();
+        FrameLoop::Reset();
         SetUp();
         Node* node = AddImage(_canvas->CreateChild("Group"), "Button", 0, 0);
         auto* button = node->AddComponent<Button>();

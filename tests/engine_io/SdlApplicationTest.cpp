@@ -14,8 +14,11 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "tests/engine_io/TestSupport.h"
 
 namespace Engine {
@@ -52,7 +55,7 @@ protected:
     void SetUp() override {
         ::setenv("SDL_VIDEODRIVER", "dummy", 1);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        SceneManager::Reset();
+        FrameLoop::Reset();
         _app = SdlApplication::Create({});
         ASSERT_NE(_app, nullptr) << SDL_GetError();
         _recorder = SceneManager::CreateScene("Probe").CreateRoot("Probe")->AddComponent<FocusRecorder>();
@@ -60,7 +63,7 @@ protected:
     }
     void TearDown() override {
         _app.reset();
-        SceneManager::Reset();
+        FrameLoop::Reset();
         ::unsetenv("SDL_VIDEODRIVER");
     }
     std::unique_ptr<SdlApplication> _app;
@@ -82,7 +85,7 @@ TEST_F(SdlBackend, TheBackgroundOrAMinimisedWindowSuspendsGameTime) {
         SCOPED_TRACE(c.what);
         c.send(_app->Window());
         ASSERT_TRUE(_app->RunOneFrame());
-        EXPECT_TRUE(SceneManager::ApplicationSuspended());
+        EXPECT_TRUE(FrameLoop::ApplicationSuspended());
         const double frozen = Time::TimeSinceStart();
         const long long frames = Time::FrameCount();
         const std::uint64_t presented = _app->PresentedFrames();
@@ -93,7 +96,7 @@ TEST_F(SdlBackend, TheBackgroundOrAMinimisedWindowSuspendsGameTime) {
 
         c.back(_app->Window());
         ASSERT_TRUE(_app->RunOneFrame());
-        EXPECT_FALSE(SceneManager::ApplicationSuspended());
+        EXPECT_FALSE(FrameLoop::ApplicationSuspended());
         EXPECT_GT(Time::TimeSinceStart(), frozen);
         EXPECT_EQ(_app->PresentedFrames(), presented + 1);
     }
@@ -111,10 +114,41 @@ TEST_F(SdlBackend, FocusEscapeAndQuitReachTheGame) {
     ASSERT_TRUE(_app->RunOneFrame());
     EXPECT_EQ(_recorder->focus, (std::vector<bool>{false, true}));
     EXPECT_EQ(_recorder->backKeys, 1);
-    EXPECT_FALSE(SceneManager::ApplicationSuspended());
+    EXPECT_FALSE(FrameLoop::ApplicationSuspended());
 
     PushEvent(SDL_QUIT);
     EXPECT_FALSE(_app->RunOneFrame());
+}
+
+// The window's pointer goes through the same routing, in the same deferral, as the headless one:
+// a click listener may destroy its button under the listener after it.
+TEST_F(SdlBackend, AClickListenerMayDestroyItsButton) {
+    Node* canvas = SceneManager::CreateScene("Buttons").CreateRoot("Canvas");
+    canvas->isCanvas = true;
+    Node* node = canvas->CreateChild("Close");
+    node->size = {400, 400};
+    node->AddComponent<Image>();
+    auto* button = node->AddComponent<Button>();
+    std::vector<std::string> calls;
+    button->onClick.AddListener([&calls, node] {
+        node->Destroy();
+        calls.push_back("closed");
+    });
+    button->onClick.AddListener([&calls] { calls.push_back("second"); });
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(_app->Window(), &width, &height);
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event press{};
+        press.type = type;
+        press.button.button = SDL_BUTTON_LEFT;
+        press.button.x = width / 2;
+        press.button.y = height / 2;
+        SDL_PushEvent(&press);
+    }
+    ASSERT_TRUE(_app->RunOneFrame());
+    EXPECT_EQ(calls, (std::vector<std::string>{"closed", "second"}));
+    EXPECT_EQ(SceneManager::FindNode("Canvas/Close"), nullptr);
 }
 
 TEST_F(SdlBackend, KeysArriveByTheCharacterTheyTypeWithoutRepeatsOrDesktopShortcuts) {
@@ -184,7 +218,7 @@ TEST(SdlBackendStart, TheWindowOpenedHookSeesTheScreenAndTheAssets) {
     EXPECT_GT(width, 1);
     EXPECT_EQ(scenes, assets.Path() / "Scenes/MenuScene.json");
     app.reset();
-    SceneManager::Reset();
+    FrameLoop::Reset();
     Resources::SetAssetsDir({});
     ::unsetenv("SDL_VIDEODRIVER");
 }

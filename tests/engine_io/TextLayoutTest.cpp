@@ -6,6 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/TextLayout.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Label.h"
 
@@ -69,7 +70,7 @@ TEST(LayoutWidths, TrailingSpacesDoNotCount) {
 class LabelLayout : public testing::Test {
 protected:
     void SetUp() override {
-        SceneManager::Reset();
+        FrameLoop::Reset();
         Screen::SetSize(1080, 1920);
         Node* canvas = SceneManager::CreateScene("Labels").CreateRoot("Canvas");
         canvas->isCanvas = true;
@@ -78,7 +79,7 @@ protected:
         _label = node->AddComponent<Label>();
         _label->style.fontSize = 30;
     }
-    void TearDown() override { SceneManager::Reset(); }
+    void TearDown() override { FrameLoop::Reset(); }
     Label* _label = nullptr;
 };
 

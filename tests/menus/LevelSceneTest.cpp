@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -200,7 +201,7 @@ TEST_F(LevelScene, TheBackKeyAndTheBackButtonReturnToTheMenuThroughTheFade) {
         SCOPED_TRACE(key);
         OpenAt(0);
         if (key)
-            Engine::SceneManager::SendBackKey();
+            Engine::FrameLoop::SendBackKey();
         else
             app->TapNode("Canvas/TopBar/BackButton");
         Frames(2);

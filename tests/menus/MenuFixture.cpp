@@ -1,7 +1,7 @@
 #include "tests/menus/MenuFixture.h"
 
 #include "engine/render/Canvas.h"
-#include "engine/ui/RectTransformUtility.h"
+#include "engine/input/RectTransformUtility.h"
 
 namespace MenuTest {
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -198,11 +199,11 @@ TEST_F(MenuStartUp, AFirstStartCreditsTheDailyRewardOnceTheDialogHasFadedIn) {
 TEST_F(MenuStartUp, RegainingFocusOffersTheRewardOnlyOnANewDay) {
     OpenMenu();
     const std::int64_t balance = GameDataManager::Instance().Coin();
-    Engine::SceneManager::SendApplicationFocus(true);
+    Engine::FrameLoop::SendApplicationFocus(true);
     Advance(0.4);
     EXPECT_FALSE(Shows("Canvas/DailyRewardDialog")) << "the day's reward was taken";
     now += std::chrono::hours{24};
-    Engine::SceneManager::SendApplicationFocus(true);
+    Engine::FrameLoop::SendApplicationFocus(true);
     Advance(0.4);
     EXPECT_TRUE(Shows("Canvas/DailyRewardDialog"));
     EXPECT_EQ(GameDataManager::Instance().Coin(), balance + DailyRewardSetting::LoadAsset()->RewardAt(1));

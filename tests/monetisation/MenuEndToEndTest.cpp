@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/scene/FrameLoop.h"
 #include "engine/ui/Label.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/GameCenter.h"
@@ -88,7 +89,7 @@ TEST_F(MenuEndToEndTest, ALevelCompletedAfterTheMenuHasSignedInShowsOnTheStatist
     EXPECT_EQ(Text("Canvas/Panel/Rows/TopLevel/Date"), "Best on 2026-12-23");
     EXPECT_NE(Text("Canvas/Panel/Rows/TopCoin/Value"), "-");
     Snapshot("statistics-leaderboard");
-    Engine::SceneManager::SendBackKey();
+    Engine::FrameLoop::SendBackKey();
     Frames();
     EXPECT_EQ(Engine::SceneManager::GetSceneByName("LeaderboardOverlay"), nullptr);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AdsSceneFixture.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/ui/Label.h"
 #include "platform/games/LeaderboardOverlay.h"
 #include "platform/games/LeaderboardStore.h"
@@ -158,7 +159,7 @@ TEST_F(GamesServiceTest, TheBackKeyOrAFrameClosesTheLeaderboardScreen) {
         Frames(2);
         ASSERT_NE(Engine::SceneManager::GetSceneByName("LeaderboardOverlay"), nullptr);
         if (backKey) {
-            Engine::SceneManager::SendBackKey();
+            Engine::FrameLoop::SendBackKey();
         } else {
             Engine::SceneManager::FindObjectOfType<LeaderboardOverlay>()->Close();
         }

@@ -5,7 +5,7 @@
 #include "AdsSceneFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/RectTransformUtility.h"
+#include "engine/input/RectTransformUtility.h"
 #include "platform/ads/BannerView.h"
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/MobileAds.h"

@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/FileDataFolder.h"
 #include "services/SingletonRegistry.h"
@@ -31,7 +32,7 @@ void ServicesFixture::SetUp() {
 }
 
 void ServicesFixture::StartRun() {
-    Engine::SceneManager::Reset();
+    Engine::FrameLoop::Reset();
     TarnFramework::Singleton::SingletonRegistry::ResetAll();
     Engine::Resources::ClearCache();
     folder = std::make_shared<Engine::FileDataFolder>(root / "data");
@@ -41,7 +42,7 @@ void ServicesFixture::StartRun() {
 }
 
 void ServicesFixture::TearDown() {
-    Engine::SceneManager::Reset();
+    Engine::FrameLoop::Reset();
     TarnFramework::Singleton::SingletonRegistry::ResetAll();
     _scopedFolder.reset();
     Engine::AudioDevice::SetCurrent(nullptr);
@@ -53,7 +54,7 @@ void ServicesFixture::TearDown() {
 }
 
 void ServicesFixture::Run(int frames) {
-    for (int i = 0; i < frames; ++i) Engine::SceneManager::Tick(1.0f / 60.0f);
+    for (int i = 0; i < frames; ++i) Engine::FrameLoop::Tick(1.0f / 60.0f);
 }
 
 void ServicesFixture::Restart() {

@@ -7,6 +7,7 @@
 #include "app/soak/ChipLedger.h"
 #include "app/soak/TableProbe.h"
 #include "engine/backend/HeadlessApp.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
 #include "profile/GameDataManager.h"
 #include "tests/table/TableSceneFixture.h"
@@ -152,7 +153,7 @@ TEST_P(TableProbeDailyReward, ARewardCreditedMidRoundIsNoFaultOfTheRound) {
     Settle();
     ASSERT_TRUE(probe->RoundRunning());
     now += std::chrono::hours(25);
-    Engine::SceneManager::SendApplicationFocus(true);
+    Engine::FrameLoop::SendApplicationFocus(true);
     EXPECT_EQ(Watch(ending.fadeIn), std::nullopt);
     ASSERT_TRUE(Shows("Canvas/Dialogs/DailyRewardDialog"));
     if (ending.leave) {

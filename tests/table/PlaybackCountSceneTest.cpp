@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/routine/RoutineScheduler.h"
 #include "tests/table/TableSceneFixture.h"
 
 namespace TableTest {
@@ -32,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, PlaybackCutShort,
     ::testing::Values(
         CutShort{"TheTablesNodeDeactivated", [](MainGameUI& table) { table.GetNode()->SetActive(false); }},
-        CutShort{"TheTablesRoutinesStopped", [](MainGameUI& table) { table.StopAllRoutines(); }}),
+        CutShort{"TheTablesRoutinesStopped", [](MainGameUI& table) { Engine::RoutineScheduler::StopAll(table); }}),
     [](const ::testing::TestParamInfo<CutShort>& way) { return std::string(way.param.name); });
 
 }  // namespace

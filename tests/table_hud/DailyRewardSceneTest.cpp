@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "profile/CheckDailyReward.h"
@@ -157,12 +158,12 @@ TEST_F(DailyRewardSceneTest, RegainingFocusOnANewDayAtTheTableShowsTheNextReward
     app->TapNode(OkButton);
     Advance(0.5);
 
-    Engine::SceneManager::SendApplicationFocus(true);
+    Engine::FrameLoop::SendApplicationFocus(true);
     Advance(0.5);
     EXPECT_FALSE(Shows(Dialog)) << "same day";
 
     now += hours(25);
-    Engine::SceneManager::SendApplicationFocus(true);
+    Engine::FrameLoop::SendApplicationFocus(true);
     Frames();
     EXPECT_TRUE(Shows(Dialog));
     EXPECT_EQ(Text(Content), "You receive 200 chips from daily reward");

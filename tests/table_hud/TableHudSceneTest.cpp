@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "monetisation/AdsManager.h"
@@ -152,9 +153,9 @@ TEST_F(TableHudSceneTest, LeavingGivesBackWhatIsStakedAndNotYetSettled) {
             }
             const std::int64_t before = Coin();
             if (ending != Ending::Leave && ending != Ending::Close)
-                Engine::SceneManager::SendApplicationFocus(false);
+                Engine::FrameLoop::SendApplicationFocus(false);
             const bool back = ending == Ending::BackThenClose || ending == Ending::BackThenKilled;
-            if (back) Engine::SceneManager::SendApplicationFocus(true);
+            if (back) Engine::FrameLoop::SendApplicationFocus(true);
             if (leave)
                 Leave();
             else if (ending == Ending::KilledInBackground || ending == Ending::BackThenKilled)
@@ -347,13 +348,13 @@ TEST_F(TableHudSceneTest, PlayTimeIsCountedInGameSecondsAndSavedOnFocusLoss) {
     OpenTable();
     Advance(10.05);
     EXPECT_EQ(GameDataManager::Instance().Statistic().TotalTime, 10);
-    Engine::SceneManager::SetApplicationSuspended(true);
+    Engine::FrameLoop::SetApplicationSuspended(true);
     Advance(5);
-    Engine::SceneManager::SetApplicationSuspended(false);
+    Engine::FrameLoop::SetApplicationSuspended(false);
     EXPECT_EQ(GameDataManager::Instance().Statistic().TotalTime, 10) << "not while suspended";
     EXPECT_EQ(SavedStatistic().TotalTime, 0) << "not saved every second";
     GameDataManager::Instance().AddCoin(7);
-    Engine::SceneManager::SendApplicationFocus(false);
+    Engine::FrameLoop::SendApplicationFocus(false);
     EXPECT_EQ(SavedStatistic().TotalTime, 10);
     EXPECT_EQ(SavedPlayer().Coin, 1007);
 }

@@ -3,8 +3,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/input/Key.h"
-#include "engine/ui/RectTransformUtility.h"
+#include "engine/core/Key.h"
+#include "engine/input/RectTransformUtility.h"
+#include "engine/scene/FrameLoop.h"
 #include "monetisation/AdsManager.h"
 #include "platform/ads/SampleAdProvider.h"
 #include "tests/table/TableSceneFixture.h"
@@ -103,8 +104,8 @@ TEST_F(TableKeyboardSceneTest, AKeyGoesDeadTheMomentItsButtonDoes) {
     DealElevenAgainstSeventeen(Key::Space);
     ClearSounds();
     // Two presses in the same frame: the first stands, the second finds the buttons dead.
-    Engine::SceneManager::SendKeyDown(Key::S);
-    Engine::SceneManager::SendKeyDown(Key::H);
+    Engine::FrameLoop::SendKeyDown(Key::S);
+    Engine::FrameLoop::SendKeyDown(Key::H);
     Settle();
     EXPECT_EQ(Clicks(), 1);
     EXPECT_EQ(Player().Cards().size(), 0u) << "the round ended on the stand and its cards went back";

@@ -1,4 +1,4 @@
-#include "engine/input/Key.h"
+#include "engine/core/Key.h"
 
 #include <cctype>
 

@@ -1,4 +1,4 @@
-#include "engine/ui/RectTransformUtility.h"
+#include "engine/input/RectTransformUtility.h"
 
 #include <cmath>
 
