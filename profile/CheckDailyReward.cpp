@@ -84,8 +84,8 @@ void CheckDailyReward::Check() {
     const auto elapsed = duration_cast<days>(now - *start).count();
     if (elapsed == 0) return;
     if (elapsed == 1) {
-        const auto last = static_cast<std::int32_t>(std::max<std::size_t>(_listReward.size(), 1) - 1);
-        _saveDailyReward->IndexDay = std::clamp(_saveDailyReward->IndexDay + 1, 0, last);
+        const auto lastDay = static_cast<std::int32_t>(std::max<std::size_t>(_listReward.size(), 1) - 1);
+        _saveDailyReward->IndexDay = std::clamp(_saveDailyReward->IndexDay + 1, 0, lastDay);
         _saveDailyReward->StartDay = SaveDailyReward::FormatDay(*start + days(1));
     } else {
         _saveDailyReward->IndexDay = 0;

@@ -37,6 +37,10 @@ public:
     static constexpr const char* _TILE_LATER = "Sprites/Dialogs/DayTile";
 
 private:
+    // The plain Show of every dialog would open this one without its reward action; kept out of
+    // reach, not hidden by accident.
+    using BaseDialog::Show;
+
     void RunPendingAction();
     void ShowDays();
 

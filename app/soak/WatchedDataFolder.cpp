@@ -39,9 +39,7 @@ void WatchedDataFolder::RememberOnDisk(std::string_view name) {
 }
 
 std::string WatchedDataFolder::SetAside(std::string_view name, std::string& error) {
-    std::string aside = _inner->SetAside(name, error);
-    if (!aside.empty()) ++_setAside;
-    return aside;
+    return _inner->SetAside(name, error);
 }
 
 }  // namespace Soak

@@ -43,8 +43,6 @@ public:
     int FailedWrites() const { return _failedWrites; }
     // Writes of a file that reached the disk.
     int Writes(std::string_view name) const;
-    // Files set aside as damaged during the session.
-    int SetAsideCount() const { return _setAside; }
 
 private:
     std::shared_ptr<Engine::DataFolder> _inner;
@@ -53,7 +51,6 @@ private:
     std::map<std::string, std::vector<std::uint8_t>, std::less<>> _written;
     std::map<std::string, int, std::less<>> _writes;
     int _failedWrites = 0;
-    int _setAside = 0;
 };
 
 }  // namespace Soak

@@ -257,9 +257,12 @@ std::unique_ptr<Node> Node::CopyTree(std::map<const Object*, Object*>& images) c
         if (c->_destroyed) continue;
         std::string type = c->_typeName.empty() ? ComponentRegistry::NameOf(*c) : c->_typeName;
         std::unique_ptr<Component> twin = ComponentRegistry::Create(type);
-        if (!twin)
+        if (!twin) {
+            // typeid of a plain reference: through the pointer it would call a function inside typeid.
+            const Component& original = *c;
             throw std::logic_error("Cannot clone node '" + Path() + "': its component of type '" +
-                                   std::string(typeid(*c).name()) + "' is not registered");
+                                   std::string(typeid(original).name()) + "' is not registered");
+        }
         twin->_enabled = c->_enabled;
         twin->_node = copy.get();
         images[c.get()] = twin.get();
