@@ -13,7 +13,6 @@
 #include <iterator>
 #include <map>
 #include <mutex>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <system_error>
@@ -258,23 +257,6 @@ std::shared_ptr<AudioClip> Resources::LoadAudioClip(std::string_view path) {
     if (!file) ReportMissing(state, "audio clip", path);
     auto clip = file ? std::make_shared<AudioClip>(std::string(path), *file) : nullptr;
     return state.clips.emplace(std::string(path), clip).first->second;
-}
-
-std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
-    auto file = Find(path, {".json"});
-    if (!file) {
-        State& state = Shared();
-        std::lock_guard lock(state.mutex);
-        ReportMissing(state, "JSON asset", path);
-        return std::nullopt;
-    }
-    std::ifstream in(*file);
-    auto parsed = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_discarded()) {
-        Log::Error("Resources: \"" + file->string() + "\" is not valid JSON");
-        return std::nullopt;
-    }
-    return parsed;
 }
 
 std::size_t Resources::ReleaseUnusedSprites() {

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,8 +44,6 @@ public:
     // the screen's size of this moment, as `LoadSprite` would be now.
     static void PrefetchSprite(std::string_view path);
     static std::shared_ptr<AudioClip> LoadAudioClip(std::string_view path);
-    // A parsed JSON asset; none when the file is missing or is not valid JSON (logged).
-    static std::optional<nlohmann::json> LoadJson(std::string_view path);
 
     // Forgets the cached sprites that nothing outside the cache holds, so the pictures of a
     // scene that is gone do not stay decoded for the rest of the run; paths known to be missing

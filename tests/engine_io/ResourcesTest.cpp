@@ -47,8 +47,7 @@ TEST_F(ResourcesByPath, MissingPathGivesNoneAndOneWarning) {
     EXPECT_EQ(Resources::LoadSprite("MainGame/Card/Nothing"), nullptr);
     EXPECT_EQ(Resources::LoadSprite("MainGame/Card/Nothing"), nullptr);
     EXPECT_EQ(Resources::LoadAudioClip("Sound/SFX/Nothing"), nullptr);
-    EXPECT_FALSE(Resources::LoadJson("GameSetting/Nothing").has_value());
-    ASSERT_EQ(_warnings.size(), 3u);
+    ASSERT_EQ(_warnings.size(), 2u);
     EXPECT_NE(_warnings[0].find("\"MainGame/Card/Nothing\""), std::string::npos) << _warnings[0];
     EXPECT_EQ(Resources::LoadSprite(""), nullptr);
 }
@@ -222,16 +221,6 @@ TEST_F(ResourcesByPath, ClipsTryWavThenOgg) {
     EXPECT_EQ(music->File().extension(), ".ogg");
     EXPECT_EQ(click->File().extension(), ".wav");
     EXPECT_EQ(click->Path(), "Sound/Click");
-}
-
-TEST_F(ResourcesByPath, JsonAssets) {
-    _assets.Write("GameSetting/ChipSetting.json", R"({"chips": [10, 50]})");
-    _assets.Write("GameSetting/Broken.json", R"({"chips": [10, )");
-    auto chips = Resources::LoadJson("GameSetting/ChipSetting");
-    ASSERT_TRUE(chips.has_value());
-    EXPECT_EQ((*chips)["chips"][1], 50);
-    EXPECT_FALSE(Resources::LoadJson("GameSetting/Broken").has_value());
-    EXPECT_EQ(_warnings.size(), 1u);
 }
 
 }  // namespace
