@@ -20,10 +20,10 @@
 #include <thread>
 #include <vector>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Sprite.h"
+#include "engine/resources/AudioClip.h"
 #include "engine/resources/RasterCache.h"
 #include "engine/resources/SvgDeclaredSize.h"
 #include "engine/resources/WorkerPool.h"
