@@ -10,6 +10,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/DrawPass.h"
 
 namespace Engine {
 
@@ -54,7 +55,7 @@ void Application::DestroyRenderer() {
 }
 
 void Application::Draw() {
-    if (_renderer) _renderer->DrawFrame(SceneRoots());
+    if (_renderer) _renderer->DrawFrame([](Painter& painter) { DrawPass::Draw(painter, SceneRoots()); });
 }
 
 }  // namespace Engine

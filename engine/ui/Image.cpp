@@ -1,6 +1,6 @@
 #include "engine/ui/Image.h"
 
-#include "engine/render/Renderer.h"
+#include "engine/render/Painter.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -41,11 +41,11 @@ void Image::SetNativeSize() {
     if (auto& sprite = GetSprite(); sprite && GetNode()) GetNode()->size = sprite->NativeSize();
 }
 
-void Image::Render(Renderer& renderer) const {
+void Image::Render(Painter& painter, const Placement& placement) const {
     auto& sprite = GetSprite();
     // An image whose sprite path names nothing shows no picture (rather than a solid block).
     if (!sprite && !_spritePath.empty()) return;
-    renderer.DrawSprite(*GetNode(), sprite.get(), DrawColor(), border);
+    painter.DrawSprite(placement, sprite.get(), DrawColor(), border);
 }
 
 void Image::BindReferences(SceneReferences& references) {

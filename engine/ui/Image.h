@@ -24,7 +24,7 @@ public:
     // The rectangle takes the sprite's native size.
     void SetNativeSize();
 
-    void Render(Renderer& renderer) const override;
+    void Render(Painter& painter, const Placement& placement) const override;
     void BindReferences(SceneReferences& references) override;
 
 private:
