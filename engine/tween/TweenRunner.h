@@ -31,8 +31,8 @@ public:
     void Step(float seconds);
     void Clear();
 
-    // Every unfinished tween of the target (or of all targets), in stepping order. A copy:
-    // completing one may start or kill others.
+    // The tweens of the target (or of all targets) still in the lists, in stepping order. A
+    // copy: completing one may start or kill others.
     std::vector<std::shared_ptr<Tweener>> OfTarget(std::uint64_t targetId) const;
     std::vector<std::shared_ptr<Tweener>> All() const;
     bool AnyActive(std::uint64_t targetId) const;
