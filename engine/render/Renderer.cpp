@@ -124,7 +124,8 @@ const Renderer::SpriteTexture& Renderer::TextureOf(const Sprite& sprite, float d
     return _spriteTextures[key] = made;
 }
 
-void Renderer::DrawSprite(const Placement& placement, const Sprite* sprite, Color color, SpriteBorder border) {
+void Renderer::DrawSprite(const Placement& placement, const Sprite* sprite, Color color,
+                          SpriteBorder border) {
     color.a *= _alpha;
     if (color.a <= 0) return;
     const Rect& rect = placement.rect;

@@ -37,7 +37,8 @@ public:
     void DrawFrame(const std::function<void(Painter&)>& draw);
 
     void SetOpacity(float alpha) override { _alpha = alpha; }
-    void DrawSprite(const Placement& placement, const Sprite* sprite, Color color, SpriteBorder border) override;
+    void DrawSprite(const Placement& placement, const Sprite* sprite, Color color,
+                    SpriteBorder border) override;
     void DrawText(const Placement& placement, std::string_view text, const TextStyle& style,
                   Color color) override;
     bool PushClip(const Placement& placement) override;

@@ -291,7 +291,9 @@ TEST_F(TweenTest, ATweenGivenAnotherTargetIsKilledWithThatTarget) {
         Node* killer;
     } cases[] = {
         {"handle", [&] { return Tween::LocalMoveX(*node, 100, 1.0f).SetTarget(*owner); }, owner},
-        {"sequence", [&] { return Tween::CreateSequence().Append(Tween::LocalMoveX(*step, 100, 1.0f)); }, step},
+        {"sequence",
+         [&] { return Tween::CreateSequence().Append(Tween::LocalMoveX(*step, 100, 1.0f)); },
+         step},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -175,7 +175,8 @@ TEST_F(SpriteLifetime, AShownImageHasItsSpriteBeforeAnyFrameIsDrawn) {
         {"bound in the layout", [] {}, "Art/First", true},
         {"shown after being hidden", [this] { _app.FindNode("Canvas/Hidden")->SetActive(true); }, "Art/Popup",
          false},
-        {"given by path", [this] { _app.FindNode("Canvas/Given")->GetComponent<Image>()->SetSprite("Art/Second"); },
+        {"given by path",
+         [this] { _app.FindNode("Canvas/Given")->GetComponent<Image>()->SetSprite("Art/Second"); },
          "Art/Second", false},
     };
     for (const auto& c : cases) {
