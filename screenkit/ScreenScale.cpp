@@ -1,6 +1,6 @@
 #include "screenkit/ScreenScale.h"
 
-#include "engine/render/Screen.h"
+#include "engine/display/Screen.h"
 #include "engine/scene/Node.h"
 
 ScreenScale ScreenScale::ForScreen(int width, int height) {

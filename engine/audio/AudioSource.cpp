@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/audio/AudioClip.h"
+#include "engine/resources/AudioClip.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneReferences.h"

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "engine/resources/AudioClip.h"
 
 namespace Engine {
 

@@ -2,7 +2,7 @@
 
 #include <SDL2/SDL.h>
 
-#include "engine/audio/AudioClip.h"
+#include "engine/resources/AudioClip.h"
 
 namespace Engine {
 

@@ -11,6 +11,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/DrawPass.h"
 
 namespace Engine {
 
@@ -56,7 +57,7 @@ void Application::DestroyRenderer() {
 }
 
 void Application::Draw() {
-    if (_renderer) _renderer->DrawFrame(SceneRoots());
+    if (_renderer) _renderer->DrawFrame([](Painter& painter) { DrawPass::Draw(painter, SceneRoots()); });
 }
 
 }  // namespace Engine

@@ -9,7 +9,7 @@
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Screen.h"
+#include "engine/display/Screen.h"
 #include "engine/scene/FrameLoop.h"
 
 namespace Engine {

@@ -5,7 +5,7 @@
 
 #include "engine/input/PointerHandlers.h"
 #include "engine/input/RectTransformUtility.h"
-#include "engine/render/Canvas.h"
+#include "engine/display/Canvas.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Lifetimes.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/render/Canvas.h"
+#include "engine/display/Canvas.h"
 #include "engine/scene/Node.h"
 
 namespace Engine {

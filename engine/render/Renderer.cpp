@@ -6,14 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/Canvas.h"
+#include "engine/display/Canvas.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextLayout.h"
-#include "engine/scene/Node.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectMask.h"
 
 namespace Engine {
 
@@ -51,7 +47,7 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
 }
 }  // namespace
 
-// A node's local space mapped straight to screen pixels: p = origin + x * axisX + y * axisY.
+// A placement's local space mapped straight to screen pixels: p = origin + x * axisX + y * axisY.
 struct Renderer::Affine {
     SDL_FPoint origin;
     SDL_FPoint axisX;
@@ -72,7 +68,7 @@ Renderer::~Renderer() {
         if (text.texture) SDL_DestroyTexture(text.texture);
 }
 
-void Renderer::DrawFrame(const std::vector<Node*>& roots) {
+void Renderer::DrawFrame(const std::function<void(Painter&)>& draw) {
     ++_frame;
     if (Sprite::Releases() != _spriteReleasesSeen || _frame % _CACHE_FRAMES == 0) DropUnusedSpriteTextures();
     SDL_RenderSetClipRect(_sdl, nullptr);
@@ -84,37 +80,19 @@ void Renderer::DrawFrame(const std::vector<Node*>& roots) {
                     static_cast<int>(std::lround(viewport.width)),
                     static_cast<int>(std::lround(viewport.height))});
     SDL_RenderSetClipRect(_sdl, &_clips.back());
-    for (Node* root : roots)
-        if (root) DrawNode(*root, 1.0f);
+    _alpha = 1;
+    draw(*this);
     SDL_RenderSetClipRect(_sdl, nullptr);
     if (_frame % _CACHE_FRAMES == 0) EvictUnusedText();
 }
 
-void Renderer::DrawNode(const Node& node, float alpha) {
-    if (!node.ActiveSelf() || node.IsDestroyed()) return;
-    if (auto* group = node.GetComponent<CanvasGroup>(); group && group->Enabled()) alpha *= group->alpha;
-    if (alpha <= 0) return;
-    auto* mask = node.GetComponent<RectMask>();
-    bool clipped = mask && mask->Enabled();
-    if (clipped && !PushClip(node)) return;  // the mask shows nothing of its subtree
-    _alpha = alpha;
-    for (auto& component : node.Components())
-        if (auto* graphic = dynamic_cast<const Graphic*>(component.get()); graphic && graphic->Enabled())
-            graphic->Render(*this);
-    for (auto& child : node.Children()) DrawNode(*child, alpha);
-    if (clipped) PopClip();
-}
-
-Renderer::Affine Renderer::ScreenTransformOf(const Node& node) const {
-    Vector2 origin = node.LocalToWorld({0, 0});
-    Vector2 axisX = node.LocalToWorld({1, 0}) - origin;
-    Vector2 axisY = node.LocalToWorld({0, 1}) - origin;
+Renderer::Affine Renderer::ScreenTransformOf(const Placement& placement) const {
     float scale = Canvas::ScaleFactor();
-    Vector2 screenOrigin = Canvas::CanvasToScreenPoint(origin);
+    Vector2 screenOrigin = Canvas::CanvasToScreenPoint(placement.origin);
     // Screen y points down, canvas y up.
     return {{screenOrigin.x, screenOrigin.y},
-            {axisX.x * scale, -axisX.y * scale},
-            {axisY.x * scale, -axisY.y * scale}};
+            {placement.axisX.x * scale, -placement.axisX.y * scale},
+            {placement.axisY.x * scale, -placement.axisY.y * scale}};
 }
 
 // Level k of a sprite is its picture halved k times. Drawing from a texture much larger than
@@ -146,11 +124,12 @@ const Renderer::SpriteTexture& Renderer::TextureOf(const Sprite& sprite, float d
     return _spriteTextures[key] = made;
 }
 
-void Renderer::DrawSprite(const Node& node, const Sprite* sprite, Color color, SpriteBorder border) {
+void Renderer::DrawSprite(const Placement& placement, const Sprite* sprite, Color color,
+                          SpriteBorder border) {
     color.a *= _alpha;
     if (color.a <= 0) return;
-    Rect rect = node.LocalRect();
-    Affine transform = ScreenTransformOf(node);
+    const Rect& rect = placement.rect;
+    Affine transform = ScreenTransformOf(placement);
     float drawnWidth = std::hypot(transform.axisX.x, transform.axisX.y) * rect.width;
     SDL_Texture* texture = nullptr;
     if (sprite) {
@@ -211,13 +190,14 @@ void Renderer::DrawSprite(const Node& node, const Sprite* sprite, Color color, S
     SDL_RenderGeometry(_sdl, texture, vertices, n * n, indices, count);
 }
 
-void Renderer::DrawText(const Node& node, std::string_view text, const TextStyle& style, Color color) {
+void Renderer::DrawText(const Placement& placement, std::string_view text, const TextStyle& style,
+                        Color color) {
     color.a *= _alpha;
     if (text.empty() || color.a <= 0 || style.fontSize <= 0) return;
     float scale = Canvas::ScaleFactor();
     int pixelSize = std::max(1, static_cast<int>(std::lround(style.fontSize * scale)));
     float unitsPerPixel = style.fontSize / static_cast<float>(pixelSize);
-    Rect rect = node.LocalRect();
+    const Rect& rect = placement.rect;
     int wrapPixels = style.wrap ? static_cast<int>(std::floor(rect.width / unitsPerPixel)) : 0;
     const CachedText* cached = TextTexture(text, style, pixelSize, wrapPixels);
     if (!cached) return;
@@ -231,7 +211,7 @@ void Renderer::DrawText(const Node& node, std::string_view text, const TextStyle
     if (style.vertical == VerticalAlignment::Middle) y += (rect.height - height) * 0.5f;
     if (style.vertical == VerticalAlignment::Top) y += rect.height - height;
 
-    Affine transform = ScreenTransformOf(node);
+    Affine transform = ScreenTransformOf(placement);
     SDL_Color tint = ToSdl(color);
     SDL_Vertex vertices[4] = {{transform.Apply(x, y), tint, {0, 1}},
                               {transform.Apply(x + width, y), tint, {1, 1}},
@@ -328,9 +308,9 @@ Renderer::TextureUse Renderer::SpriteTextures() const {
     return use;
 }
 
-bool Renderer::PushClip(const Node& node) {
-    Rect rect = node.LocalRect();
-    Affine transform = ScreenTransformOf(node);
+bool Renderer::PushClip(const Placement& placement) {
+    const Rect& rect = placement.rect;
+    Affine transform = ScreenTransformOf(placement);
     SDL_FPoint corners[4] = {transform.Apply(rect.x, rect.y), transform.Apply(rect.x + rect.width, rect.y),
                              transform.Apply(rect.x, rect.y + rect.height),
                              transform.Apply(rect.x + rect.width, rect.y + rect.height)};

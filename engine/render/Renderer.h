@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,8 +10,7 @@
 #include <vector>
 
 #include "engine/math/Vector.h"
-#include "engine/render/SpriteBorder.h"
-#include "engine/render/TextStyle.h"
+#include "engine/render/Painter.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -18,32 +18,31 @@ struct SDL_Rect;
 
 namespace Engine {
 
-class Node;
 class Sprite;
 
-// Draws node trees on the canvas with one SDL renderer (a window's, or a software one over a
-// surface in headless runs: the same code either way).
-//
-// Order: a node, then its children in sibling order, so later siblings lie on top. Only
-// active nodes are drawn; a CanvasGroup's alpha multiplies into everything below it; a
-// RectMask clips its subtree to its rectangle. Textures of sprites (at a few sizes, while
-// something besides the resource cache holds the sprite) and of set text are cached here, per
-// renderer.
-class Renderer {
+// Paints on the canvas with one SDL renderer (a window's, or a software one over a surface in
+// headless runs: the same code either way). What is drawn, and in which order, is up to the
+// caller of DrawFrame. Textures of sprites (at a few sizes, while something besides the
+// resource cache holds the sprite) and of set text are cached here, per renderer.
+class Renderer final : public Painter {
 public:
     // `sdl` stays owned by the caller and must outlive this object.
     explicit Renderer(SDL_Renderer* sdl);
-    ~Renderer();
+    ~Renderer() override;
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Clears the screen to black (the letterbox bars) and draws the trees, first root first.
-    void DrawFrame(const std::vector<Node*>& roots);
+    // Clears the screen to black (the letterbox bars), then lets `draw` paint, clipped to the
+    // canvas, at full opacity.
+    void DrawFrame(const std::function<void(Painter&)>& draw);
 
-    // Primitives for graphics, in the node's own rectangle and transform.
-    // A null sprite draws a solid rectangle of `color`.
-    void DrawSprite(const Node& node, const Sprite* sprite, Color color, SpriteBorder border = {});
-    void DrawText(const Node& node, std::string_view text, const TextStyle& style, Color color);
+    void SetOpacity(float alpha) override { _alpha = alpha; }
+    void DrawSprite(const Placement& placement, const Sprite* sprite, Color color,
+                    SpriteBorder border) override;
+    void DrawText(const Placement& placement, std::string_view text, const TextStyle& style,
+                  Color color) override;
+    bool PushClip(const Placement& placement) override;
+    void PopClip() override;
 
     SDL_Renderer* Sdl() const { return _sdl; }
 
@@ -69,8 +68,7 @@ private:
         std::weak_ptr<const Sprite> sprite;
     };
 
-    void DrawNode(const Node& node, float alpha);
-    Affine ScreenTransformOf(const Node& node) const;
+    Affine ScreenTransformOf(const Placement& placement) const;
     // The sprite's texture for a draw `drawnPixels` wide on screen.
     const SpriteTexture& TextureOf(const Sprite& sprite, float drawnPixels);
     const CachedText* TextTexture(std::string_view text, const TextStyle& style, int pixelSize,
@@ -79,12 +77,9 @@ private:
     // When sprites have been let go, and now and then: the textures of sprites that are gone
     // or held by nothing but the resource cache.
     void DropUnusedSpriteTextures();
-    // False when the node's rectangle shows nothing; nothing is pushed then.
-    bool PushClip(const Node& node);
-    void PopClip();
 
     SDL_Renderer* _sdl;
-    float _alpha = 1;  // opacity of the groups around the node being drawn
+    float _alpha = 1;  // opacity of the groups around what is being drawn
     std::uint64_t _frame = 0;
     std::unordered_map<std::uint64_t, SpriteTexture> _spriteTextures;
     std::uint64_t _spriteReleasesSeen = 0;  // Sprite::Releases() at the last look

@@ -19,11 +19,11 @@
 #include <thread>
 #include <vector>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
-#include "engine/render/Canvas.h"
+#include "engine/display/Canvas.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/AssetsFolder.h"
+#include "engine/resources/AudioClip.h"
 #include "engine/resources/RasterCache.h"
 #include "engine/resources/SvgDeclaredSize.h"
 #include "engine/resources/WorkerPool.h"
@@ -46,9 +46,12 @@ struct State {
     std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites;
     std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips;
     std::set<std::string, std::less<>> reportedMissing;
-    // Sprites asked for ahead of their first use, being decoded by the workers.
+    // Sprites asked for ahead of their first use, being decoded by the workers. The worker lets
+    // go of `decoded` before it says it is `done`: once taken from here, a sprite is held by
+    // nothing a worker still has, so a release right after its first use sees its true holders.
     struct Ahead {
-        std::shared_future<std::shared_ptr<Sprite>> sprite;
+        std::shared_ptr<std::shared_ptr<Sprite>> decoded;
+        std::shared_future<void> done;
         std::uint64_t askedAtRelease;  // `releases` when last asked for
     };
     std::map<std::string, Ahead, std::less<>> pending;
@@ -186,16 +189,20 @@ std::optional<std::filesystem::path> Resources::Find(std::string_view path,
 
 std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
     State& state = Shared();
-    std::optional<std::shared_future<std::shared_ptr<Sprite>>> ahead;
+    std::optional<State::Ahead> ahead;
     {
         std::lock_guard lock(state.mutex);
         if (auto it = state.sprites.find(path); it != state.sprites.end()) {
             NoteAsked(state, path);
             return it->second;
         }
-        if (auto it = state.pending.find(path); it != state.pending.end()) ahead = it->second.sprite;
+        if (auto it = state.pending.find(path); it != state.pending.end()) ahead = it->second;
     }
-    std::shared_ptr<Sprite> sprite = ahead ? ahead->get() : nullptr;
+    std::shared_ptr<Sprite> sprite;
+    if (ahead) {
+        ahead->done.wait();
+        sprite = *ahead->decoded;
+    }
     // A failed decode ahead is tried again here: the reason is SDL's error text of the
     // failing thread, and the log line belongs to the thread that asked.
     std::optional<std::filesystem::path> file;
@@ -236,14 +243,20 @@ void Resources::PrefetchSprite(std::string_view path) {
     // to `LoadSprite`, which reports it.
     auto file = Find(path, {".svg", ".png"});
     if (!file || file->extension() != ".svg") return;
-    auto job = std::make_shared<std::packaged_task<std::shared_ptr<Sprite>()>>(
-        [name = std::string(path), file = *file, scale = SvgScale()] {
-            return DecodeSprite(name, file, scale);
-        });
+    auto decoded = std::make_shared<std::shared_ptr<Sprite>>();
+    auto done = std::make_shared<std::promise<void>>();
     std::lock_guard lock(state.mutex);
     if (state.sprites.contains(path) || state.pending.contains(path)) return;
-    state.pending.emplace(std::string(path), State::Ahead{job->get_future().share(), state.releases});
-    state.workers.Submit([job] { (*job)(); });
+    state.pending.emplace(std::string(path),
+                          State::Ahead{decoded, done->get_future().share(), state.releases});
+    state.workers.Submit([decoded, done, name = std::string(path), file = *file,
+                          scale = SvgScale()]() mutable {
+        {
+            auto into = std::move(decoded);
+            *into = DecodeSprite(name, file, scale);
+        }
+        done->set_value();
+    });
 }
 
 std::shared_ptr<AudioClip> Resources::LoadAudioClip(std::string_view path) {
@@ -315,8 +328,8 @@ Resources::SpriteCacheUse Resources::SpriteCache() {
     }
     use.ahead = state.pending.size();
     for (const auto& [path, ahead] : state.pending)
-        if (ahead.sprite.wait_for(std::chrono::seconds(0)) == std::future_status::ready && ahead.sprite.get())
-            use.aheadPixelBytes += PixelBytes(*ahead.sprite.get());
+        if (ahead.done.wait_for(std::chrono::seconds(0)) == std::future_status::ready && *ahead.decoded)
+            use.aheadPixelBytes += PixelBytes(**ahead.decoded);
     return use;
 }
 

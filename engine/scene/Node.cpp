@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/display/Canvas.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Lifetimes.h"
 #include "engine/scene/Scene.h"
@@ -15,8 +16,6 @@
 namespace Engine {
 
 namespace {
-
-Rect canvasRect{0, 0, 768, 1366};
 
 Vector2 Rotated(Vector2 p, float degrees) {
     if (degrees == 0) return p;
@@ -36,11 +35,9 @@ Node::Node(std::string name) : _name(std::move(name)) {}
 
 Node::~Node() = default;
 
-void Node::SetCanvasRect(Rect rect) {
-    canvasRect = rect;
-}
 Rect Node::CanvasRect() {
-    return canvasRect;
+    Vector2 canvas = Canvas::Size();
+    return {0, 0, canvas.x, canvas.y};
 }
 
 std::string Node::Path() const {
@@ -298,7 +295,7 @@ Node* Node::Clone(Node* parent) const {
 // --- Transform ---
 
 Vector2 Node::RectSize() const {
-    if (!_parent && isCanvas) return {canvasRect.width, canvasRect.height};
+    if (!_parent && isCanvas) return Canvas::Size();
     Rect parent = ParentRect();
     return {(anchorMax.x - anchorMin.x) * parent.width + size.x,
             (anchorMax.y - anchorMin.y) * parent.height + size.y};
@@ -311,12 +308,14 @@ Rect Node::LocalRect() const {
 }
 
 Rect Node::ParentRect() const {
-    return _parent ? _parent->LocalRect() : canvasRect;
+    return _parent ? _parent->LocalRect() : CanvasRect();
 }
 
 Vector2 Node::PivotInParent() const {
-    if (!_parent && isCanvas)
-        return {canvasRect.x + canvasRect.width / 2, canvasRect.y + canvasRect.height / 2};
+    if (!_parent && isCanvas) {
+        Vector2 canvas = Canvas::Size();
+        return {canvas.x / 2, canvas.y / 2};
+    }
     Rect parent = ParentRect();
     // The reference point is the anchors' span, sampled at the pivot (the anchor point itself when
     // both anchors coincide).

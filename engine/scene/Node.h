@@ -101,9 +101,8 @@ public:
     Vector2 pivot{0.5f, 0.5f};
     bool isCanvas = false;
 
-    // The rectangle of every canvas root, in canvas units (origin bottom-left). The screen code
-    // sets it when the window's shape changes; the default is the 768 x 1366 reference canvas.
-    static void SetCanvasRect(Rect rect);
+    // The rectangle of every canvas root, in canvas units (origin bottom-left): the canvas of the
+    // current screen.
     static Rect CanvasRect();
 
     // The rectangle's actual size: `size` plus the stretched span between the anchors.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 
 namespace Engine {
@@ -15,6 +17,9 @@ public:
 
     std::weak_ptr<const void> AliveToken() const { return _alive; }
     bool IsAlive() const { return _alive != nullptr; }
+    // Unique for the process lifetime, never reused: what the object is known by where an
+    // address could be taken over by a later object.
+    std::uint64_t Id() const { return _id; }
 
 protected:
     // Makes every handle read as gone from now on, before the object itself is freed: a node
@@ -22,7 +27,9 @@ protected:
     void ExpireAliveToken() { _alive.reset(); }
 
 private:
+    static inline std::atomic<std::uint64_t> _nextId{1};
     std::shared_ptr<const char> _alive = std::make_shared<const char>('\0');
+    std::uint64_t _id = _nextId++;
 };
 
 // A non-owning handle that reads as null once its object is destroyed (or marked destroyed).

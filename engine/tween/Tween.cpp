@@ -1,40 +1,17 @@
 #include "engine/tween/Tween.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Lifetimes.h"
 #include "engine/scene/Node.h"
+#include "engine/tween/TweenRunner.h"
 #include "engine/tween/ValueTweener.h"
 
 namespace Engine {
 
 namespace {
-
-struct Runner {
-    std::vector<std::shared_ptr<Tweener>> running;
-    // Started during a frame: first stepped in the next one.
-    std::vector<std::shared_ptr<Tweener>> added;
-    bool stepping = false;
-};
-
-Runner& R() {
-    static Runner runner;
-    return runner;
-}
-
-bool Ended(const std::shared_ptr<Tweener>& t) {
-    return !t || !t->IsActive();
-}
-
-void Sweep() {
-    Runner& r = R();
-    if (r.stepping) return;
-    std::erase_if(r.running, Ended);
-    std::erase_if(r.added, Ended);
-}
 
 template <class T>
 TweenHandle Make(const Object& target, T from, std::function<T()> getter, T to, float duration,
@@ -50,20 +27,17 @@ TweenHandle Make(const Object& target, T from, std::function<T()> getter, T to, 
     return Tween::Run(std::move(tween));
 }
 
-// Every tween of these targets, running or just added; a copy, since completing may add more.
+// Of `tweens` (a copy, since completing may start more), the unfinished ones that `match`.
 template <class Match>
-int KillMatching(Match match, bool complete) {
-    Runner& r = R();
-    std::vector<std::shared_ptr<Tweener>> all = r.running;
-    all.insert(all.end(), r.added.begin(), r.added.end());
+int KillMatching(const std::vector<std::shared_ptr<Tweener>>& tweens, Match match, bool complete) {
     int count = 0;
-    for (auto& t : all) {
-        if (!t || t->IsKilled() || t->IsComplete() || !match(*t)) continue;
+    for (auto& t : tweens) {
+        if (t->IsKilled() || t->IsComplete() || !match(*t)) continue;
         if (complete) t->Complete();
         t->Kill();
+        TweenRunner::Instance().Drop(*t);
         ++count;
     }
-    Sweep();
     return count;
 }
 
@@ -83,72 +57,45 @@ void PlugIntoFrames() {
 }  // namespace
 
 TweenHandle Tween::Run(std::shared_ptr<Tweener> tween) {
-    Runner& r = R();
     PlugIntoFrames();
     std::weak_ptr<Tweener> handle = tween;
-    if (r.stepping || Lifetimes::InFrame())
-        r.added.push_back(std::move(tween));
-    else
-        r.running.push_back(std::move(tween));
+    TweenRunner::Instance().Add(std::move(tween), Lifetimes::InFrame());
     return TweenHandle(handle);
 }
 
-void Tween::Detach(const Tweener& tween) {
-    Runner& r = R();
-    for (auto* list : {&r.running, &r.added})
-        for (auto& t : *list)
-            if (t.get() == &tween) t = nullptr;
-    Sweep();
+void Tween::Detach(Tweener& tween) {
+    TweenRunner::Instance().Detach(tween);
 }
 
 void Tween::Step(float seconds) {
-    Runner& r = R();
-    r.stepping = true;
-    // Callbacks may start, kill or complete tweens: the list is only walked by index over what
-    // was there at the start, and ended tweens are removed after the loop.
-    std::size_t count = r.running.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        std::shared_ptr<Tweener> t = r.running[i];
-        if (t) t->Advance(seconds);
-    }
-    r.stepping = false;
-    Sweep();
-    r.running.insert(r.running.end(), std::make_move_iterator(r.added.begin()),
-                     std::make_move_iterator(r.added.end()));
-    r.added.clear();
+    TweenRunner::Instance().Step(seconds);
 }
 
 void Tween::Clear() {
-    R().running.clear();
-    R().added.clear();
+    TweenRunner::Instance().Clear();
 }
 
 int Tween::RunningCount() {
-    Runner& r = R();
-    auto active = [](auto& t) { return t && t->IsActive(); };
-    return static_cast<int>(std::count_if(r.running.begin(), r.running.end(), active) +
-                            std::count_if(r.added.begin(), r.added.end(), active));
+    return TweenRunner::Instance().ActiveCount();
 }
 
 bool Tween::IsTweening(const Object& target) {
-    Runner& r = R();
-    for (auto* list : {&r.running, &r.added})
-        for (auto& t : *list)
-            if (t && t->Target() == &target && t->IsActive()) return true;
-    return false;
+    return TweenRunner::Instance().AnyActive(target.Id());
 }
 
 int Tween::Kill(const Object& target, bool complete) {
-    return KillMatching([&target](const Tweener& t) { return t.Target() == &target; }, complete);
-}
-
-int Tween::KillTag(const Object& target, std::string_view tag, bool complete) {
-    return KillMatching([&target, tag](const Tweener& t) { return t.Target() == &target && t.tag == tag; },
+    return KillMatching(TweenRunner::Instance().OfTarget(target.Id()), [](const Tweener&) { return true; },
                         complete);
 }
 
+int Tween::KillTag(const Object& target, std::string_view tag, bool complete) {
+    return KillMatching(TweenRunner::Instance().OfTarget(target.Id()),
+                        [tag](const Tweener& t) { return t.tag == tag; }, complete);
+}
+
 int Tween::KillTag(std::string_view tag, bool complete) {
-    return KillMatching([tag](const Tweener& t) { return t.tag == tag; }, complete);
+    return KillMatching(TweenRunner::Instance().All(), [tag](const Tweener& t) { return t.tag == tag; },
+                        complete);
 }
 
 // --- Generic ---

@@ -91,7 +91,7 @@ public:
     // Starts stepping a tween built by hand (a Tweener subclass); the factories above use it.
     static TweenHandle Run(std::shared_ptr<Tweener> tween);
     // Stops stepping a tween without ending it: a sequence takes it over as one of its steps.
-    static void Detach(const Tweener& tween);
+    static void Detach(Tweener& tween);
 };
 
 }  // namespace Engine

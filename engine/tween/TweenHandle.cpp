@@ -1,5 +1,7 @@
 #include "engine/tween/TweenHandle.h"
 
+#include "engine/tween/TweenRunner.h"
+
 namespace Engine {
 
 TweenHandle& TweenHandle::SetDelay(float seconds) {
@@ -45,6 +47,7 @@ void TweenHandle::Kill(bool complete) {
     if (!t) return;
     if (complete) t->Complete();
     t->Kill();
+    TweenRunner::Instance().Drop(*t);
 }
 
 void TweenHandle::Pause() {

@@ -4,14 +4,18 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "engine/tween/TweenRunner.h"
 
 namespace Engine {
 
 void Tweener::SetTarget(const Object* target) {
+    const std::uint64_t oldTargetId = _targetId;
     _target = target;
+    _targetId = target ? target->Id() : 0;
     _targetAlive = target ? target->AliveToken() : std::weak_ptr<const void>{};
     _targetNode = dynamic_cast<const Node*>(target);
     if (auto* component = dynamic_cast<const Component*>(target)) _targetNode = component->GetNode();
+    TweenRunner::Instance().Refile(*this, oldTargetId);
 }
 
 bool Tweener::TargetAlive() const {

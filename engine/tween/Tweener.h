@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -43,6 +45,8 @@ public:
     // The object this tween animates (nullptr: none, it never dies of its target).
     void SetTarget(const Object* target);
     const Object* Target() const { return _target; }
+    // The target's Object::Id (0: none); it stays after the target is gone.
+    std::uint64_t TargetId() const { return _targetId; }
     bool TargetAlive() const;
     // The target's node (the node itself, or a component's node) is active in the hierarchy.
     bool TargetActive() const;
@@ -78,10 +82,12 @@ protected:
 
 private:
     friend class SequenceTweener;
+    friend class TweenRunner;
     void ApplyAt(float elapsed);
     void FireComplete();
 
     const Object* _target = nullptr;
+    std::uint64_t _targetId = 0;
     std::weak_ptr<const void> _targetAlive;
     const Node* _targetNode = nullptr;
     float _elapsed = 0;
@@ -90,6 +96,10 @@ private:
     bool _completed = false;
     bool _killed = false;
     bool _paused = false;
+    // Kept by TweenRunner while the tween is in one of its lists: which one, and where.
+    bool _scheduled = false;
+    bool _later = false;
+    std::size_t _slot = 0;
 };
 
 }  // namespace Engine

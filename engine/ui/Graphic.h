@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-class Renderer;
+class Painter;
+struct Placement;
 
 // Anything drawn in its node's rectangle: images and labels. A graphic with
 // `raycastTarget` set is what pointer input hits.
@@ -18,7 +19,8 @@ public:
     // the authored colour stays untouched.
     Color stateTint;
 
-    virtual void Render(Renderer& renderer) const = 0;
+    // Draws in the rectangle of `placement`, its node's.
+    virtual void Render(Painter& painter, const Placement& placement) const = 0;
     bool IsRaycastTarget() const override { return raycastTarget; }
     void BindReferences(SceneReferences& references) override;
 

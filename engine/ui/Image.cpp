@@ -1,6 +1,8 @@
 #include "engine/ui/Image.h"
 
-#include "engine/render/Renderer.h"
+#include <cassert>
+
+#include "engine/render/Painter.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -12,11 +14,14 @@ namespace Engine {
 BJ_REGISTER_COMPONENT(Image);
 
 const std::shared_ptr<Sprite>& Image::GetSprite() const {
-    if (!_resolved) {
-        _sprite = _spritePath.empty() ? nullptr : Resources::LoadSprite(_spritePath);
-        _resolved = true;
-    }
+    Resolve();
     return _sprite;
+}
+
+void Image::Resolve() const {
+    if (_resolved) return;
+    _sprite = _spritePath.empty() ? nullptr : Resources::LoadSprite(_spritePath);
+    _resolved = true;
 }
 
 void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
@@ -28,6 +33,7 @@ void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
 void Image::SetSprite(std::string_view path) {
     _spritePath = std::string(path);
     HoldCachedSprite();
+    if (IsActiveAndEnabled()) Resolve();
 }
 
 // A sprite already decoded is held at once: the cache lets go of the sprites nobody holds when a
@@ -41,11 +47,17 @@ void Image::SetNativeSize() {
     if (auto& sprite = GetSprite(); sprite && GetNode()) GetNode()->size = sprite->NativeSize();
 }
 
-void Image::Render(Renderer& renderer) const {
-    auto& sprite = GetSprite();
+void Image::OnEnable() {
+    Resolve();
+}
+
+void Image::Render(Painter& painter, const Placement& placement) const {
+    // Only enabled images on active nodes are drawn, and those have their sprite.
+    assert(_resolved);
+    if (!_resolved) return;
     // An image whose sprite path names nothing shows no picture (rather than a solid block).
-    if (!sprite && !_spritePath.empty()) return;
-    renderer.DrawSprite(*GetNode(), sprite.get(), DrawColor(), border);
+    if (!_sprite && !_spritePath.empty()) return;
+    painter.DrawSprite(placement, _sprite.get(), DrawColor(), border);
 }
 
 void Image::BindReferences(SceneReferences& references) {

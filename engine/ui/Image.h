@@ -13,6 +13,10 @@ class Sprite;
 // A sprite stretched over its node's rectangle, tinted by `color`; without a sprite, a solid
 // rectangle of `color`. Layout fields: "sprite" (resource path), "color", "raycastTarget",
 // "border" ([left, bottom, right, top] nine-slice insets in the sprite's native units).
+//
+// The sprite is decoded when it is given by path to a shown image, or when the image is shown
+// (enabled on an active node): a scene's pictures are asked for ahead while it loads, on the
+// resources' workers, and waited for as its images are enabled. Drawing never decodes.
 class Image final : public Graphic {
 public:
     SpriteBorder border;
@@ -24,14 +28,17 @@ public:
     // The rectangle takes the sprite's native size.
     void SetNativeSize();
 
-    void Render(Renderer& renderer) const override;
+    void OnEnable() override;
+    void Render(Painter& painter, const Placement& placement) const override;
     void BindReferences(SceneReferences& references) override;
 
 private:
     void HoldCachedSprite();
+    // Loads the sprite of the path, waiting for it if it was asked for ahead.
+    void Resolve() const;
 
     // The path is the authored value (and what a clone copies); the sprite is resolved from
-    // it on first use.
+    // it when the image is shown, or when something asks for it.
     std::string _spritePath;
     mutable std::shared_ptr<Sprite> _sprite;
     mutable bool _resolved = true;

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/Canvas.h"
+#include "engine/display/Canvas.h"
 #include "engine/render/FontLibrary.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/Painter.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneLoadError.h"
@@ -66,8 +66,8 @@ float Label::PreferredHeight() const {
            unitsPerPixel;
 }
 
-void Label::Render(Renderer& renderer) const {
-    renderer.DrawText(*GetNode(), text, style, DrawColor());
+void Label::Render(Painter& painter, const Placement& placement) const {
+    painter.DrawText(placement, text, style, DrawColor());
 }
 
 void Label::BindReferences(SceneReferences& references) {

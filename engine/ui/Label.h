@@ -29,7 +29,7 @@ public:
     // Height in canvas units of the laid-out text.
     float PreferredHeight() const;
 
-    void Render(Renderer& renderer) const override;
+    void Render(Painter& painter, const Placement& placement) const override;
     void BindReferences(SceneReferences& references) override;
 };
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/input/PointerEventData.h"
-#include "engine/render/Canvas.h"
-#include "engine/render/Screen.h"
+#include "engine/display/Canvas.h"
+#include "engine/display/Screen.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"

@@ -5,7 +5,7 @@
 
 #include "engine/input/PointerHandlers.h"
 #include "engine/math/Vector.h"
-#include "engine/render/Canvas.h"
+#include "engine/display/Canvas.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "engine/scene/Component.h"

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "EngineTestFixture.h"
 #include "engine/scene/Node.h"
@@ -233,6 +236,76 @@ TEST_F(TweenTest, CallbacksThatStartAndKillTweensDuringTheUpdateAreSafe) {
     EXPECT_FLOAT_EQ(second, 0);  // started during the update: first stepped next frame
     FrameLoop::Tick(0.5f);
     EXPECT_FLOAT_EQ(second, 0.5f);
+}
+
+TEST_F(TweenTest, KillingATargetFromACompletionLeavesTheRestOfTheUpdateWhole) {
+    // The killer comes first in the update; what it kills and what follows are later in the list.
+    Node* victim = SceneManager::CreateNode("Victim");
+    Node* bystander = SceneManager::CreateNode("Bystander");
+    float victimValue = 0;
+    float bystanderValue = 0;
+    bool victimCompleted = false;
+    Tween::DelayedCall(*node, 0.5f, [&] { EXPECT_EQ(Tween::Kill(*victim), 1); });
+    Tween::To(*victim, 0.0f, 1.0f, 0.5f, [&victimValue](float v) { victimValue = v; })
+        .SetEase(Ease::Linear)
+        .OnComplete([&victimCompleted] { victimCompleted = true; });
+    Tween::To(*bystander, 0.0f, 1.0f, 1.0f, [&bystanderValue](float v) { bystanderValue = v; })
+        .SetEase(Ease::Linear);
+    FrameLoop::Tick(0.5f);
+    EXPECT_FLOAT_EQ(victimValue, 0);  // killed before its turn in the same update
+    EXPECT_FALSE(victimCompleted);
+    EXPECT_FLOAT_EQ(bystanderValue, 0.5f);
+    EXPECT_FALSE(Tween::IsTweening(*victim));
+    FrameLoop::Tick(0.5f);
+    EXPECT_FLOAT_EQ(bystanderValue, 1);
+    EXPECT_EQ(Tween::RunningCount(), 0);
+}
+
+TEST_F(TweenTest, KillingWithCompletionFiresInTheOrderTheTweensStarted) {
+    std::vector<std::string> completed;
+    auto start = [&](const char* name) {
+        return Tween::To(*node, 0.0f, 1.0f, 5.0f, [](float) {}).OnComplete([&completed, name] {
+            completed.emplace_back(name);
+        });
+    };
+    start("a");
+    TweenHandle b = start("b");
+    start("c");
+    start("d");
+    b.Kill();  // leaves a hole among the target's tweens
+    // Started during the update, this one is stepped from the next frame: it still comes last.
+    Tween::DelayedCall(*SceneManager::CreateNode("Timer"), 0.0f, [&] {
+        start("e");
+        EXPECT_EQ(Tween::Kill(*node, true), 4);
+    });
+    FrameLoop::Tick(0.1f);
+    EXPECT_EQ(completed, (std::vector<std::string>{"a", "c", "d", "e"}));
+    EXPECT_FALSE(Tween::IsTweening(*node));
+}
+
+TEST_F(TweenTest, ATweenGivenAnotherTargetIsKilledWithThatTarget) {
+    Node* owner = SceneManager::CreateNode("Owner");
+    Node* step = SceneManager::CreateNode("Step");
+    const struct {
+        const char* name;
+        std::function<TweenHandle()> start;  // runs a tween of `node` that `owner` or `step` owns
+        Node* killer;
+    } cases[] = {
+        {"handle", [&] { return Tween::LocalMoveX(*node, 100, 1.0f).SetTarget(*owner); }, owner},
+        {"sequence",
+         [&] { return Tween::CreateSequence().Append(Tween::LocalMoveX(*step, 100, 1.0f)); },
+         step},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TweenHandle tween = c.start();
+        FrameLoop::Tick(0.25f);
+        EXPECT_EQ(Tween::Kill(*node), 0);
+        EXPECT_TRUE(Tween::IsTweening(*c.killer));
+        EXPECT_EQ(Tween::Kill(*c.killer), 1);
+        EXPECT_FALSE(tween.IsActive());
+        EXPECT_EQ(Tween::RunningCount(), 0);
+    }
 }
 
 }  // namespace

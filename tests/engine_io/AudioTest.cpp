@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/backend/HeadlessApp.h"
+#include "engine/resources/AudioClip.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"

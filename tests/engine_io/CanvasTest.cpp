@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/Canvas.h"
-#include "engine/render/Screen.h"
+#include "engine/display/Canvas.h"
+#include "engine/display/Screen.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"

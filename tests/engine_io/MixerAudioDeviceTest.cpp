@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/MixerAudioDevice.h"
+#include "engine/resources/AudioClip.h"
 #include "tests/engine_io/TestSupport.h"
 
 namespace Engine {

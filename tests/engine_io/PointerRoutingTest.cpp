@@ -7,7 +7,7 @@
 #include "engine/backend/HeadlessApp.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/input/PointerHandlers.h"
-#include "engine/render/Canvas.h"
+#include "engine/display/Canvas.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"

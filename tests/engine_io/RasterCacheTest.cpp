@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/render/Screen.h"
+#include "engine/display/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/RasterCache.h"
 #include "engine/resources/Resources.h"

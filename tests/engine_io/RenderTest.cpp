@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/backend/HeadlessApp.h"
-#include "engine/render/Canvas.h"
+#include "engine/display/Canvas.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"

@@ -11,10 +11,10 @@
 #include <thread>
 #include <vector>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
-#include "engine/render/Screen.h"
+#include "engine/display/Screen.h"
 #include "engine/render/Sprite.h"
+#include "engine/resources/AudioClip.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SvgDeclaredSize.h"
 #include "tests/engine_io/TestSupport.h"

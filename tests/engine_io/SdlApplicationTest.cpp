@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/backend/SdlApplication.h"
-#include "engine/render/Screen.h"
+#include "engine/display/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"

@@ -1,6 +1,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,7 +11,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
 #include "tests/engine_io/TestSupport.h"
 
 namespace Engine {
@@ -155,6 +158,35 @@ TEST_F(SpriteLifetime, AnUnloadedOverlayTakesItsSpritesWithIt) {
     EXPECT_EQ(Resources::CachedSprite("Art/Overlay"), nullptr);
     EXPECT_NE(Resources::CachedSprite("Art/Shared"), nullptr);
     EXPECT_EQ(TextureBytes(), 40u * 40u * 4u);
+}
+
+// Drawing never decodes: a shown image has its sprite before any frame is drawn, and a hidden
+// one decodes nothing until it is shown.
+TEST_F(SpriteLifetime, AShownImageHasItsSpriteBeforeAnyFrameIsDrawn) {
+    _assets.Write("Scenes/Shown.json",
+                  SceneOf({ImageNode("Bound", "Art/First", 100), ImageNode("Hidden", "Art/Popup", 60, false),
+                           ImageNode("Given", "Art/Shared", 40)}));
+    const struct {
+        const char* name;
+        std::function<void()> show;
+        const char* sprite;
+        bool decodedByTheLoad;
+    } cases[] = {
+        {"bound in the layout", [] {}, "Art/First", true},
+        {"shown after being hidden", [this] { _app.FindNode("Canvas/Hidden")->SetActive(true); }, "Art/Popup",
+         false},
+        {"given by path",
+         [this] { _app.FindNode("Canvas/Given")->GetComponent<Image>()->SetSprite("Art/Second"); },
+         "Art/Second", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Resources::ClearCache();
+        _app.LoadScene("Shown");
+        EXPECT_EQ(Resources::CachedSprite(c.sprite) != nullptr, c.decodedByTheLoad);
+        c.show();
+        EXPECT_NE(Resources::CachedSprite(c.sprite), nullptr);
+    }
 }
 
 }  // namespace

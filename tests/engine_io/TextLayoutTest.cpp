@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Screen.h"
+#include "engine/display/Screen.h"
 #include "engine/render/TextLayout.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/FrameLoop.h"

@@ -1,6 +1,6 @@
 #include "tests/menus/MenuFixture.h"
 
-#include "engine/render/Canvas.h"
+#include "engine/display/Canvas.h"
 #include "engine/input/RectTransformUtility.h"
 
 namespace MenuTest {

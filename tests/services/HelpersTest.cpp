@@ -9,7 +9,7 @@
 
 #include "ServicesFixture.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/render/Canvas.h"
+#include "engine/display/Canvas.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneManager.h"
 #include "services/Array2D.h"

@@ -1,6 +1,6 @@
-#include "engine/render/Canvas.h"
+#include "engine/display/Canvas.h"
 
-#include "engine/render/Screen.h"
+#include "engine/display/Screen.h"
 
 namespace Engine {
 
