@@ -43,7 +43,8 @@ int RunScreenshot(const ScreenshotOptions& options) {
         return Fail("unknown scene \"" + options.scene + "\"");
 
     // A seed makes the dealt cards and the chips' scatter repeatable, so a script reaches the same table.
-    if (options.seed != 0) Engine::Random::SetCurrent(std::make_shared<Engine::DefaultRandomSource>(options.seed));
+    if (options.seed != 0)
+        Engine::Random::SetCurrent(std::make_shared<Engine::DefaultRandomSource>(options.seed));
     Engine::HeadlessApp app(std::stoi(size[1]), std::stoi(size[2]));
     try {
         app.LoadScene(options.scene);
@@ -73,7 +74,8 @@ const CommandRegistration _registration{{
             "--play", options->play,
             "Steps run after --after, separated by ';': tap PATH, drag PATH PATH, wait SECONDS, "
             "press X Y, move X Y, release X Y, key NAME (Space, Enter or a letter)");
-        command.add_option("--seed", options->seed, "Seed of the random source, for a repeatable deal (default: random)");
+        command.add_option("--seed", options->seed,
+                           "Seed of the random source, for a repeatable deal (default: random)");
         return [options] { return RunScreenshot(*options); };
     },
 }};

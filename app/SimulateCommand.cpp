@@ -67,8 +67,9 @@ const App::CommandRegistration registration{{
             ->check(CLI::Range(1, 1024));
         command.add_option("--bet", arguments->options.bet, "Main bet of every round, in chips")
             ->check(CLI::Range(std::int64_t{1}, std::int64_t{1} << 40));
-        command.add_option("--side-bet", arguments->options.sideBet,
-                           "Pairs side bet of every round, in chips (default 0: none)")
+        command
+            .add_option("--side-bet", arguments->options.sideBet,
+                        "Pairs side bet of every round, in chips (default 0: none)")
             ->check(CLI::Range(std::int64_t{0}, std::int64_t{1} << 40));
         command.add_option(
             "--weights", arguments->weights,

@@ -34,7 +34,8 @@ int Fail(const std::string& message) {
 std::vector<std::string> SceneFiles() {
     std::vector<std::string> files;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(Engine::Resources::AssetsDir() / "Scenes", error))
+    for (const auto& entry :
+         std::filesystem::directory_iterator(Engine::Resources::AssetsDir() / "Scenes", error))
         if (entry.path().extension() == ".json") files.push_back(entry.path().stem().string());
     std::sort(files.begin(), files.end());
     return files;
@@ -67,14 +68,16 @@ int RunSoak(SoakArguments& arguments) {
         arguments.soak.width <= 0 || arguments.soak.height <= 0)
         return Fail("--size wants WIDTHxHEIGHT in pixels, like 540x960, not \"" + arguments.size + "\"");
     // A player starts at the first scene and reaches the others from there.
-    arguments.soak.scenes = arguments.scenes.empty() ? std::vector<std::string>{_FIRST_SCENE} : arguments.scenes;
+    arguments.soak.scenes =
+        arguments.scenes.empty() ? std::vector<std::string>{_FIRST_SCENE} : arguments.scenes;
     for (const auto& scene : arguments.soak.scenes)
         if (!Engine::SceneLoader::SceneExists(scene)) return Fail("unknown scene \"" + scene + "\"");
 
     std::filesystem::path ownFolder;
     if (arguments.session.common.dataDir.empty()) {
-        ownFolder = std::filesystem::temp_directory_path() /
-                    ("blackjack-soak-" + std::to_string(arguments.soak.seed) + "-" + std::to_string(::getpid()));
+        ownFolder =
+            std::filesystem::temp_directory_path() /
+            ("blackjack-soak-" + std::to_string(arguments.soak.seed) + "-" + std::to_string(::getpid()));
         arguments.soak.dataDir = ownFolder;
     } else {
         arguments.soak.dataDir = arguments.session.common.dataDir;
@@ -101,25 +104,27 @@ int RunSoak(SoakArguments& arguments) {
     }
     if (!ownFolder.empty()) std::filesystem::remove_all(ownFolder);
 
-    std::printf("soak: %ld actions, %ld frames, %d rounds, %zu scene(s) seen, %lld chips of rewards, %d failed saves\n",
-                result.actions, result.frames, result.rounds, result.scenes.size(),
-                static_cast<long long>(result.rewards), result.failedSaves);
+    std::printf(
+        "soak: %ld actions, %ld frames, %d rounds, %zu scene(s) seen, %lld chips of rewards, %d failed "
+        "saves\n",
+        result.actions, result.frames, result.rounds, result.scenes.size(),
+        static_cast<long long>(result.rewards), result.failedSaves);
     std::string seen;
     std::string unseen;
     for (const auto& name : SceneFiles()) {
-        const bool visited = std::find(result.scenes.begin(), result.scenes.end(), name) != result.scenes.end();
+        const bool visited =
+            std::find(result.scenes.begin(), result.scenes.end(), name) != result.scenes.end();
         (visited ? seen : unseen) += (visited ? seen : unseen).empty() ? name : ", " + name;
     }
     std::printf("scenes visited: %s\n", seen.empty() ? "none" : seen.c_str());
     if (!unseen.empty()) std::printf("scene files never reached: %s\n", unseen.c_str());
     std::printf("memory: resident %.1f MB after the first scene, %.1f MB at the end, peak %.1f MB\n",
                 result.residentStartMb, result.residentEndMb, result.residentPeakMb);
-    if (arguments.soak.timeFrames)
-    {
+    if (arguments.soak.timeFrames) {
         std::printf("frames during rounds: %zu, median %.3f ms, p99 %.3f ms\n", result.roundFrameMs.size(),
                     Percentile(result.roundFrameMs, 0.5), Percentile(result.roundFrameMs, 0.99));
-        std::printf("their update alone: median %.3f ms, p99 %.3f ms\n", Percentile(result.roundUpdateMs, 0.5),
-                    Percentile(result.roundUpdateMs, 0.99));
+        std::printf("their update alone: median %.3f ms, p99 %.3f ms\n",
+                    Percentile(result.roundUpdateMs, 0.5), Percentile(result.roundUpdateMs, 0.99));
     }
     if (!result.passed) {
         std::printf("soak FAILED at %s\nreplay: %s\n", result.fault.c_str(), Replay(arguments).c_str());
@@ -137,15 +142,18 @@ const CommandRegistration _registration{{
         AddSessionOptions(command, arguments->session);
         // A soak never plays on the player's own saves unless told to.
         command.get_option("--data-dir")
-            ->description("Folder for the session's save files (default: a new temporary folder, removed after)");
+            ->description(
+                "Folder for the session's save files (default: a new temporary folder, removed after)");
         auto& soak = arguments->soak;
         command.add_option("--seed", soak.seed, "Seed of the session; the same seed replays it (default 1)");
         command.add_option("--actions", soak.actions, "Touches, drags and waits to play (default 1000)")
             ->check(CLI::PositiveNumber);
-        command.add_option("--scene", arguments->scenes,
-                           "Scene to start from, repeatable; the actions are shared among them (default: the first scene)");
-        command.add_option("--stuck-after", soak.stuckSeconds,
-                           "Game seconds the screen may offer nothing to touch (default 8)")
+        command.add_option(
+            "--scene", arguments->scenes,
+            "Scene to start from, repeatable; the actions are shared among them (default: the first scene)");
+        command
+            .add_option("--stuck-after", soak.stuckSeconds,
+                        "Game seconds the screen may offer nothing to touch (default 8)")
             ->check(CLI::PositiveNumber);
         command.add_flag("--full-disk", soak.full, "Make every save fail, as on a full or read-only disk");
         command.add_flag("--saves-may-fail", soak.savesMayFail,
@@ -154,8 +162,10 @@ const CommandRegistration _registration{{
                          "Print a line before and after every save and at every settled round");
         command.add_flag("--verbose", soak.verbose, "Print every touch with the path of the node touched");
         command.add_flag("--time-frames", soak.timeFrames,
-                         "Draw and time every frame from a deal until its round has played back; report the median and 99th percentile");
-        command.add_option("--size", arguments->size, "Simulated screen in pixels, WIDTHxHEIGHT (default 540x960)");
+                         "Draw and time every frame from a deal until its round has played back; report the "
+                         "median and 99th percentile");
+        command.add_option("--size", arguments->size,
+                           "Simulated screen in pixels, WIDTHxHEIGHT (default 540x960)");
         return [arguments] { return RunSoak(*arguments); };
     },
 }};

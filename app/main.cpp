@@ -15,7 +15,8 @@ std::vector<CommandDefinition>& CommandRegistry::All() {
 }
 
 void AddCommonOptions(CLI::App& command, CommonOptions& options) {
-    command.add_option("--data-dir", options.dataDir, "Folder for save files and settings (default: the per-user data folder)");
+    command.add_option("--data-dir", options.dataDir,
+                       "Folder for save files and settings (default: the per-user data folder)");
 }
 
 // The play command (the window) is the default when no subcommand is given.

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
-#include "engine/core/Event.h"
 #include "monetisation/AdsSetting.h"
 
 namespace Platform::Ads {

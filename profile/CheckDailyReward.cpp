@@ -64,7 +64,8 @@ bool CheckDailyReward::SaveData() {
 }
 
 std::string CheckDailyReward::GetSavePath() const {
-    return (_folder ? _folder : Engine::DataFolder::Current())->Path() + std::string(SaveDailyReward::FileName);
+    return (_folder ? _folder : Engine::DataFolder::Current())->Path() +
+           std::string(SaveDailyReward::FileName);
 }
 
 void CheckDailyReward::Check() {

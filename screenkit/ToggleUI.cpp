@@ -37,8 +37,12 @@ void ToggleUI::Switch() {
         });
 }
 
-void ToggleUI::OnPointerClick(Engine::PointerEventData&) { Switch(); }
+void ToggleUI::OnPointerClick(Engine::PointerEventData&) {
+    Switch();
+}
 
-void ToggleUI::ShowCaption() { _content->SetText(_isOn ? "On" : "Off"); }
+void ToggleUI::ShowCaption() {
+    _content->SetText(_isOn ? "On" : "Off");
+}
 
 BJ_REGISTER_COMPONENT(ToggleUI);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/scene/Component.h"
-#include "engine/core/Event.h"
 
 namespace Engine {
 class Label;

@@ -90,7 +90,8 @@ bool RoundSimulator::PlayRound(SimulationResult& result) {
     if (_shuffles != 1)
         result.AddViolation("the opening list holds " + std::to_string(_shuffles) + " shuffles");
     if (_pairChecks != (_options.sideBet > 0 ? 1 : 0))
-        result.AddViolation("the opening list decides the side bet " + std::to_string(_pairChecks) + " times");
+        result.AddViolation("the opening list decides the side bet " + std::to_string(_pairChecks) +
+                            " times");
 
     for (int decision = 0; _ending != Ending::EndGame; ++decision) {
         if (_ending == Ending::Invalid || _ending == Ending::None || decision == _MAX_DECISIONS) {

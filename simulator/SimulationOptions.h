@@ -9,7 +9,7 @@
 struct SimulationOptions {
     std::int64_t rounds = 0;
     int threads = 1;
-    std::int64_t bet = 100;  // chips of the main bet of every round
+    std::int64_t bet = 100;    // chips of the main bet of every round
     std::int64_t sideBet = 0;  // chips of the pairs side bet of every round; 0 for none
     // The weights of the target outcomes; the authored asset's when absent.
     std::optional<BlackJackLogicSetting> weights;

@@ -1,9 +1,9 @@
 #include "table/ChipBaseHolder.h"
 
+#include "engine/input/RectTransformUtility.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneReferences.h"
 #include "engine/tween/Tween.h"
-#include "engine/input/RectTransformUtility.h"
 #include "table/ChipUI.h"
 #include "table/ChipUIPool.h"
 

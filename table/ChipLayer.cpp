@@ -1,9 +1,9 @@
 #include "table/ChipLayer.h"
 
+#include "engine/input/RectTransformUtility.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneReferences.h"
-#include "engine/input/RectTransformUtility.h"
 #include "profile/ChipSettingData.h"
 #include "screenkit/Sound.h"
 #include "services/TarnSound2DPlayer.h"

@@ -3,8 +3,9 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
-#include "screenkit/Sound.h"
 #include "rules/card/CardData.h"
+#include "screenkit/Sound.h"
+#include "screenkit/WinEffect.h"
 #include "services/TarnSound2DPlayer.h"
 #include "table/BetArea.h"
 #include "table/BlackJackEffect.h"
@@ -18,7 +19,6 @@
 #include "table/MainGameUI.h"
 #include "table/PlaybackGuard.h"
 #include "table/SlotView.h"
-#include "screenkit/WinEffect.h"
 
 using TarnFramework::Sound::TarnSound2DPlayer;
 

@@ -7,9 +7,10 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "screenkit/Sound.h"
 #include "profile/GameDataManager.h"
 #include "profile/LevelManager.h"
+#include "screenkit/Sound.h"
+#include "screenkit/WinEffect.h"
 #include "services/TarnMessenger.h"
 #include "services/TarnSound2DPlayer.h"
 #include "table/BetArea.h"
@@ -23,7 +24,6 @@
 #include "table/InsuranceDialog.h"
 #include "table/LoseEffect.h"
 #include "table/SlotView.h"
-#include "screenkit/WinEffect.h"
 
 using PlayerAction = GameController::PlayerAction;
 using TarnFramework::Messenger::TarnMessenger;

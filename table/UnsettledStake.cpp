@@ -13,8 +13,10 @@ std::int64_t UnsettledStake::Of(const GameController& controller) {
         const SlotData* hand = player.GetSlotData(slot);
         if (hand == nullptr || hand->IsEmpty() || hand->HasBusts) continue;
         // A surrendered hand is decided too: half its pot comes back, as settlement would pay.
-        if (hand->IsSurrender) stake += hand->Pot / 2;
-        else stake += hand->HasDouble ? 2 * hand->Pot : hand->Pot;
+        if (hand->IsSurrender)
+            stake += hand->Pot / 2;
+        else
+            stake += hand->HasDouble ? 2 * hand->Pot : hand->Pot;
     }
     // The insurance stake was half the first hand's pot, which a double leaves as it was.
     if (controller.IsAcceptInsurance()) stake += first->Pot / 2;

@@ -27,12 +27,14 @@ std::optional<std::string> ReadBack(const WatchedDataFolder& folder, std::string
 }
 
 template <class Record>
-std::optional<std::string> Compare(const WatchedDataFolder& folder, std::string_view name, const Record& saved) {
+std::optional<std::string> Compare(const WatchedDataFolder& folder, std::string_view name,
+                                   const Record& saved) {
     std::vector<std::uint8_t> bytes;
     if (auto fault = ReadBack(folder, name, bytes)) return fault;
     try {
         if (Record::Deserialize(bytes) == saved) return std::nullopt;
-        return "the save file " + std::string(name) + " holds another record than the store had when it saved";
+        return "the save file " + std::string(name) +
+               " holds another record than the store had when it saved";
     } catch (const std::exception& error) {
         return "the save file " + std::string(name) + " does not decode (" + error.what() + ")";
     }
@@ -47,7 +49,8 @@ std::optional<std::string> SaveCheck::Run(const WatchedDataFolder& folder, const
         if (auto fault = ReadBack(folder, name, bytes)) return fault;
         if (bytes != written)
             return "the save file " + name + " differs from what was last written to it (" +
-                   std::to_string(bytes.size()) + " bytes on disk, " + std::to_string(written.size()) + " written)";
+                   std::to_string(bytes.size()) + " bytes on disk, " + std::to_string(written.size()) +
+                   " written)";
     }
     if (player)
         if (auto fault = Compare(folder, GameDataManager::PlayerFileName, *player)) return fault;

@@ -12,7 +12,7 @@ struct SoakResult {
     std::string fault;  // the first fault, with the action it happened at
     long actions = 0;   // actions done
     long frames = 0;
-    int rounds = 0;     // rounds decided at a table
+    int rounds = 0;                   // rounds decided at a table
     std::vector<std::string> scenes;  // the scenes that were loaded, in the order first seen
     std::int64_t rewards = 0;
     int failedSaves = 0;

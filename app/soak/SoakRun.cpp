@@ -12,12 +12,12 @@
 #include "app/soak/WatchedDataFolder.h"
 #include "engine/backend/HeadlessApp.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Log.h"
 #include "engine/core/Key.h"
+#include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
-#include "engine/scene/SceneLoadError.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/SceneLoadError.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/FileDataFolder.h"
 #include "profile/DailyRewardSetting.h"
@@ -30,14 +30,16 @@ namespace Soak {
 namespace {
 
 // The calendar of every session starts here, so a replay sees the same days.
-constexpr auto _SESSION_EPOCH = std::chrono::sys_days{std::chrono::year{2026} / 3 / 2} + std::chrono::hours{9};
+constexpr auto _SESSION_EPOCH =
+    std::chrono::sys_days{std::chrono::year{2026} / 3 / 2} + std::chrono::hours{9};
 // How often, in frames, waits look for a way forward.
 constexpr long _FORWARD_CHECK_FRAMES = 15;
 constexpr int _DRAG_MOVES = 8;
 // A focus change keeps the game in the background this long.
 constexpr double _BACKGROUND_SECONDS = 0.5;
 // What the log lines of a failed save say: no fault when saves are meant to fail.
-constexpr std::string_view _SAVE_FAILURES[] = {"Could not save", "No space left on device", "Read-only file system"};
+constexpr std::string_view _SAVE_FAILURES[] = {"Could not save", "No space left on device",
+                                               "Read-only file system"};
 
 bool IsSaveFailure(std::string_view line) {
     for (std::string_view marker : _SAVE_FAILURES)
@@ -77,7 +79,9 @@ std::string PictureMemoryText(Engine::HeadlessApp& app) {
 }  // namespace
 
 SoakRun::SoakRun(SoakOptions options)
-    : _options(std::move(options)), _monkey(_options.seed * 0x9E3779B97F4A7C15ull + 1), _ledger(KnownRewards()) {
+    : _options(std::move(options)),
+      _monkey(_options.seed * 0x9E3779B97F4A7C15ull + 1),
+      _ledger(KnownRewards()) {
     auto disk = std::make_shared<Engine::FileDataFolder>(_options.dataDir);
     _folder = std::make_shared<WatchedDataFolder>(disk);
     for (std::string_view name :
@@ -116,8 +120,9 @@ SoakRun::~SoakRun() {
 SoakResult SoakRun::Run() {
     const auto& scenes = _options.scenes;
     for (std::size_t i = 0; i < scenes.size() && !_failed; ++i) {
-        const long share = _options.actions / static_cast<long>(scenes.size()) +
-                           (static_cast<long>(i) < _options.actions % static_cast<long>(scenes.size()) ? 1 : 0);
+        const long share =
+            _options.actions / static_cast<long>(scenes.size()) +
+            (static_cast<long>(i) < _options.actions % static_cast<long>(scenes.size()) ? 1 : 0);
         RunSegment(scenes[i], share);
     }
     _result.passed = !_failed;
@@ -156,11 +161,12 @@ void SoakRun::RunSegment(const std::string& scene, long actions) {
         if (_options.drawEvery > 0 && _action % _options.drawEvery == 0 && !_options.timeFrames)
             _app->RenderFrame();
         if (_action % progressEvery == 0 && _options.print)
-            _options.print("soak: " + std::to_string(_action) + " actions, " + std::to_string(_ledger.Rounds()) +
-                           " rounds, balance " + std::to_string(GameDataManager::Instance().Coin()) +
-                           ", resident " + std::to_string(static_cast<int>(ProcessMemory::ResidentMb())) +
-                           " MB, heap " + std::to_string(static_cast<int>(ProcessMemory::HeapInUseMb())) +
-                           " MB, " + PictureMemoryText(*_app));
+            _options.print("soak: " + std::to_string(_action) + " actions, " +
+                           std::to_string(_ledger.Rounds()) + " rounds, balance " +
+                           std::to_string(GameDataManager::Instance().Coin()) + ", resident " +
+                           std::to_string(static_cast<int>(ProcessMemory::ResidentMb())) + " MB, heap " +
+                           std::to_string(static_cast<int>(ProcessMemory::HeapInUseMb())) + " MB, " +
+                           PictureMemoryText(*_app));
     }
 }
 
@@ -200,8 +206,9 @@ void SoakRun::Act() {
     if (targets.empty()) return Wait(0.25);
     const TouchTarget& pick = PickTarget(targets);
     if (_options.verbose)
-        _options.print("action " + std::to_string(_action) + ": " + (action == Action::TapTarget ? "tap " : "drag ") +
-                       pick.node->Path() + (pick.thing ? " at " + pick.thing->Path() : "") + " of " +
+        _options.print("action " + std::to_string(_action) + ": " +
+                       (action == Action::TapTarget ? "tap " : "drag ") + pick.node->Path() +
+                       (pick.thing ? " at " + pick.thing->Path() : "") + " of " +
                        std::to_string(targets.size()) + " targets");
     if (action == Action::TapTarget) {
         TapAt(AimAt(pick));
@@ -294,7 +301,8 @@ void SoakRun::OnWrite(std::string_view name, bool done, bool ok) {
         if (statistic) _savedStatistic = _savingStatistic;
     }
     if (!_options.traceSaves) return;
-    std::string line = std::string("save ") + (done ? (ok ? "done " : "failed ") : "begin ") + std::string(name);
+    std::string line =
+        std::string("save ") + (done ? (ok ? "done " : "failed ") : "begin ") + std::string(name);
     if (player && !done) line += " coin " + std::to_string(store.Coin());
     _options.print(line);
 }
@@ -306,7 +314,8 @@ void SoakRun::CheckSettledRound() {
         return Fail(*fault + round);
     // The end of every round saves the balance it left.
     const int writes = _folder->Writes(GameDataManager::PlayerFileName);
-    if (!_options.full && !_options.savesMayFail && writes == _playerWritesAtLastRound) return Fail("the player record was not saved" + round);
+    if (!_options.full && !_options.savesMayFail && writes == _playerWritesAtLastRound)
+        return Fail("the player record was not saved" + round);
     _playerWritesAtLastRound = writes;
     if (_options.traceSaves)
         _options.print("settled round " + std::to_string(_ledger.Rounds()) + " balance " +
@@ -372,7 +381,8 @@ const TouchTarget& SoakRun::PickTarget(const std::vector<TouchTarget>& targets) 
 }
 
 Engine::Vector2 SoakRun::RandomPoint() {
-    return {_monkey.Value() * static_cast<float>(_options.width), _monkey.Value() * static_cast<float>(_options.height)};
+    return {_monkey.Value() * static_cast<float>(_options.width),
+            _monkey.Value() * static_cast<float>(_options.height)};
 }
 
 std::string SoakRun::SceneNames() const {

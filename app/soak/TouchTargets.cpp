@@ -5,11 +5,11 @@
 #include "engine/backend/Application.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/PointerHandlers.h"
+#include "engine/input/RectTransformUtility.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
-#include "engine/input/RectTransformUtility.h"
 #include "engine/ui/Selectable.h"
 
 namespace Soak {
@@ -105,7 +105,8 @@ Engine::Vector2 TouchTargets::PointIn(const Engine::Node& node, float u, float v
     return Engine::RectTransformUtility::WorldToScreenPoint({world.x, world.y, 0});
 }
 
-bool TouchTargets::Reaches(const Engine::EventSystem& events, const Engine::Node& node, Engine::Vector2 screenPoint) {
+bool TouchTargets::Reaches(const Engine::EventSystem& events, const Engine::Node& node,
+                           Engine::Vector2 screenPoint) {
     return Receiver(events.Raycast(screenPoint)) == &node;
 }
 

@@ -14,9 +14,9 @@ namespace Soak {
 // A place a finger can use right now: a node that takes taps or drags, is enabled, and that a
 // touch at `screenPoint` reaches (nothing lies over it there).
 struct TouchTarget {
-    Engine::Node* node = nullptr;     // the node the touch goes to
-    Engine::Node* thing = nullptr;    // on a touch surface: what is drawn at the point; else null
-    Engine::Vector2 screenPoint;      // screen pixels
+    Engine::Node* node = nullptr;   // the node the touch goes to
+    Engine::Node* thing = nullptr;  // on a touch surface: what is drawn at the point; else null
+    Engine::Vector2 screenPoint;    // screen pixels
     bool takesDrag = false;
 };
 
@@ -34,7 +34,8 @@ public:
     // The screen point at (u, v) of a node's rectangle, each 0..1 from its bottom-left corner.
     static Engine::Vector2 PointIn(const Engine::Node& node, float u, float v);
     // Whether a touch at `screenPoint` goes to `node`.
-    static bool Reaches(const Engine::EventSystem& events, const Engine::Node& node, Engine::Vector2 screenPoint);
+    static bool Reaches(const Engine::EventSystem& events, const Engine::Node& node,
+                        Engine::Vector2 screenPoint);
 };
 
 }  // namespace Soak

@@ -35,7 +35,8 @@ int WatchedDataFolder::Writes(std::string_view name) const {
 void WatchedDataFolder::RememberOnDisk(std::string_view name) {
     std::vector<std::uint8_t> bytes;
     std::string error;
-    if (_inner->Read(name, bytes, error) == Engine::ReadStatus::Ok) _written[std::string(name)] = std::move(bytes);
+    if (_inner->Read(name, bytes, error) == Engine::ReadStatus::Ok)
+        _written[std::string(name)] = std::move(bytes);
 }
 
 std::string WatchedDataFolder::SetAside(std::string_view name, std::string& error) {

@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Node.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tween.h"
 

@@ -22,13 +22,13 @@
 #include "engine/backend/HeadlessApp.h"
 #include "engine/backend/SdlApplication.h"
 #include "engine/core/Random.h"
-#include "engine/scene/Node.h"
+#include "engine/input/RectTransformUtility.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/MemoryDataFolder.h"
 #include "engine/ui/Button.h"
-#include "engine/input/RectTransformUtility.h"
 #include "profile/GameDataWiring.h"
 #include "services/SingletonRegistry.h"
 #include "table/MainGameUI.h"
@@ -49,10 +49,10 @@ public:
         }
         auto* table = Engine::SceneManager::FindObjectOfType<MainGameUI>();
         if (!table || table->RunningPlaybacks() > 0) return;
-        for (const char* answer : {"Canvas/Dialogs/DailyRewardDialog/Panel/OkButton",
-                                   "Canvas/Dialogs/InGameWatchAdsDialog/Panel/ContinueChip/ContinueButton",
-                                   "Canvas/Dialogs/InsuranceDialog/Panel/NoButton",
-                                   "Canvas/Dialogs/RatingDialog/Panel/NoButton"})
+        for (const char* answer :
+             {"Canvas/Dialogs/DailyRewardDialog/Panel/OkButton",
+              "Canvas/Dialogs/InGameWatchAdsDialog/Panel/ContinueChip/ContinueButton",
+              "Canvas/Dialogs/InsuranceDialog/Panel/NoButton", "Canvas/Dialogs/RatingDialog/Panel/NoButton"})
             if (TapIfShown(answer)) return;
         if (Shown("Canvas/Bottom/ActionGroup")) {
             GameController& round = table->Controller();
@@ -79,7 +79,8 @@ private:
     bool TapIfShown(const char* path) {
         Engine::Node* node = Find(path);
         if (!node || !node->ActiveInHierarchy()) return false;
-        if (auto* button = node->GetComponent<Engine::Button>(); button && !button->IsInteractable()) return false;
+        if (auto* button = node->GetComponent<Engine::Button>(); button && !button->IsInteractable())
+            return false;
         const Engine::Vector2 at = Engine::RectTransformUtility::ScreenCenterOf(*node);
         _app.Events().PointerDown(at);
         _app.Events().PointerUp(at);
@@ -97,7 +98,8 @@ double ProcessCpuMs() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 double WallMs() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 double ThreadCpuMs() {
@@ -153,10 +155,13 @@ void BM_TableFrameHeadless(benchmark::State& state) {
     Engine::HeadlessApp app(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     app.LoadScene("MainGameScene");
     app.Advance(1.0);
-    Sample(state, app, [&app] {
-        app.RunOneFrame();
-        app.RenderFrame();
-    }, WallMs, "wall");
+    Sample(
+        state, app,
+        [&app] {
+            app.RunOneFrame();
+            app.RenderFrame();
+        },
+        WallMs, "wall");
 }
 
 void BM_TableFrameWindow(benchmark::State& state) {
@@ -170,11 +175,16 @@ void BM_TableFrameWindow(benchmark::State& state) {
     }
     Engine::SceneManager::LoadScene("MainGameScene");
     for (int i = 0; i < 60; ++i) app->RunOneFrame();
-    Sample(state, *app, [&app] { app->RunOneFrame(); }, ProcessCpuMs, "process");
+    Sample(
+        state, *app, [&app] { app->RunOneFrame(); }, ProcessCpuMs, "process");
     Engine::FrameLoop::Reset();
 }
 
-BENCHMARK(BM_TableFrameHeadless)->Args({1080, 1920})->Args({540, 960})->Iterations(_FRAMES)->UseManualTime()
+BENCHMARK(BM_TableFrameHeadless)
+    ->Args({1080, 1920})
+    ->Args({540, 960})
+    ->Iterations(_FRAMES)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableFrameWindow)->Iterations(_FRAMES)->UseManualTime()->Unit(benchmark::kMillisecond);
 

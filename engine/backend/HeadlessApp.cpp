@@ -8,12 +8,12 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/render/Renderer.h"
 #include "engine/display/Screen.h"
+#include "engine/input/RectTransformUtility.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/input/RectTransformUtility.h"
 
 namespace Engine {
 

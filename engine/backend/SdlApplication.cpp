@@ -8,8 +8,8 @@
 
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/core/Log.h"
-#include "engine/render/Renderer.h"
 #include "engine/display/Screen.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/FrameLoop.h"
 
 namespace Engine {

@@ -6,8 +6,12 @@ namespace {
 Clock::Source source;
 }
 
-Clock::TimePoint Clock::UtcNow() { return source ? source() : std::chrono::system_clock::now(); }
+Clock::TimePoint Clock::UtcNow() {
+    return source ? source() : std::chrono::system_clock::now();
+}
 
-void Clock::SetSource(Source newSource) { source = std::move(newSource); }
+void Clock::SetSource(Source newSource) {
+    source = std::move(newSource);
+}
 
 }  // namespace Engine

@@ -14,20 +14,31 @@ Log::Sink sink;
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-        case LogLevel::None: return "none";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+        case LogLevel::None:
+            return "none";
     }
     return "?";
 }
 
-bool Log::Enabled(LogLevel level) { return static_cast<int>(level) >= minimumLevel.load(std::memory_order_relaxed); }
+bool Log::Enabled(LogLevel level) {
+    return static_cast<int>(level) >= minimumLevel.load(std::memory_order_relaxed);
+}
 
-void Log::SetMinimumLevel(LogLevel level) { minimumLevel.store(static_cast<int>(level)); }
+void Log::SetMinimumLevel(LogLevel level) {
+    minimumLevel.store(static_cast<int>(level));
+}
 
-LogLevel Log::MinimumLevel() { return static_cast<LogLevel>(minimumLevel.load()); }
+LogLevel Log::MinimumLevel() {
+    return static_cast<LogLevel>(minimumLevel.load());
+}
 
 void Log::SetSink(Sink newSink) {
     std::lock_guard lock(sinkMutex);

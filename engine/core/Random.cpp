@@ -13,7 +13,9 @@ std::uint64_t SplitMix64(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t Rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 std::shared_ptr<RandomSource> MakeEntropySeeded() {
     std::random_device device;
@@ -44,7 +46,8 @@ std::uint64_t DefaultRandomSource::Next() {
 int DefaultRandomSource::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
     // Lemire's multiply-shift with rejection: exactly uniform, no modulo bias.
-    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+    const std::uint64_t span =
+        static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
     std::uint64_t x = Next() >> 32;
     std::uint64_t m = x * span;
     std::uint32_t low = static_cast<std::uint32_t>(m);
@@ -59,19 +62,25 @@ int DefaultRandomSource::Range(int minInclusive, int maxExclusive) {
     return static_cast<int>(minInclusive + static_cast<std::int64_t>(m >> 32));
 }
 
-float DefaultRandomSource::Value() { return static_cast<float>(Next() >> 40) * (1.0f / 16777216.0f); }
+float DefaultRandomSource::Value() {
+    return static_cast<float>(Next() >> 40) * (1.0f / 16777216.0f);
+}
 
 RandomSource& Random::Current() {
     if (!current) current = MakeEntropySeeded();
     return *current;
 }
 
-void Random::SetCurrent(std::shared_ptr<RandomSource> source) { current = source ? std::move(source) : MakeEntropySeeded(); }
+void Random::SetCurrent(std::shared_ptr<RandomSource> source) {
+    current = source ? std::move(source) : MakeEntropySeeded();
+}
 
 ScopedRandomSource::ScopedRandomSource(std::shared_ptr<RandomSource> source) : _previous(current) {
     Random::SetCurrent(std::move(source));
 }
 
-ScopedRandomSource::~ScopedRandomSource() { current = _previous; }
+ScopedRandomSource::~ScopedRandomSource() {
+    current = _previous;
+}
 
 }  // namespace Engine

@@ -35,7 +35,9 @@ public:
     static RandomSource& Current();
     // Replaces the calling thread's source (nullptr restores a fresh default one).
     static void SetCurrent(std::shared_ptr<RandomSource> source);
-    static int Range(int minInclusive, int maxExclusive) { return Current().Range(minInclusive, maxExclusive); }
+    static int Range(int minInclusive, int maxExclusive) {
+        return Current().Range(minInclusive, maxExclusive);
+    }
     static float Value() { return Current().Value(); }
 };
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/display/Canvas.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/input/RectTransformUtility.h"
-#include "engine/display/Canvas.h"
-#include "engine/scene/Node.h"
 #include "engine/scene/Lifetimes.h"
+#include "engine/scene/Node.h"
 
 namespace Engine {
 

@@ -9,7 +9,7 @@ namespace Engine {
 namespace {
 std::atomic<std::uint64_t> _nextId{1};
 std::atomic<std::uint64_t> _releases{0};
-}
+}  // namespace
 
 Sprite::Sprite(std::string path, SDL_Surface* pixels, Vector2 nativeSize)
     : _path(std::move(path)), _pixels(pixels), _nativeSize(nativeSize), _id(_nextId++) {}

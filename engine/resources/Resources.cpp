@@ -143,7 +143,8 @@ SDL_Surface* LoadSvg(const std::filesystem::path& file, float scale, Vector2& na
         }
     }
     SDL_Surface* pixels = ToSpriteFormat(DrawSvg(document, declared, scale, nativeSize));
-    if (pixels && declared && pixels->w == width && pixels->h == height) RasterCache::Store(document, *pixels);
+    if (pixels && declared && pixels->w == width && pixels->h == height)
+        RasterCache::Store(document, *pixels);
     return pixels;
 }
 
@@ -249,14 +250,14 @@ void Resources::PrefetchSprite(std::string_view path) {
     if (state.sprites.contains(path) || state.pending.contains(path)) return;
     state.pending.emplace(std::string(path),
                           State::Ahead{decoded, done->get_future().share(), state.releases});
-    state.workers.Submit([decoded, done, name = std::string(path), file = *file,
-                          scale = SvgScale()]() mutable {
-        {
-            auto into = std::move(decoded);
-            *into = DecodeSprite(name, file, scale);
-        }
-        done->set_value();
-    });
+    state.workers.Submit(
+        [decoded, done, name = std::string(path), file = *file, scale = SvgScale()]() mutable {
+            {
+                auto into = std::move(decoded);
+                *into = DecodeSprite(name, file, scale);
+            }
+            done->set_value();
+        });
 }
 
 std::shared_ptr<AudioClip> Resources::LoadAudioClip(std::string_view path) {

@@ -50,8 +50,8 @@ void PlugIntoFrames() {
     if (plugged) return;
     plugged = true;
     FrameLoop::AddPhase({_FRAME_PHASE_ORDER, &Tween::Step, &Tween::Clear});
-    Lifetimes::AddOwnerHooks({[](Component& component) { Tween::Kill(component); },
-                              [](Node& node) { Tween::Kill(node); }, {}});
+    Lifetimes::AddOwnerHooks(
+        {[](Component& component) { Tween::Kill(component); }, [](Node& node) { Tween::Kill(node); }, {}});
 }
 
 }  // namespace
@@ -84,18 +84,19 @@ bool Tween::IsTweening(const Object& target) {
 }
 
 int Tween::Kill(const Object& target, bool complete) {
-    return KillMatching(TweenRunner::Instance().OfTarget(target.Id()), [](const Tweener&) { return true; },
-                        complete);
+    return KillMatching(
+        TweenRunner::Instance().OfTarget(target.Id()), [](const Tweener&) { return true; }, complete);
 }
 
 int Tween::KillTag(const Object& target, std::string_view tag, bool complete) {
-    return KillMatching(TweenRunner::Instance().OfTarget(target.Id()),
-                        [tag](const Tweener& t) { return t.tag == tag; }, complete);
+    return KillMatching(
+        TweenRunner::Instance().OfTarget(target.Id()), [tag](const Tweener& t) { return t.tag == tag; },
+        complete);
 }
 
 int Tween::KillTag(std::string_view tag, bool complete) {
-    return KillMatching(TweenRunner::Instance().All(), [tag](const Tweener& t) { return t.tag == tag; },
-                        complete);
+    return KillMatching(
+        TweenRunner::Instance().All(), [tag](const Tweener& t) { return t.tag == tag; }, complete);
 }
 
 // --- Generic ---

@@ -1,9 +1,9 @@
 #include "engine/ui/Button.h"
 
 #include "engine/input/EventSystem.h"
+#include "engine/input/RectTransformUtility.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Lifetimes.h"
-#include "engine/input/RectTransformUtility.h"
 
 namespace Engine {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "engine/input/PointerEventData.h"
+#include "engine/input/RectTransformUtility.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneReferences.h"
-#include "engine/input/RectTransformUtility.h"
 
 namespace Engine {
 

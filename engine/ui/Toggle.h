@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Selectable.h"
-#include "engine/core/Event.h"
 
 namespace Engine {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/input/PointerEventData.h"
 #include "engine/display/Canvas.h"
 #include "engine/display/Screen.h"
+#include "engine/input/PointerEventData.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
@@ -29,7 +29,9 @@ void LevelLayer::Awake() {
     _screeWidth = height > 0 ? static_cast<float>(width * canvasHeight / height) : Engine::Canvas::Size().x;
 }
 
-void LevelLayer::Start() { Load(); }
+void LevelLayer::Start() {
+    Load();
+}
 
 void LevelLayer::Load() {
     const LevelManager& levels = LevelManager::Default();
@@ -89,10 +91,13 @@ void LevelLayer::ReturnPanelLevel() {
 
 int LevelLayer::GetNumberLevelByPage(int page) const {
     if (page < 0 || page >= _numberPage) return 0;
-    return std::min(_NUMBER_CELL_PER_PAGE, LevelManager::Default().TotalLevel() - _NUMBER_CELL_PER_PAGE * page);
+    return std::min(_NUMBER_CELL_PER_PAGE,
+                    LevelManager::Default().TotalLevel() - _NUMBER_CELL_PER_PAGE * page);
 }
 
-void LevelLayer::OnBeginDrag(Engine::PointerEventData& eventData) { _beginPoint = eventData.position; }
+void LevelLayer::OnBeginDrag(Engine::PointerEventData& eventData) {
+    _beginPoint = eventData.position;
+}
 
 void LevelLayer::OnDrag(Engine::PointerEventData& eventData) {
     if (_isTurning) return;
@@ -121,8 +126,9 @@ void LevelLayer::TurnPage(int step) {
     Engine::RoutineScheduler::Start(*this, DelayToIncreasePage(p + step));
     // The panels' pages shift with the slide unless one already shows the end being turned to.
     const int edge = step > 0 ? _numberPage - 1 : 0;
-    const bool allowChangeIndex = std::none_of(_listPanelLevel.begin(), _listPanelLevel.end(),
-                                               [edge](const PanelLevel* panel) { return panel->Index() == edge; });
+    const bool allowChangeIndex =
+        std::none_of(_listPanelLevel.begin(), _listPanelLevel.end(),
+                     [edge](const PanelLevel* panel) { return panel->Index() == edge; });
     for (PanelLevel* panel : _listPanelLevel) {
         const float x = _screeWidth * static_cast<float>(panel->Index() - p - step);
         panel->Move(x, 0, [panel, step, allowChangeIndex] {

@@ -27,9 +27,9 @@ class LevelLayer : public Engine::Component,
                    public Engine::IDragHandler,
                    public Engine::IEndDragHandler {
 public:
-    static constexpr int _LIMIT_DRAG = 50;             // screen pixels
+    static constexpr int _LIMIT_DRAG = 50;  // screen pixels
     static constexpr int _NUMBER_CELL_PER_PAGE = 20;
-    static constexpr float _TIME_TURN = 0.35f;         // seconds from a swipe to the new page
+    static constexpr float _TIME_TURN = 0.35f;  // seconds from a swipe to the new page
 
     void BindReferences(Engine::SceneReferences& references) override;
     void Awake() override;

@@ -30,9 +30,13 @@ void LevelUIController::Start() {
     TransitionIn();
 }
 
-void LevelUIController::OnDestroy() { TarnMessenger::RemoveEvent("CellClick", this, &LevelUIController::OnCellClick); }
+void LevelUIController::OnDestroy() {
+    TarnMessenger::RemoveEvent("CellClick", this, &LevelUIController::OnCellClick);
+}
 
-void LevelUIController::OnBackKey() { OnBackClick(); }
+void LevelUIController::OnBackKey() {
+    OnBackClick();
+}
 
 void LevelUIController::OnBackClick() {
     TarnSound2DPlayer::PlayOneShot(Constant::Sound::ButtonClick);

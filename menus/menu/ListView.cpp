@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "engine/input/PointerEventData.h"
+#include "engine/input/RectTransformUtility.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneReferences.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Label.h"
-#include "engine/input/RectTransformUtility.h"
 #include "menus/menu/MenuUIButton.h"
 
 namespace {
@@ -104,9 +104,13 @@ void ListView::OnPointerClick(Engine::PointerEventData& eventData) {
             entry->OnPointerClick();
 }
 
-void ListView::MoveAllToLeft() { MoveAll(-_deltaWitdh); }
+void ListView::MoveAllToLeft() {
+    MoveAll(-_deltaWitdh);
+}
 
-void ListView::MoveAllToRight() { MoveAll(_deltaWitdh); }
+void ListView::MoveAllToRight() {
+    MoveAll(_deltaWitdh);
+}
 
 void ListView::MoveAll(float offset) {
     _doAction = true;
@@ -119,7 +123,8 @@ void ListView::MoveAll(float offset) {
 
 void ListView::BackToPosition() {
     _doAction = true;
-    for (std::size_t i = 0; i < _listIcon.size(); ++i) MoveEntry(static_cast<int>(i), _listPosition[i], false);
+    for (std::size_t i = 0; i < _listIcon.size(); ++i)
+        MoveEntry(static_cast<int>(i), _listPosition[i], false);
 }
 
 void ListView::UpdatePosIcon(float deltaX) {
@@ -146,11 +151,14 @@ Engine::Routine ListView::Block() {
 
 Engine::Vector2 ListView::WorldPoint(Engine::Vector2 screenPoint) const {
     Engine::Vector3 world;
-    if (!Engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(*GetNode(), screenPoint, world)) return {};
+    if (!Engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(*GetNode(), screenPoint, world))
+        return {};
     return {world.x / _WORLD_UNIT, world.y / _WORLD_UNIT};
 }
 
-float ListView::EntryX(int index) const { return _listIcon[index]->GetNode()->Position().x / _WORLD_UNIT; }
+float ListView::EntryX(int index) const {
+    return _listIcon[index]->GetNode()->Position().x / _WORLD_UNIT;
+}
 
 void ListView::MoveEntry(int index, float x, bool storeWhenDone) {
     Engine::Node& node = *_listIcon[index]->GetNode();

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/Canvas.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/math/Vector.h"
-#include "engine/display/Canvas.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "engine/scene/Component.h"
@@ -34,9 +34,9 @@ class ListView : public Engine::Component,
                  public Engine::IPointerUpHandler,
                  public Engine::IPointerClickHandler {
 public:
-    static constexpr float _LIMIT_DRAG = 1.5f;           // world units
-    static constexpr float _TIME_MOVE = 0.5f;            // seconds of a move or spring-back
-    static constexpr float _TIME_BLOCK = 0.5f;           // seconds the cover stays after a release
+    static constexpr float _LIMIT_DRAG = 1.5f;  // world units
+    static constexpr float _TIME_MOVE = 0.5f;   // seconds of a move or spring-back
+    static constexpr float _TIME_BLOCK = 0.5f;  // seconds the cover stays after a release
     static constexpr float _WORLD_UNIT = Engine::Canvas::ReferenceHeight / 10;  // canvas units
 
     void BindReferences(Engine::SceneReferences& references) override;

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
-#include "engine/core/Event.h"
 
 namespace Engine {
 class Image;
@@ -48,7 +48,8 @@ protected:
     void Flash();
     // Takes `state`: `image` turns `color` and `scaled` the big or small scale, over
     // _TIME_ACTION with `hasEffect`, else at once.
-    void ShowState(State state, Engine::Image& image, Engine::Color color, Engine::Node& scaled, bool hasEffect);
+    void ShowState(State state, Engine::Image& image, Engine::Color color, Engine::Node& scaled,
+                   bool hasEffect);
 
     Engine::Image* _icon = nullptr;
     std::string _event;

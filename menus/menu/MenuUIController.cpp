@@ -172,7 +172,9 @@ void MenuUIController::OnTableClick(int index) {
     TransitionOutTo(Constant::SceneName::GameScene);
 }
 
-void MenuUIController::OnPlayTableClick() { OnTableClick(_tableListView->IndexIcon()); }
+void MenuUIController::OnPlayTableClick() {
+    OnTableClick(_tableListView->IndexIcon());
+}
 
 void MenuUIController::SwitchToTable() {
     TarnSound2DPlayer::PlayOneShot(Constant::Sound::ButtonClick);
@@ -197,9 +199,13 @@ void MenuUIController::CrossFade(Engine::CanvasGroup& from, Engine::CanvasGroup&
     });
 }
 
-void MenuUIController::UpdateCoin(std::int64_t coin) { _playerCoin->SetText(Utilities::ConvertCoin(coin)); }
+void MenuUIController::UpdateCoin(std::int64_t coin) {
+    _playerCoin->SetText(Utilities::ConvertCoin(coin));
+}
 
-void MenuUIController::OnRewardVideoCallback(bool result) { SetAdsContent(result); }
+void MenuUIController::OnRewardVideoCallback(bool result) {
+    SetAdsContent(result);
+}
 
 void MenuUIController::WatchRewardAds() {
     AdsManager::GetInstance().ShowRewardVideo();

@@ -30,8 +30,8 @@ class WinEffect;
 // handler in its "_event" field: "OnQuickPlayClick", "SwitchToTable", "OnLevelClick" or "OnTableClick".
 class MenuUIController : public SceneBase {
 public:
-    static constexpr float _TIME_SWITCH = 0.35f;  // seconds of each half of the cross-fade
-    static constexpr float _TIME_FIRST_LOAD = 0.1f;  // seconds before the ads manager loads
+    static constexpr float _TIME_SWITCH = 0.35f;      // seconds of each half of the cross-fade
+    static constexpr float _TIME_FIRST_LOAD = 0.1f;   // seconds before the ads manager loads
     static constexpr float _TIME_SECOND_LOAD = 2.0f;  // seconds before the leaderboard service loads
 
     void BindReferences(Engine::SceneReferences& references) override;

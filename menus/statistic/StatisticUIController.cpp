@@ -17,8 +17,12 @@ using TarnFramework::Sound::TarnSound2DPlayer;
 namespace {
 constexpr const char* _NONE = "-";
 
-std::string Counter(std::int64_t value) { return value == 0 ? _NONE : std::to_string(value); }
-std::string Amount(std::int64_t value) { return value == 0 ? _NONE : Utilities::ConvertCoin(value); }
+std::string Counter(std::int64_t value) {
+    return value == 0 ? _NONE : std::to_string(value);
+}
+std::string Amount(std::int64_t value) {
+    return value == 0 ? _NONE : Utilities::ConvertCoin(value);
+}
 }  // namespace
 
 void StatisticUIController::BindReferences(Engine::SceneReferences& references) {

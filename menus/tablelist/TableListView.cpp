@@ -36,7 +36,8 @@ void TableListView::Start() {
 void TableListView::UpdateData() {
     const auto& rows = _tableSetting->TableSettingDatas;
     for (std::size_t i = 0; i < _listIcon.size() && i < rows.size(); ++i)
-        if (auto* entry = dynamic_cast<TableUIButton*>(_listIcon[i])) entry->UpdateData(rows[i].Min, rows[i].Max);
+        if (auto* entry = dynamic_cast<TableUIButton*>(_listIcon[i]))
+            entry->UpdateData(rows[i].Min, rows[i].Max);
 }
 
 void TableListView::UpdateContentWithIndex(int index) {

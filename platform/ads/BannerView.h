@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/scene/Object.h"
 #include "engine/core/Event.h"
+#include "engine/scene/Object.h"
 #include "platform/ads/AdKind.h"
 
 namespace Engine {

@@ -18,7 +18,8 @@ public:
     bool IsShowing() const { return static_cast<bool>(_overlay); }
 
 private:
-    explicit InterstitialAd(std::string adUnitId) : SampleFullScreenAd(AdKind::Interstitial, std::move(adUnitId)) {}
+    explicit InterstitialAd(std::string adUnitId)
+        : SampleFullScreenAd(AdKind::Interstitial, std::move(adUnitId)) {}
 };
 
 }  // namespace Platform::Ads

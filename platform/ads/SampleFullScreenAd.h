@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/Object.h"
 #include "engine/core/Event.h"
+#include "engine/scene/Object.h"
 #include "platform/ads/AdKind.h"
 
 namespace Engine {

@@ -29,7 +29,8 @@ class FirstStart : public MenuFixture {
 protected:
     void SetUp() override {
         MenuFixture::SetUp();
-        WriteSetting("BlackJackLogicSetting", R"({"PercentDealerWin": 0, "PercentNormalGame": 1, "PercentPlayerWin": 0})");
+        WriteSetting("BlackJackLogicSetting",
+                     R"({"PercentDealerWin": 0, "PercentNormalGame": 1, "PercentPlayerWin": 0})");
     }
 
     MainGameUI& Table() { return *Engine::SceneManager::FindObjectOfType<MainGameUI>(); }
@@ -73,7 +74,8 @@ protected:
         for (Engine::Scene* scene : Engine::SceneManager::LoadedScenes())
             for (auto& rootNode : scene->Roots()) {
                 Engine::Node* close = rootNode->Find("Page/CloseButton");
-                if (rootNode->Name() != "SampleInterstitial" || !close || !close->ActiveInHierarchy()) continue;
+                if (rootNode->Name() != "SampleInterstitial" || !close || !close->ActiveInHierarchy())
+                    continue;
                 auto* button = close->GetComponent<Engine::Button>();
                 for (int i = 0; i < 60 * 30 && !button->IsInteractable(); ++i) Frames();
                 ASSERT_TRUE(button->IsInteractable());
@@ -100,7 +102,9 @@ protected:
         ASSERT_EQ(SceneName(), "LevelScene");
         Advance(0.5);
     }
-    const LevelCell& Cell(int index) { return *Get<LevelCell>("Canvas/Map/Page0/Cell" + std::to_string(index)); }
+    const LevelCell& Cell(int index) {
+        return *Get<LevelCell>("Canvas/Map/Page0/Cell" + std::to_string(index));
+    }
 };
 
 TEST_F(FirstStart, QuickPlayStatisticsAndALevelWonAndKept) {

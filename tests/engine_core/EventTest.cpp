@@ -16,11 +16,11 @@ namespace {
 
 // What a listener does the first time it is called, after writing down its name.
 enum class Step {
-    SubscribeD,           // subscribes a new listener "d"
+    SubscribeD,  // subscribes a new listener "d"
     UnsubscribeSelf,
-    UnsubscribeNext,      // the listener subscribed right after it
-    UnsubscribeA,         // the first listener, already called by this raise
-    UnsubscribeNextLater, // the next one, with Unsubscribing::FromNextRaise
+    UnsubscribeNext,       // the listener subscribed right after it
+    UnsubscribeA,          // the first listener, already called by this raise
+    UnsubscribeNextLater,  // the next one, with Unsubscribing::FromNextRaise
     RaiseNested,
     DestroyEvent,
     Throw,
@@ -65,10 +65,7 @@ const RaiseCase kRaiseCases[] = {
      "a a b",
      "a b c late"},
     {"DestroyingTheEventEndsTheRaise", {{"b", {Step::DestroyEvent}}}, "a b", ""},
-    {"DestroyingTheEventUnsubscribedFirst",
-     {{"b", {Step::UnsubscribeSelf, Step::DestroyEvent}}},
-     "a b",
-     ""},
+    {"DestroyingTheEventUnsubscribedFirst", {{"b", {Step::UnsubscribeSelf, Step::DestroyEvent}}}, "a b", ""},
     {"DestroyingTheEventInANestedRaiseEndsTheOuterOneToo",
      {{"a", {Step::RaiseNested}}, {"b", {Step::DestroyEvent}}},
      "a a b",
@@ -92,16 +89,29 @@ protected:
 
     void Take(Step step, const std::string& name) {
         switch (step) {
-            case Step::SubscribeD: Subscribe("d"); break;
-            case Step::UnsubscribeSelf: _event->Unsubscribe(_tokens[name]); break;
-            case Step::UnsubscribeNext: _event->Unsubscribe(_tokens[Next(name)]); break;
-            case Step::UnsubscribeA: _event->Unsubscribe(_tokens["a"]); break;
+            case Step::SubscribeD:
+                Subscribe("d");
+                break;
+            case Step::UnsubscribeSelf:
+                _event->Unsubscribe(_tokens[name]);
+                break;
+            case Step::UnsubscribeNext:
+                _event->Unsubscribe(_tokens[Next(name)]);
+                break;
+            case Step::UnsubscribeA:
+                _event->Unsubscribe(_tokens["a"]);
+                break;
             case Step::UnsubscribeNextLater:
                 _event->Unsubscribe(_tokens[Next(name)], Unsubscribing::FromNextRaise);
                 break;
-            case Step::RaiseNested: _event->Raise(); break;
-            case Step::DestroyEvent: _event.reset(); break;
-            case Step::Throw: throw std::runtime_error("listener failed");
+            case Step::RaiseNested:
+                _event->Raise();
+                break;
+            case Step::DestroyEvent:
+                _event.reset();
+                break;
+            case Step::Throw:
+                throw std::runtime_error("listener failed");
         }
     }
 

@@ -6,10 +6,10 @@
 #include "EngineTestFixture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneLoadError.h"
 #include "engine/scene/SceneLoader.h"
-#include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
 
 using namespace Engine;

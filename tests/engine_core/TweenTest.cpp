@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "EngineTestFixture.h"
-#include "engine/scene/Node.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tween.h"
 
@@ -249,8 +249,9 @@ TEST_F(TweenTest, KillingATargetFromACompletionLeavesTheRestOfTheUpdateWhole) {
     Tween::To(*victim, 0.0f, 1.0f, 0.5f, [&victimValue](float v) { victimValue = v; })
         .SetEase(Ease::Linear)
         .OnComplete([&victimCompleted] { victimCompleted = true; });
-    Tween::To(*bystander, 0.0f, 1.0f, 1.0f, [&bystanderValue](float v) { bystanderValue = v; })
-        .SetEase(Ease::Linear);
+    Tween::To(*bystander, 0.0f, 1.0f, 1.0f, [&bystanderValue](float v) {
+        bystanderValue = v;
+    }).SetEase(Ease::Linear);
     FrameLoop::Tick(0.5f);
     EXPECT_FLOAT_EQ(victimValue, 0);  // killed before its turn in the same update
     EXPECT_FALSE(victimCompleted);
@@ -292,8 +293,7 @@ TEST_F(TweenTest, ATweenGivenAnotherTargetIsKilledWithThatTarget) {
         Node* killer;
     } cases[] = {
         {"handle", [&] { return Tween::LocalMoveX(*node, 100, 1.0f).SetTarget(*owner); }, owner},
-        {"sequence",
-         [&] { return Tween::CreateSequence().Append(Tween::LocalMoveX(*step, 100, 1.0f)); },
+        {"sequence", [&] { return Tween::CreateSequence().Append(Tween::LocalMoveX(*step, 100, 1.0f)); },
          step},
     };
     for (const auto& c : cases) {

@@ -2,10 +2,10 @@
 
 #include "engine/display/Canvas.h"
 #include "engine/display/Screen.h"
-#include "engine/scene/Node.h"
-#include "engine/scene/FrameLoop.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/input/RectTransformUtility.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SceneManager.h"
 
 namespace Engine {
 namespace {

@@ -99,11 +99,21 @@ protected:
     void Play(Input input) {
         Vector2 centre{384, 683};
         switch (input) {
-            case Input::Tap: _app.Tap(centre); break;
-            case Input::Drag: _app.Drag(centre, centre + Vector2{60, 0}); break;
-            case Input::Key: _app.PressKey(Key::H); break;
-            case Input::BackKey: FrameLoop::SendBackKey(); break;
-            case Input::Focus: FrameLoop::SendApplicationFocus(false); break;
+            case Input::Tap:
+                _app.Tap(centre);
+                break;
+            case Input::Drag:
+                _app.Drag(centre, centre + Vector2{60, 0});
+                break;
+            case Input::Key:
+                _app.PressKey(Key::H);
+                break;
+            case Input::BackKey:
+                FrameLoop::SendBackKey();
+                break;
+            case Input::Focus:
+                FrameLoop::SendApplicationFocus(false);
+                break;
         }
     }
 };
@@ -112,11 +122,21 @@ protected:
 std::vector<std::string> Untouched(Input input) {
     std::vector<std::string> events;
     switch (input) {
-        case Input::Tap: events = {"down", "up", "click"}; break;
-        case Input::Drag: events = {"down", "begin", "drag", "up", "end"}; break;
-        case Input::Key: events = {"key"}; break;
-        case Input::BackKey: events = {"back"}; break;
-        case Input::Focus: events = {"focus"}; break;
+        case Input::Tap:
+            events = {"down", "up", "click"};
+            break;
+        case Input::Drag:
+            events = {"down", "begin", "drag", "up", "end"};
+            break;
+        case Input::Key:
+            events = {"key"};
+            break;
+        case Input::BackKey:
+            events = {"back"};
+            break;
+        case Input::Focus:
+            events = {"focus"};
+            break;
     }
     std::vector<std::string> journal;
     for (const auto& event : events) {
@@ -149,22 +169,21 @@ TEST_P(HandlerDestroys, TheRestOfTheDispatchSkipsTheGoingNode) {
     EXPECT_EQ(_journal.empty(), c.parent);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Input, HandlerDestroys,
-    testing::Values(DestroyCase{"PointerDownOwnNode", Input::Tap, "down", false},
-                    DestroyCase{"PointerDownParent", Input::Tap, "down", true},
-                    DestroyCase{"PointerUpOwnNode", Input::Tap, "up", false},
-                    DestroyCase{"ClickParent", Input::Tap, "click", true},
-                    DestroyCase{"BeginDragOwnNode", Input::Drag, "begin", false},
-                    DestroyCase{"BeginDragParent", Input::Drag, "begin", true},
-                    DestroyCase{"DragOwnNode", Input::Drag, "drag", false},
-                    DestroyCase{"DragParent", Input::Drag, "drag", true},
-                    DestroyCase{"EndDragOwnNode", Input::Drag, "end", false},
-                    DestroyCase{"EndDragParent", Input::Drag, "end", true},
-                    DestroyCase{"KeyOwnNode", Input::Key, "key", false},
-                    DestroyCase{"BackKeyParent", Input::BackKey, "back", true},
-                    DestroyCase{"FocusOwnNode", Input::Focus, "focus", false}),
-    [](const auto& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(Input, HandlerDestroys,
+                         testing::Values(DestroyCase{"PointerDownOwnNode", Input::Tap, "down", false},
+                                         DestroyCase{"PointerDownParent", Input::Tap, "down", true},
+                                         DestroyCase{"PointerUpOwnNode", Input::Tap, "up", false},
+                                         DestroyCase{"ClickParent", Input::Tap, "click", true},
+                                         DestroyCase{"BeginDragOwnNode", Input::Drag, "begin", false},
+                                         DestroyCase{"BeginDragParent", Input::Drag, "begin", true},
+                                         DestroyCase{"DragOwnNode", Input::Drag, "drag", false},
+                                         DestroyCase{"DragParent", Input::Drag, "drag", true},
+                                         DestroyCase{"EndDragOwnNode", Input::Drag, "end", false},
+                                         DestroyCase{"EndDragParent", Input::Drag, "end", true},
+                                         DestroyCase{"KeyOwnNode", Input::Key, "key", false},
+                                         DestroyCase{"BackKeyParent", Input::BackKey, "back", true},
+                                         DestroyCase{"FocusOwnNode", Input::Focus, "focus", false}),
+                         [](const auto& param) { return param.param.name; });
 
 // A button's click listeners run in order; the first one ends something the second one uses.
 // The click comes from a tap, or from code (a keyboard shortcut) outside any hook.

@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "engine/backend/HeadlessApp.h"
+#include "engine/display/Canvas.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/input/PointerHandlers.h"
-#include "engine/display/Canvas.h"
-#include "engine/scene/Node.h"
+#include "engine/input/RectTransformUtility.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/input/RectTransformUtility.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
 

@@ -5,8 +5,8 @@
 
 #include "engine/display/Screen.h"
 #include "engine/render/TextLayout.h"
-#include "engine/scene/Node.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Label.h"
 

@@ -27,7 +27,8 @@ class LevelScene : public MenuFixture {
 protected:
     void SetUp() override {
         MenuFixture::SetUp();
-        WriteSetting("DefaultSetting", R"({"PlayerCoin": 5000, "TotalLevel": 45, "NumberNeedWin": 3, "NumberDeck": 6})");
+        WriteSetting("DefaultSetting",
+                     R"({"PlayerCoin": 5000, "TotalLevel": 45, "NumberNeedWin": 3, "NumberDeck": 6})");
     }
     // Opens the map with the player at this level (index from 0).
     void OpenAt(int currentLevel) {
@@ -128,12 +129,14 @@ TEST_F(LevelScene, ASwipeOfFiftyPixelsSpringsBackAndOneOfFiftyOneTurns) {
         EXPECT_EQ(Text(Counter), c.counter);
         for (const PanelLevel* panel : Layer().Panels())
             EXPECT_NEAR(panel->GetNode()->localPosition.x,
-                        Layer().PageDistance() * static_cast<float>(panel->Index() - Layer().CurrentPage()), 0.01f);
+                        Layer().PageDistance() * static_cast<float>(panel->Index() - Layer().CurrentPage()),
+                        0.01f);
     }
 }
 
 TEST_F(LevelScene, ThreePanelsServeEveryPageThereAndBack) {
-    WriteSetting("DefaultSetting", R"({"PlayerCoin": 5000, "TotalLevel": 100, "NumberNeedWin": 3, "NumberDeck": 6})");
+    WriteSetting("DefaultSetting",
+                 R"({"PlayerCoin": 5000, "TotalLevel": 100, "NumberNeedWin": 3, "NumberDeck": 6})");
     OpenAt(0);
     ASSERT_EQ(Layer().Panels().size(), 3u);
     const auto check = [this](int page) {
@@ -193,7 +196,8 @@ TEST_F(LevelScene, AnOpenCellEntersItsLevelAtTheQuickPlayTable) {
     EXPECT_TRUE(LevelManager::Default().IsLevelMode());
     EXPECT_EQ(LevelManager::Default().CurrentLevel(), 1);
     EXPECT_EQ(LevelManager::Default().CountWin(), 0);
-    EXPECT_EQ(GameDataManager::Instance().CurrentTable(), GameDataManager::Instance().GetTableSetting().QuickPlayTable);
+    EXPECT_EQ(GameDataManager::Instance().CurrentTable(),
+              GameDataManager::Instance().GetTableSetting().QuickPlayTable);
 }
 
 TEST_F(LevelScene, TheBackKeyAndTheBackButtonReturnToTheMenuThroughTheFade) {

@@ -39,6 +39,8 @@ Engine::Vector2 MenuFixture::CentreOf(std::string_view path) const {
     return Engine::RectTransformUtility::ScreenCenterOf(*Find(path));
 }
 
-float MenuFixture::PixelsPerUnit() const { return Engine::Canvas::ScaleFactor(); }
+float MenuFixture::PixelsPerUnit() const {
+    return Engine::Canvas::ScaleFactor();
+}
 
 }  // namespace MenuTest

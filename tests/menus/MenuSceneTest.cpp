@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Node.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -73,8 +73,10 @@ TEST_F(MenuScene, StartsCentredOnQuickPlayWithItsCaptionAndTheBalance) {
     EXPECT_EQ(Index(), 0);
     EXPECT_EQ(Text(Caption), "Click for quick play!");
     EXPECT_NEAR(X(QuickPlay), Centre(), 0.01f);
-    EXPECT_EQ(Find("Canvas/MenuPanel/PageDots/Marker")->Position(), Find("Canvas/MenuPanel/PageDots/Dot0")->Position());
-    EXPECT_EQ(Text("Canvas/TopBar/PanelCoin/Balance"), Utilities::ConvertCoin(GameDataManager::Instance().Coin()));
+    EXPECT_EQ(Find("Canvas/MenuPanel/PageDots/Marker")->Position(),
+              Find("Canvas/MenuPanel/PageDots/Dot0")->Position());
+    EXPECT_EQ(Text("Canvas/TopBar/PanelCoin/Balance"),
+              Utilities::ConvertCoin(GameDataManager::Instance().Coin()));
     EXPECT_FALSE(Shows("Canvas/TablePanel"));
     EXPECT_FALSE(Covered());
 }
@@ -100,7 +102,8 @@ TEST_F(MenuScene, ALongerDragMovesOneEntryAndTheRestOfTheGestureIsIgnored) {
     Advance(0.6);
     EXPECT_NEAR(X(Tables), Centre(), 0.01f);
     EXPECT_EQ(Text(Caption), "Play in different themed tables");
-    EXPECT_EQ(Find("Canvas/MenuPanel/PageDots/Marker")->Position(), Find("Canvas/MenuPanel/PageDots/Dot1")->Position());
+    EXPECT_EQ(Find("Canvas/MenuPanel/PageDots/Marker")->Position(),
+              Find("Canvas/MenuPanel/PageDots/Dot1")->Position());
 }
 
 TEST_F(MenuScene, DraggingPastEitherEndSpringsBackAndKeepsTheIndex) {
@@ -145,7 +148,8 @@ TEST_F(MenuScene, TheCentredEntryActsAfterItsFlashAndOnlyOnce) {
     Advance(0.7);
     EXPECT_EQ(SceneName(), "MainGameScene");
     EXPECT_EQ(Plays(Constant::Sound::ButtonClick), 1);
-    EXPECT_EQ(GameDataManager::Instance().CurrentTable(), GameDataManager::Instance().GetTableSetting().QuickPlayTable);
+    EXPECT_EQ(GameDataManager::Instance().CurrentTable(),
+              GameDataManager::Instance().GetTableSetting().QuickPlayTable);
 }
 
 TEST_F(MenuScene, SettingsAndStatisticsButtonsOpenTheirScreens) {

@@ -26,7 +26,8 @@ INSTANTIATE_TEST_SUITE_P(Durations, ConvertTime,
                          testing::Values(TimeCase{1, "1s "}, TimeCase{59, "59s "}, TimeCase{60, "1m 0s "},
                                          TimeCase{3599, "59m 59s "}, TimeCase{3600, "1h 0m 0s "},
                                          TimeCase{86399, "23h 59m 59s "}, TimeCase{86400, "1d 0h 0m 0s "},
-                                         TimeCase{90061, "1d 1h 1m 1s "}, TimeCase{1000000, "11d 13h 46m 40s "},
+                                         TimeCase{90061, "1d 1h 1m 1s "},
+                                         TimeCase{1000000, "11d 13h 46m 40s "},
                                          TimeCase{86400LL * 400, "400d 0h 0m 0s "}));
 
 constexpr const char* Values[] = {"Canvas/Layout/TimePlay/Value",   "Canvas/Layout/Wins/Value",

@@ -49,7 +49,8 @@ TEST_F(TableList, LocksOneChipBelowTheMinimumAndOpensAtIt) {
         const char* caption;
         bool open;
     };
-    for (const Case c : {Case{-1, "You don't have enough chips to play", false}, Case{0, "Choose best bet for you", true}}) {
+    for (const Case c :
+         {Case{-1, "You don't have enough chips to play", false}, Case{0, "Choose best bet for you", true}}) {
         SCOPED_TRACE(c.belowMin);
         Restart();
         OpenWith(Row(1).Min + c.belowMin);

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "AdsSceneFixture.h"
+#include "engine/input/RectTransformUtility.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "engine/input/RectTransformUtility.h"
 #include "platform/ads/BannerView.h"
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/MobileAds.h"
@@ -143,9 +143,12 @@ TEST_F(SampleAdsTest, TheBannerSitsAtTheBottomAndComesBackAfterEverySceneLoad) {
     top->LoadAd();
     Advance(1.1);
     ASSERT_TRUE(Shows("SampleBanner/Bar"));
-    EXPECT_TRUE(Engine::RectTransformUtility::RectangleContainsScreenPoint(*Find("SampleBanner/Bar"), {5, 4}));
-    EXPECT_FALSE(Engine::RectTransformUtility::RectangleContainsScreenPoint(*Find("SampleBanner/Bar"), {240, 80}));
-    EXPECT_FALSE(Engine::RectTransformUtility::RectangleContainsScreenPoint(*Find("SampleBanner/Bar"), {240, 850}));
+    EXPECT_TRUE(
+        Engine::RectTransformUtility::RectangleContainsScreenPoint(*Find("SampleBanner/Bar"), {5, 4}));
+    EXPECT_FALSE(
+        Engine::RectTransformUtility::RectangleContainsScreenPoint(*Find("SampleBanner/Bar"), {240, 80}));
+    EXPECT_FALSE(
+        Engine::RectTransformUtility::RectangleContainsScreenPoint(*Find("SampleBanner/Bar"), {240, 850}));
 }
 
 TEST_F(SampleAdsTest, AnInterstitialCoversTheScreenAndClosesOnlyAfterItsLockTime) {

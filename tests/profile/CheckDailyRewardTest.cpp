@@ -23,7 +23,8 @@ protected:
     ~DailyRewardTest() override { Engine::Clock::SetSource({}); }
 
     std::unique_ptr<CheckDailyReward> StartGame() {
-        auto checker = std::make_unique<CheckDailyReward>(std::make_shared<Engine::FileDataFolder>(DataPath()));
+        auto checker =
+            std::make_unique<CheckDailyReward>(std::make_shared<Engine::FileDataFolder>(DataPath()));
         checker->Load();
         return checker;
     }
@@ -61,9 +62,11 @@ TEST_F(DailyRewardTest, VisitsGiveTheRewardOfTheirDayOfTheRun) {
          {{hours(0), 100}, {hours(25), 200}, {hours(49), 300}, {hours(73), 300}, {hours(97), 300}}},
         {"a second visit on the same day gets nothing",
          {{hours(0), 100}, {hours(23), -1}, {hours(24), 200}, {hours(47), -1}}},
-        {"a gap of 50 hours starts the run again", {{hours(0), 100}, {hours(25), 200}, {hours(25 + 50), 100}}},
+        {"a gap of 50 hours starts the run again",
+         {{hours(0), 100}, {hours(25), 200}, {hours(25 + 50), 100}}},
         // The day of the run stays aligned to the first visit: 47:59 after it is still day 2.
-        {"days counted from the first visit, not the last", {{hours(0), 100}, {hours(47), 200}, {hours(48), 300}}},
+        {"days counted from the first visit, not the last",
+         {{hours(0), 100}, {hours(47), 200}, {hours(48), 300}}},
         {"the clock set back by two days starts the run again",
          {{hours(0), 100}, {hours(25), 200}, {hours(-24), 100}, {hours(0), 200}}},
         {"the clock set back within the day changes nothing", {{hours(0), 100}, {hours(-5), -1}}},
@@ -109,8 +112,9 @@ TEST_F(DailyRewardTest, AnUnusableRecordIsLoggedAndARunStartsAfresh) {
          [](const std::filesystem::path& file) {
              std::vector<std::uint8_t> bytes;
              SaveDailyReward{"2025-12-29T08:00:00", 3, false}.Serialize(bytes);
-             std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                         static_cast<std::streamsize>(bytes.size()));
+             std::ofstream(file, std::ios::binary)
+                 .write(reinterpret_cast<const char*>(bytes.data()),
+                        static_cast<std::streamsize>(bytes.size()));
          },
          "StartDay \"2025-12-29T08:00:00\""},
         {"a file that is no record at all",

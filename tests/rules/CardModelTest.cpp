@@ -29,8 +29,7 @@ TEST(CardData, Texts) {
 
 TEST(GetScoreWithRankTest, GivesEachRankItsCardValueAndZeroOutside) {
     const int expected[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 10, 10};
-    for (int rank = 0; rank < 13; ++rank)
-        EXPECT_EQ(CardData::GetScoreWithRank(rank), expected[rank]) << rank;
+    for (int rank = 0; rank < 13; ++rank) EXPECT_EQ(CardData::GetScoreWithRank(rank), expected[rank]) << rank;
     EXPECT_EQ(CardData::GetScoreWithRank(13), 0);
     EXPECT_EQ(CardData::GetScoreWithRank(-1), 0);
 }

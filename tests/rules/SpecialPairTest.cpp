@@ -35,16 +35,15 @@ TEST_P(SpecialPairJudge, NeedsTheSameRankThenComparesColourAndSuit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cards, SpecialPairJudge,
-    ::testing::Values(JudgeCase{"DifferentRanks", {Rank::N_9, Suit::Heart}, {Rank::N_7, Suit::Heart}, Kind::None},
-                      JudgeCase{"TwoCourtCardsOfTenAreNoPair", {Rank::K, Suit::Club}, {Rank::Q, Suit::Club},
-                                Kind::None},
-                      JudgeCase{"TenAndJack", {Rank::N_10, Suit::Spade}, {Rank::J, Suit::Spade}, Kind::None},
-                      JudgeCase{"RedAndBlack", {Rank::N_8, Suit::Heart}, {Rank::N_8, Suit::Spade}, Kind::Mixed},
-                      JudgeCase{"BlackAndRed", {Rank::Q, Suit::Club}, {Rank::Q, Suit::Diamond}, Kind::Mixed},
-                      JudgeCase{"BothRed", {Rank::N_5, Suit::Heart}, {Rank::N_5, Suit::Diamond}, Kind::Colored},
-                      JudgeCase{"BothBlack", {Rank::A, Suit::Club}, {Rank::A, Suit::Spade}, Kind::Colored},
-                      JudgeCase{"SameSuit", {Rank::N_2, Suit::Diamond}, {Rank::N_2, Suit::Diamond},
-                                Kind::Perfect}),
+    ::testing::Values(
+        JudgeCase{"DifferentRanks", {Rank::N_9, Suit::Heart}, {Rank::N_7, Suit::Heart}, Kind::None},
+        JudgeCase{"TwoCourtCardsOfTenAreNoPair", {Rank::K, Suit::Club}, {Rank::Q, Suit::Club}, Kind::None},
+        JudgeCase{"TenAndJack", {Rank::N_10, Suit::Spade}, {Rank::J, Suit::Spade}, Kind::None},
+        JudgeCase{"RedAndBlack", {Rank::N_8, Suit::Heart}, {Rank::N_8, Suit::Spade}, Kind::Mixed},
+        JudgeCase{"BlackAndRed", {Rank::Q, Suit::Club}, {Rank::Q, Suit::Diamond}, Kind::Mixed},
+        JudgeCase{"BothRed", {Rank::N_5, Suit::Heart}, {Rank::N_5, Suit::Diamond}, Kind::Colored},
+        JudgeCase{"BothBlack", {Rank::A, Suit::Club}, {Rank::A, Suit::Spade}, Kind::Colored},
+        JudgeCase{"SameSuit", {Rank::N_2, Suit::Diamond}, {Rank::N_2, Suit::Diamond}, Kind::Perfect}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SpecialPairPayout, PaysFiveTenAndThirtyToOne) {
@@ -101,7 +100,8 @@ TEST_P(SideBetOpening, CreditsTheStakeAndTheWinningsAtOnce) {
     EXPECT_EQ(side.table.gameData.Coin(), 890 + c.credit);
     if (c.credit != 0) {
         ASSERT_FALSE(side.listener.seen.empty());
-        EXPECT_EQ(side.listener.seen.back(), 890 + c.credit) << "the credit is broadcast like any balance change";
+        EXPECT_EQ(side.listener.seen.back(), 890 + c.credit)
+            << "the credit is broadcast like any balance change";
     } else {
         EXPECT_TRUE(side.listener.seen.empty()) << "a lost side bet changes nothing at the deal";
     }
@@ -115,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         OpeningCase{"Mixed", {Rank::N_8, Suit::Heart}, {Rank::N_8, Suit::Spade}, "Pair Win 60", 60},
         OpeningCase{"Colored", {Rank::N_8, Suit::Club}, {Rank::N_8, Suit::Spade}, "Pair Win 110", 110},
         OpeningCase{"Perfect", {Rank::N_8, Suit::Diamond}, {Rank::N_8, Suit::Diamond}, "Pair Win 310", 310},
-        OpeningCase{"AcesPayAndAreNoBlackjack", {Rank::A, Suit::Heart}, {Rank::A, Suit::Club}, "Pair Win 60", 60}),
+        OpeningCase{
+            "AcesPayAndAreNoBlackjack", {Rank::A, Suit::Heart}, {Rank::A, Suit::Club}, "Pair Win 60", 60}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SideBet, IsDecidedRightAfterTheOpeningScoresAndBeforeThePlayerActs) {
@@ -149,7 +150,8 @@ TEST(SideBet, AWonPairNextToAPlayerWinIsPaidOnceEach) {
     side.table.Do(Action::Stand);
     EXPECT_EQ(side.table.LastLines().back(), "End 200 Win");
     EXPECT_EQ(side.table.gameData.Coin(), 1000 - 100 - 20 + 220 + 200);
-    EXPECT_EQ(side.table.gameData.Statistic().HighestGain, 200) << "the highest gain is the main round's return";
+    EXPECT_EQ(side.table.gameData.Statistic().HighestGain, 200)
+        << "the highest gain is the main round's return";
 }
 
 TEST(SideBet, AHugeStakeSaturatesInsteadOfWrapping) {
@@ -158,7 +160,9 @@ TEST(SideBet, AHugeStakeSaturatesInsteadOfWrapping) {
     table.SetBalance(std::numeric_limits<std::int64_t>::max());
     table.controller->AddSpecialPairBet(huge);
     table.controller->AddBet(100);
-    table.Stack(std::vector<Face>{{Rank::N_9, Suit::Club}, {Rank::N_4, Suit::Heart}, {Rank::N_7, Suit::Club},
+    table.Stack(std::vector<Face>{{Rank::N_9, Suit::Club},
+                                  {Rank::N_4, Suit::Heart},
+                                  {Rank::N_7, Suit::Club},
                                   {Rank::N_4, Suit::Spade}});
     table.controller->StartGame();
     EXPECT_GT(table.gameData.Coin(), 0);
@@ -170,12 +174,16 @@ TEST(SideBet, LevelModePaysAlikeAndItsResultFollowsTheMainBet) {
     table.levelManager.EnterLevel(0);
     // Level mode is read when the controller is built.
     table.controller = std::make_unique<GameController>(BlackJackLogicSetting{0, 0, 1});
-    table.controller->OnPerformCommand.Subscribe([&](const GameCommandList& list) { table.lists.push_back(list); });
+    table.controller->OnPerformCommand.Subscribe(
+        [&](const GameCommandList& list) { table.lists.push_back(list); });
     table.SetBalance(1000);
     table.controller->AddBet(100);
     table.controller->AddSpecialPairBet(10);
-    table.Stack(std::vector<Face>{{Rank::N_9, Suit::Club}, {Rank::N_6, Suit::Heart}, {Rank::N_7, Suit::Club},
-                                  {Rank::N_6, Suit::Heart}, {Rank::N_10, Suit::Spade}});
+    table.Stack(std::vector<Face>{{Rank::N_9, Suit::Club},
+                                  {Rank::N_6, Suit::Heart},
+                                  {Rank::N_7, Suit::Club},
+                                  {Rank::N_6, Suit::Heart},
+                                  {Rank::N_10, Suit::Spade}});
     table.controller->StartGame();
     EXPECT_EQ(table.LastLines()[7], "Pair Win 310");
     table.Do(Action::Hit);  // 22: the hand busts even though the player's outcome was weighted

@@ -295,9 +295,9 @@ TEST_F(TarnMessengerTest, ABroadcastWhoseEntryIsForgottenMeanwhileStillReachesEv
     EXPECT_EQ(heard, (std::vector<std::string>{"a"}));
     TarnMessenger::BroadCast("InGame_ContinueTable");
     EXPECT_EQ(heard, (std::vector<std::string>{"a"}));
-    EXPECT_EQ(Lines(LogLevel::Warning),
-              (std::vector<std::string>{
-                  "Broadcasting message \"InGame_ContinueTable\" but no listener found."}));
+    EXPECT_EQ(
+        Lines(LogLevel::Warning),
+        (std::vector<std::string>{"Broadcasting message \"InGame_ContinueTable\" but no listener found."}));
 }
 
 TEST_F(TarnMessengerTest, AnAdditiveLoadForgetsNothing) {

@@ -47,88 +47,99 @@ TEST_P(ChipLedgerCases, FindsWhatAppearedOrVanished) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sessions, ChipLedgerCases,
-    testing::Values(
-        Case{"BetsPlacedAndTakenBack",
-             [](ChipLedger& l) { return First({l.Observe(900, 100), l.Observe(850, 150), l.Observe(1000, 0)}); },
-             nullptr},
-        Case{"ChipLostFromTheTray", [](ChipLedger& l) { return First({l.Observe(900, 100), l.Observe(900, 90)}); },
-             "10 chips vanished between rounds"},
-        Case{"ChipGivenBackTwice", [](ChipLedger& l) { return First({l.Observe(900, 100), l.Observe(1100, 0)}); },
-             "100 chips appeared between rounds"},
-        Case{"RewardsOfTheTable", [](ChipLedger& l) { return First({l.Observe(1500, 0), l.Observe(2500, 0)}); },
-             nullptr},
-        Case{"NegativeBalance", [](ChipLedger& l) { return l.Observe(-5, 1005); }, "the balance is negative"},
-        // 100 staked, doubled (100 more), won: 400 back; the next round's 100 is re-staked.
-        Case{"DoubledWinRestaked",
-             [](ChipLedger& l) {
-                 auto before = l.Observe(900, 100);
-                 l.BeginRound();
-                 l.AddWager(100);
-                 l.AddReturn(400);
-                 return First({before, l.EndRound(1200, 0), l.Observe(1100, 100)});
-             },
-             nullptr},
-        Case{"RoundPaidMoreThanItSaid",
-             [](ChipLedger& l) {
-                 auto before = l.Observe(900, 100);
-                 l.BeginRound();
-                 l.AddReturn(200);
-                 return First({before, l.EndRound(1150, 0)});
-             },
-             "should own 1100 but owns 1150"},
-        Case{"WagerDebitedTwice",
-             [](ChipLedger& l) {
-                 auto before = l.Observe(900, 100);
-                 l.BeginRound();
-                 l.AddWager(50);  // insurance
-                 return First({before, l.EndRound(800, 0)});
-             },
-             "took 150 chips and paid 0 chips"},
-        Case{"LeftMidRoundStakeKept",
-             [](ChipLedger& l) {
-                 auto before = l.Observe(900, 100);
-                 l.BeginRound();
-                 return First({before, l.AbandonRound(900, 0)});
-             },
-             nullptr},
-        Case{"LeftMidRoundStakeRefunded",
-             [](ChipLedger& l) {
-                 auto before = l.Observe(900, 100);
-                 l.BeginRound();
-                 return First({before, l.AbandonRound(1000, 0)});
-             },
-             nullptr},
-        Case{"LeftMidRoundPaidOut",
-             [](ChipLedger& l) {
-                 auto before = l.Observe(900, 100);
-                 l.BeginRound();
-                 return First({before, l.AbandonRound(1100, 0)});
-             },
-             "paid 100 chips more"},
-        // A pair on the side bet of 100 paid 600 at the deal; the main stake of 100 comes back.
-        Case{"LeftMidRoundAfterAWonSideBet",
-             [](ChipLedger& l) {
-                 auto before = l.Observe(800, 200);
-                 l.BeginRound();
-                 l.AddReturn(600);
-                 return First({before, l.AbandonRound(1500, 0)});
-             },
-             nullptr},
-        Case{"LeftMidRoundSideBetPaidTwice",
-             [](ChipLedger& l) {
-                 auto before = l.Observe(800, 200);
-                 l.BeginRound();
-                 l.AddReturn(600);
-                 return First({before, l.AbandonRound(2100, 0)});
-             },
-             "paid 500 chips more"},
-        Case{"LeftMidRoundLostMore",
-             [](ChipLedger& l) {
-                 auto before = l.Observe(900, 100);
-                 l.BeginRound();
-                 return First({before, l.AbandonRound(850, 0)});
-             },
-             "lost 50 chips beyond"}),
+    testing::Values(Case{"BetsPlacedAndTakenBack",
+                         [](ChipLedger& l) {
+                             return First({l.Observe(900, 100), l.Observe(850, 150), l.Observe(1000, 0)});
+                         },
+                         nullptr},
+                    Case{"ChipLostFromTheTray",
+                         [](ChipLedger& l) {
+                             return First({l.Observe(900, 100), l.Observe(900, 90)});
+                         },
+                         "10 chips vanished between rounds"},
+                    Case{"ChipGivenBackTwice",
+                         [](ChipLedger& l) {
+                             return First({l.Observe(900, 100), l.Observe(1100, 0)});
+                         },
+                         "100 chips appeared between rounds"},
+                    Case{"RewardsOfTheTable",
+                         [](ChipLedger& l) {
+                             return First({l.Observe(1500, 0), l.Observe(2500, 0)});
+                         },
+                         nullptr},
+                    Case{"NegativeBalance", [](ChipLedger& l) { return l.Observe(-5, 1005); },
+                         "the balance is negative"},
+                    // 100 staked, doubled (100 more), won: 400 back; the next round's 100 is re-staked.
+                    Case{"DoubledWinRestaked",
+                         [](ChipLedger& l) {
+                             auto before = l.Observe(900, 100);
+                             l.BeginRound();
+                             l.AddWager(100);
+                             l.AddReturn(400);
+                             return First({before, l.EndRound(1200, 0), l.Observe(1100, 100)});
+                         },
+                         nullptr},
+                    Case{"RoundPaidMoreThanItSaid",
+                         [](ChipLedger& l) {
+                             auto before = l.Observe(900, 100);
+                             l.BeginRound();
+                             l.AddReturn(200);
+                             return First({before, l.EndRound(1150, 0)});
+                         },
+                         "should own 1100 but owns 1150"},
+                    Case{"WagerDebitedTwice",
+                         [](ChipLedger& l) {
+                             auto before = l.Observe(900, 100);
+                             l.BeginRound();
+                             l.AddWager(50);  // insurance
+                             return First({before, l.EndRound(800, 0)});
+                         },
+                         "took 150 chips and paid 0 chips"},
+                    Case{"LeftMidRoundStakeKept",
+                         [](ChipLedger& l) {
+                             auto before = l.Observe(900, 100);
+                             l.BeginRound();
+                             return First({before, l.AbandonRound(900, 0)});
+                         },
+                         nullptr},
+                    Case{"LeftMidRoundStakeRefunded",
+                         [](ChipLedger& l) {
+                             auto before = l.Observe(900, 100);
+                             l.BeginRound();
+                             return First({before, l.AbandonRound(1000, 0)});
+                         },
+                         nullptr},
+                    Case{"LeftMidRoundPaidOut",
+                         [](ChipLedger& l) {
+                             auto before = l.Observe(900, 100);
+                             l.BeginRound();
+                             return First({before, l.AbandonRound(1100, 0)});
+                         },
+                         "paid 100 chips more"},
+                    // A pair on the side bet of 100 paid 600 at the deal; the main stake of 100 comes back.
+                    Case{"LeftMidRoundAfterAWonSideBet",
+                         [](ChipLedger& l) {
+                             auto before = l.Observe(800, 200);
+                             l.BeginRound();
+                             l.AddReturn(600);
+                             return First({before, l.AbandonRound(1500, 0)});
+                         },
+                         nullptr},
+                    Case{"LeftMidRoundSideBetPaidTwice",
+                         [](ChipLedger& l) {
+                             auto before = l.Observe(800, 200);
+                             l.BeginRound();
+                             l.AddReturn(600);
+                             return First({before, l.AbandonRound(2100, 0)});
+                         },
+                         "paid 500 chips more"},
+                    Case{"LeftMidRoundLostMore",
+                         [](ChipLedger& l) {
+                             auto before = l.Observe(900, 100);
+                             l.BeginRound();
+                             return First({before, l.AbandonRound(850, 0)});
+                         },
+                         "lost 50 chips beyond"}),
     [](const testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
 
 TEST(ChipLedger, CountsRewardsAndRounds) {

@@ -19,7 +19,9 @@ namespace Soak {
 namespace {
 
 // Base of the test scenes' touchable pieces: loads the player's data like every game screen.
-class Touchable : public Engine::Component, public Engine::IRaycastTarget, public Engine::IPointerClickHandler {
+class Touchable : public Engine::Component,
+                  public Engine::IRaycastTarget,
+                  public Engine::IPointerClickHandler {
 public:
     void Start() override {
         if (!GameDataManager::Instance().IsLoaded()) GameDataManager::Instance().Load();
@@ -53,8 +55,9 @@ protected:
     SoakRunTest() : _scopedStore(_store) {
         GameDataWiring::Install();
         std::filesystem::create_directories(_assets.Path() / "GameSetting");
-        std::filesystem::copy_file(std::filesystem::path(BJ_ASSETS_DIR) / "GameSetting" / "DefaultSetting.json",
-                                   _assets.Path() / "GameSetting" / "DefaultSetting.json");
+        std::filesystem::copy_file(
+            std::filesystem::path(BJ_ASSETS_DIR) / "GameSetting" / "DefaultSetting.json",
+            _assets.Path() / "GameSetting" / "DefaultSetting.json");
         Engine::Resources::SetAssetsDir(_assets.Path());
         Engine::SettingAsset::ClearCache();
     }
@@ -148,7 +151,8 @@ TEST_F(SoakRunTest, FailedSaveIsAFaultWhenTheDiskIsNotMeantToBeFull) {
     std::ofstream(_data.Path()) << "not a folder";
     const SoakResult result = Run("SaveScene", 2, 100);
     EXPECT_FALSE(result.passed);
-    EXPECT_NE(result.fault.find("the game logged an error: Could not save"), std::string::npos) << result.fault;
+    EXPECT_NE(result.fault.find("the game logged an error: Could not save"), std::string::npos)
+        << result.fault;
     std::filesystem::remove(_data.Path());
 }
 

@@ -17,7 +17,9 @@ namespace Soak {
 namespace {
 
 // A surface that takes drags, like a chip layer.
-class DragSurface final : public Engine::Component, public Engine::IRaycastTarget, public Engine::IDragHandler {
+class DragSurface final : public Engine::Component,
+                          public Engine::IRaycastTarget,
+                          public Engine::IDragHandler {
 public:
     bool IsRaycastTarget() const override { return true; }
     void OnDrag(Engine::PointerEventData&) override {}

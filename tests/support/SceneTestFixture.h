@@ -54,7 +54,9 @@ struct SceneTestOptions {
 class SceneTestFixture : public ::testing::Test {
 public:  // derived fixtures' tables of cases drive the run through these
     explicit SceneTestFixture(SceneTestOptions options = {})
-        : screenWidth(options.screenWidth), screenHeight(options.screenHeight), _gameSettings(options.gameSettings) {}
+        : screenWidth(options.screenWidth),
+          screenHeight(options.screenHeight),
+          _gameSettings(options.gameSettings) {}
 
     void SetUp() override {
         GameDataWiring::Install();
@@ -210,7 +212,8 @@ public:  // derived fixtures' tables of cases drive the run through these
     std::shared_ptr<ScriptedRandom> random;
     std::vector<LogLine> logged;
     // 23 December 2026, 12:00 UTC, until a test moves it.
-    Engine::Clock::TimePoint now = std::chrono::sys_days{std::chrono::year{2026} / 12 / 23} + std::chrono::hours{12};
+    Engine::Clock::TimePoint now =
+        std::chrono::sys_days{std::chrono::year{2026} / 12 / 23} + std::chrono::hours{12};
 
 protected:
     // Starts the application on the data folder; a derived fixture adds what each of its runs
@@ -235,7 +238,8 @@ private:
         std::filesystem::create_directories(assets / "Scenes");
         for (const auto& entry : std::filesystem::directory_iterator(Source())) {
             const auto name = entry.path().filename();
-            if (name != "GameSetting" && name != "Scenes") std::filesystem::create_symlink(entry, assets / name);
+            if (name != "GameSetting" && name != "Scenes")
+                std::filesystem::create_symlink(entry, assets / name);
         }
         for (const auto& entry : std::filesystem::directory_iterator(Source() / "Scenes"))
             std::filesystem::create_symlink(entry, assets / "Scenes" / entry.path().filename());

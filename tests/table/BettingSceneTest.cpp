@@ -28,9 +28,15 @@ public:
         TableSceneFixture::SetUp();
         Open();
         ChipLayer& layer = Layer();
-        layer.OnGenerateNewChip.Subscribe([this](ChipUI* c, bool n) { events.push_back({"new", c->Coin(), n}); });
-        layer.OnGetBackChip.Subscribe([this](ChipUI* c, bool n) { events.push_back({"back", c->Coin(), n}); });
-        layer.OnSwitchBet.Subscribe([this](ChipUI* c, bool n) { events.push_back({"switch", c->Coin(), n}); });
+        layer.OnGenerateNewChip.Subscribe([this](ChipUI* c, bool n) {
+            events.push_back({"new", c->Coin(), n});
+        });
+        layer.OnGetBackChip.Subscribe([this](ChipUI* c, bool n) {
+            events.push_back({"back", c->Coin(), n});
+        });
+        layer.OnSwitchBet.Subscribe([this](ChipUI* c, bool n) {
+            events.push_back({"switch", c->Coin(), n});
+        });
     }
     ChipLayer& Layer() { return *Find("Canvas/ChipLayer")->GetComponent<ChipLayer>(); }
     BetArea& Area(const char* path) { return *Find(path)->GetComponent<BetArea>(); }
@@ -61,7 +67,8 @@ TEST_F(BettingSceneTest, TappingTrayChipsStakesThemOnTheMainAreaAndTappingTheAre
     EXPECT_EQ(events, (std::vector<ChipEvent>{{"new", 10, true}, {"new", 50, true}, {"back", 50, true}}));
 
     TapChip(50);
-    EXPECT_EQ(Find("Canvas/Table/ChipPool")->GetComponent<ChipUIPool>()->SpareCount(50), 0u) << "the spare is reused";
+    EXPECT_EQ(Find("Canvas/Table/ChipPool")->GetComponent<ChipUIPool>()->SpareCount(50), 0u)
+        << "the spare is reused";
     const ChipUI* reused = Area(Path::MainArea).GetChips().front();
     EXPECT_EQ(reused->Coin(), 50);
     EXPECT_FLOAT_EQ(reused->GetNode()->localScale.x, 0.6f);
@@ -79,21 +86,44 @@ TEST_F(BettingSceneTest, DraggingMovesChipsBetweenTrayAndAreasWithTheirEvents) {
         std::int64_t main, side, balance;
     };
     const Step steps[] = {
-        {"tray chip onto the side-bet area", [](BettingSceneTest& t) { t.Drag(t.TrayChip(100), Path::SideArea); },
-         {{"new", 100, false}}, 0, 100, 900},
+        {"tray chip onto the side-bet area",
+         [](BettingSceneTest& t) { t.Drag(t.TrayChip(100), Path::SideArea); },
+         {{"new", 100, false}},
+         0,
+         100,
+         900},
         {"from the side-bet area onto the main area",
-         [](BettingSceneTest& t) { t.Drag(t.TopChip(Path::SideArea), Path::MainArea); }, {{"switch", 100, true}},
-         100, 0, 900},
+         [](BettingSceneTest& t) { t.Drag(t.TopChip(Path::SideArea), Path::MainArea); },
+         {{"switch", 100, true}},
+         100,
+         0,
+         900},
         {"dropped back on its own area: no event",
-         [](BettingSceneTest& t) { t.Drag(t.TopChip(Path::MainArea), Path::MainArea); }, {}, 100, 0, 900},
-        {"dropped on the bare table: it goes home", [](BettingSceneTest& t) {
+         [](BettingSceneTest& t) { t.Drag(t.TopChip(Path::MainArea), Path::MainArea); },
+         {},
+         100,
+         0,
+         900},
+        {"dropped on the bare table: it goes home",
+         [](BettingSceneTest& t) {
              t.Drag(t.TopChip(Path::MainArea), "Canvas/Table/PositionLayer/RulesArc");
-         }, {}, 100, 0, 900},
-        {"tray chip dropped on the tray: nothing", [](BettingSceneTest& t) { t.Drag(t.TrayChip(10), t.TrayChip(500)); },
-         {}, 100, 0, 900},
+         },
+         {},
+         100,
+         0,
+         900},
+        {"tray chip dropped on the tray: nothing",
+         [](BettingSceneTest& t) { t.Drag(t.TrayChip(10), t.TrayChip(500)); },
+         {},
+         100,
+         0,
+         900},
         {"from the main area onto any tray spot",
-         [](BettingSceneTest& t) { t.Drag(t.TopChip(Path::MainArea), t.TrayChip(10)); }, {{"back", 100, true}}, 0,
-         0, 1000},
+         [](BettingSceneTest& t) { t.Drag(t.TopChip(Path::MainArea), t.TrayChip(10)); },
+         {{"back", 100, true}},
+         0,
+         0,
+         1000},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
@@ -119,13 +149,16 @@ TEST_F(BettingSceneTest, AChipTheBalanceCannotCoverIsGreyedAndTakesNoTapNorDrag)
         Open();
         events.clear();
         ChipLayer& layer = Layer();
-        layer.OnGenerateNewChip.Subscribe([this](ChipUI* chip, bool n) { events.push_back({"new", chip->Coin(), n}); });
+        layer.OnGenerateNewChip.Subscribe([this](ChipUI* chip, bool n) {
+            events.push_back({"new", chip->Coin(), n});
+        });
         auto* chip = Find(TrayChip(500))->GetComponent<ChipUI>();
         EXPECT_EQ(chip->AllowTouch(), c.enabled);
         EXPECT_FLOAT_EQ(chip->GetNode()->GetComponent<Engine::Image>()->color.r, c.enabled ? 1.0f : 0.3f);
         Drag(TrayChip(500), Path::SideArea);
         TapChip(500);
-        EXPECT_EQ(events.size(), c.enabled ? 1u : 0u) << "the drag stakes it; then nothing is left for the tap";
+        EXPECT_EQ(events.size(), c.enabled ? 1u : 0u)
+            << "the drag stakes it; then nothing is left for the tap";
         EXPECT_EQ(Coin(), c.enabled ? 0 : c.balance);
     }
 }

@@ -45,8 +45,8 @@ public:
 };
 
 TEST_F(DialogEffectSceneTest, EveryTableDialogFadesInAndOutInAQuarterSecondOverAShadeOfSixTenths) {
-    for (const char* path : {Path::Insurance, "Canvas/Dialogs/SpecialPairDialog", Path::Offer,
-                             "Canvas/Dialogs/PauseDialog"}) {
+    for (const char* path :
+         {Path::Insurance, "Canvas/Dialogs/SpecialPairDialog", Path::Offer, "Canvas/Dialogs/PauseDialog"}) {
         SCOPED_TRACE(path);
         Engine::Node* dialog = Find(path);
         Engine::Node* panel = dialog->Find("Panel");
@@ -116,13 +116,15 @@ TEST_F(DialogEffectSceneTest, ADialogAnswersOnceThoughTappedAgainWhileItFadesOut
     const Case cases[] = {
         {Path::Insurance, Path::InsuranceYes, "AcceptInsurance"},
         {Path::Insurance, Path::InsuranceNo, "DeclineInsurance"},
-        {Path::Offer, "Canvas/Dialogs/InGameWatchAdsDialog/Panel/ContinueChip/ContinueButton", "InGame_ContinueChip"},
+        {Path::Offer, "Canvas/Dialogs/InGameWatchAdsDialog/Panel/ContinueChip/ContinueButton",
+         "InGame_ContinueChip"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         EventCounter counter;
         TarnMessenger::AddEvent(c.event, &counter, &EventCounter::Hear);
-        if (std::string(c.dialog) == Path::Offer) Component<InGameWatchAdsDialog>(Path::Offer).UpdateData(500, 1000);
+        if (std::string(c.dialog) == Path::Offer)
+            Component<InGameWatchAdsDialog>(Path::Offer).UpdateData(500, 1000);
         Component<BaseDialog>(c.dialog).Show();
         Advance(0.3);
         app->TapNode(c.button);

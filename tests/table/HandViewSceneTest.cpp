@@ -69,7 +69,8 @@ TEST_F(HandViewSceneTest, CardsOverlapFiftyUnitsApartInAHandAsWideAsTheyNeed) {
         Advance(0.2);
         EXPECT_TRUE(CardsAt(hand, c.xs)) << ::testing::PrintToString(CardXs(hand));
         for (std::size_t i = 1; i < hand.Cards().size(); ++i)
-            EXPECT_GT(hand.Cards()[i]->GetNode()->SiblingIndex(), hand.Cards()[i - 1]->GetNode()->SiblingIndex())
+            EXPECT_GT(hand.Cards()[i]->GetNode()->SiblingIndex(),
+                      hand.Cards()[i - 1]->GetNode()->SiblingIndex())
                 << "a later card lies over an earlier one";
     }
 }
@@ -160,11 +161,13 @@ TEST_F(HandViewSceneTest, ChipsGoUpToTheDealerOnALossAndDownToThePlayerOtherwise
         GameResult result;
         float y;
     };
-    for (const Case& c : {Case{GameResult::Lose, 900}, Case{GameResult::Win, -900}, Case{GameResult::Tie, -900}}) {
+    for (const Case& c :
+         {Case{GameResult::Lose, 900}, Case{GameResult::Win, -900}, Case{GameResult::Tie, -900}}) {
         SCOPED_TRACE(static_cast<int>(c.result));
         SlotView& hand = Player();
         hand.Reset();
-        for (std::int64_t coin : {10, 50}) hand.AddChipToPotAtIndex(0, ChipPool().Pop(TrayChipView(coin), hand.GetNode()));
+        for (std::int64_t coin : {10, 50})
+            hand.AddChipToPotAtIndex(0, ChipPool().Pop(TrayChipView(coin), hand.GetNode()));
         hand.Double(ChipPool());
         ASSERT_EQ(hand.ChipsInPot(1).size(), 2u);
         Advance(0.6);  // the doubled stake has settled on its pot
@@ -182,7 +185,8 @@ TEST_F(HandViewSceneTest, ADoubleCopiesThePotChipForChipAndArrangesEachPotOnItsP
     SlotView& hand = Player();
     for (std::int64_t coin : {100, 10, 50}) {
         ChipUI* chip = ChipPool().Pop(TrayChipView(coin), hand.GetNode());
-        chip->GetNode()->SetPosition(chip->GetNode()->Position() + Engine::Vector3{static_cast<float>(coin), 0, 0});
+        chip->GetNode()->SetPosition(chip->GetNode()->Position() +
+                                     Engine::Vector3{static_cast<float>(coin), 0, 0});
         hand.AddChipToPotAtIndex(0, chip);
     }
     hand.ArrangeChip(0);

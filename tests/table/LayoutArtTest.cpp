@@ -25,7 +25,8 @@ void CollectSprites(const nlohmann::json& node, const std::string& where, std::v
     for (const auto& component : node.value("components", nlohmann::json::array()))
         if (component.contains("fields") && component["fields"].contains("sprite"))
             uses.push_back({here, component["fields"]["sprite"].get<std::string>()});
-    for (const auto& child : node.value("children", nlohmann::json::array())) CollectSprites(child, here, uses);
+    for (const auto& child : node.value("children", nlohmann::json::array()))
+        CollectSprites(child, here, uses);
 }
 
 class LayoutArtTest : public ::testing::Test {
@@ -63,14 +64,15 @@ TEST_F(LayoutArtTest, EverySpriteALayoutNamesIsDrawnArt) {
 
 TEST_F(LayoutArtTest, EveryChipAndCardPictureTheCodeAsksForExists) {
     for (const ChipSettingData& chip : ChipSetting::LoadAsset()->ChipSettingDatas)
-        EXPECT_NE(Engine::Resources::LoadSprite(chip.Icon), nullptr) << "chip " << chip.Coin << ": " << chip.Icon;
+        EXPECT_NE(Engine::Resources::LoadSprite(chip.Icon), nullptr)
+            << "chip " << chip.Coin << ": " << chip.Icon;
 
     using Constant::PathResource;
     ResourceManager::Load();
-    std::vector<const char*> cardParts = {PathResource::SpadeSuit,      PathResource::HeartSuit,
-                                          PathResource::DiamondSuit,    PathResource::ClubSuit,
-                                          PathResource::KingRedImage,   PathResource::QueenRedImage,
-                                          PathResource::JackRedImage,   PathResource::KingBlackImage,
+    std::vector<const char*> cardParts = {PathResource::SpadeSuit,       PathResource::HeartSuit,
+                                          PathResource::DiamondSuit,     PathResource::ClubSuit,
+                                          PathResource::KingRedImage,    PathResource::QueenRedImage,
+                                          PathResource::JackRedImage,    PathResource::KingBlackImage,
                                           PathResource::QueenBlackImage, PathResource::JackBlackImage};
     for (const char* number : PathResource::Numbers) cardParts.push_back(number);
     ASSERT_EQ(cardParts.size(), 23u);

@@ -31,9 +31,10 @@ TEST_P(PlaybackCutShort, LeavesNoListCountedAsPlaying) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, PlaybackCutShort,
-    ::testing::Values(
-        CutShort{"TheTablesNodeDeactivated", [](MainGameUI& table) { table.GetNode()->SetActive(false); }},
-        CutShort{"TheTablesRoutinesStopped", [](MainGameUI& table) { Engine::RoutineScheduler::StopAll(table); }}),
+    ::testing::Values(CutShort{"TheTablesNodeDeactivated",
+                               [](MainGameUI& table) { table.GetNode()->SetActive(false); }},
+                      CutShort{"TheTablesRoutinesStopped",
+                               [](MainGameUI& table) { Engine::RoutineScheduler::StopAll(table); }}),
     [](const ::testing::TestParamInfo<CutShort>& way) { return std::string(way.param.name); });
 
 }  // namespace

@@ -61,7 +61,8 @@ public:
                 if (SlotView* hand = Table().GetSlotView(seat, slot)) {
                     EXPECT_TRUE(hand->Cards().empty());
                 }
-        EXPECT_NEAR(Find("Canvas/ChipLayer/BetCircles/NormalCircleBet")->localScale.x, 1, 1e-3) << "circles back";
+        EXPECT_NEAR(Find("Canvas/ChipLayer/BetCircles/NormalCircleBet")->localScale.x, 1, 1e-3)
+            << "circles back";
     }
     double SoundTime(std::string_view clip, int occurrence = 0) {
         for (const auto& play : app->Sounds().Plays())
@@ -108,7 +109,8 @@ TEST_F(RoundSceneTest, TheEndOfARoundShowsTheResultThenCollectsTheCardsThenResto
     EXPECT_TRUE(Player().Cards().empty()) << "step two: the cards fly to the collect point";
     EXPECT_FALSE(Shows(Path::DealButton));
     Advance(0.6);
-    EXPECT_GE(Find("Canvas/Table/PositionLayer/CardPool")->GetComponent<CardPool>()->SpareCount(), 4u) << "and into the pool";
+    EXPECT_GE(Find("Canvas/Table/PositionLayer/CardPool")->GetComponent<CardPool>()->SpareCount(), 4u)
+        << "and into the pool";
     Watch();
     ExpectBetweenRounds();
     EXPECT_EQ(Coin(), 1000 - 100 - 100);
@@ -183,7 +185,8 @@ TEST_F(RoundSceneTest, ASplitPlaysBothHandsSideBySideToTheEnd) {
     Advance(1.2);
     EXPECT_EQ(Text(Path::PlayerSlot1), "Slot 1 Win");
     EXPECT_EQ(Text(Path::PlayerSlot2), "Slot 2 Tie");
-    EXPECT_TRUE(Player(Slot::Slot_1).IsFocus() && Player(Slot::Slot_2).IsFocus()) << "both in view for the dealer";
+    EXPECT_TRUE(Player(Slot::Slot_1).IsFocus() && Player(Slot::Slot_2).IsFocus())
+        << "both in view for the dealer";
     Watch();
     ExpectBetweenRounds();
     EXPECT_FALSE(Shows(Path::PlayerSlot2));
@@ -250,7 +253,10 @@ TEST_F(RoundSceneTest, AWonSideBetShowsThePairBadgeAndPaysAtTheOpening) {
     ASSERT_EQ(Coin(), 850);
     ClearSounds();
     // A red and a black eight pay 5 to 1 on the 50 staked; the dealer's 16 draws a 2 and wins.
-    Stack({{Rank::N_9, Suit::Club}, {Rank::N_8, Suit::Heart}, {Rank::N_7, Suit::Club}, {Rank::N_8, Suit::Spade},
+    Stack({{Rank::N_9, Suit::Club},
+           {Rank::N_8, Suit::Heart},
+           {Rank::N_7, Suit::Club},
+           {Rank::N_8, Suit::Spade},
            {Rank::N_2, Suit::Club}});
     app->TapNode(Path::DealButton);
     const std::string badge = std::string(Path::WinEffect) + "/Group/ScorePanel/PerfectPair";

@@ -62,7 +62,8 @@ public:  // the tests' case tables call these
     }
     void WriteTable(std::int64_t continueCoin) {
         WriteSetting("TableSetting", R"({"QuickPlayTable": {"Min": 10, "Max": 5000, "Bet": [10, 50, 100, 500],
-            "RewardCoin": 500, "ContinueCoin": )" + std::to_string(continueCoin) + R"(}, "TableSettingDatas": []})");
+            "RewardCoin": 500, "ContinueCoin": )" +
+                                         std::to_string(continueCoin) + R"(}, "TableSettingDatas": []})");
     }
     // Opens the table and lets its screen fade in.
     void Open() {
@@ -108,8 +109,7 @@ public:  // the tests' case tables call these
     }
     void Stack(const std::vector<Rank>& ranks) {
         std::vector<std::pair<Rank, Suit>> cards;
-        for (std::size_t i = 0; i < ranks.size(); ++i)
-            cards.emplace_back(ranks[i], static_cast<Suit>(i % 4));
+        for (std::size_t i = 0; i < ranks.size(); ++i) cards.emplace_back(ranks[i], static_cast<Suit>(i % 4));
         Stack(cards);
     }
     // Taps the deal button with the shoe stacked.
@@ -136,7 +136,8 @@ public:  // the tests' case tables call these
     // The action buttons the player may press now, by name.
     std::vector<std::string> EnabledActions() const {
         std::vector<std::string> names;
-        for (const char* name : {"HitButton", "StandButton", "DoubleButton", "SplitButton", "SurrenderButton"})
+        for (const char* name :
+             {"HitButton", "StandButton", "DoubleButton", "SplitButton", "SurrenderButton"})
             if (Interactable(std::string(Path::ActionGroup) + "/" + name)) names.push_back(name);
         return names;
     }

@@ -50,8 +50,8 @@ protected:
 
 TEST_F(DailyRewardSceneTest, ArrivingAtTheTableOnEachDayOfARun) {
     struct Step {
-        hours at;              // since the first visit
-        std::int64_t credited; // -1: no dialog
+        hours at;               // since the first visit
+        std::int64_t credited;  // -1: no dialog
     };
     struct Case {
         const char* name;

@@ -133,8 +133,8 @@ TEST_F(TableHudSceneTest, LeavingGivesBackWhatIsStakedAndNotYetSettled) {
     // back from the background first changes nothing; a crash after coming back loses the
     // stake, as any crash does, but never pays it out later.
     enum class Ending { Leave, Close, KilledInBackground, BackThenClose, BackThenKilled };
-    for (const Ending ending : {Ending::Leave, Ending::Close, Ending::KilledInBackground, Ending::BackThenClose,
-                                Ending::BackThenKilled})
+    for (const Ending ending : {Ending::Leave, Ending::Close, Ending::KilledInBackground,
+                                Ending::BackThenClose, Ending::BackThenKilled})
         for (const Case& c : cases) {
             const bool leave = ending == Ending::Leave;
             SCOPED_TRACE(c.name);
