@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Lifetimes.h"
@@ -22,8 +23,9 @@ struct State {
     std::vector<std::unique_ptr<Scene>> scenes;
     std::unique_ptr<Scene> kept;  // DontDestroyOnLoad
     Scene* active = nullptr;
-    std::vector<std::pair<std::uint64_t, SceneManager::SceneLoadedListener>> listeners;
-    std::uint64_t nextListenerId = 1;
+    // Made afresh by a fresh start, so that a listener may start afresh from inside a raise.
+    std::unique_ptr<Event<Scene&, LoadSceneMode>> sceneLoaded =
+        std::make_unique<Event<Scene&, LoadSceneMode>>();
     std::vector<PendingLoad> pendingLoads;
     std::vector<std::string> scenesToUnload;
     std::function<void()> scenesFreed;
@@ -141,12 +143,7 @@ void SceneManager::LoadNow(std::unique_ptr<Scene> scene, LoadSceneMode mode) {
     std::vector<Node*> roots;
     for (auto& root : loaded.Roots()) roots.push_back(root.get());
     for (Node* root : roots) root->RefreshHooks();
-    auto listeners = s.listeners;
-    for (auto& [id, listener] : listeners) {
-        bool stillSubscribed = std::any_of(s.listeners.begin(), s.listeners.end(),
-                                           [id = id](auto& entry) { return entry.first == id; });
-        if (stillSubscribed) listener(loaded, mode);
-    }
+    s.sceneLoaded->Raise(loaded, mode);
     // The old scenes are gone, and the new one holds what it has asked for so far.
     if (mode == LoadSceneMode::Single) ScenesFreed();
 }
@@ -199,14 +196,11 @@ void SceneManager::DontDestroyOnLoad(Node* node) {
 }
 
 SceneLoadedHandle SceneManager::AddSceneLoadedListener(SceneLoadedListener listener) {
-    State& s = S();
-    std::uint64_t id = s.nextListenerId++;
-    s.listeners.emplace_back(id, std::move(listener));
-    return {id};
+    return {S().sceneLoaded->Subscribe(std::move(listener))};
 }
 
 void SceneManager::RemoveSceneLoadedListener(SceneLoadedHandle handle) {
-    std::erase_if(S().listeners, [handle](auto& entry) { return entry.first == handle.id; });
+    S().sceneLoaded->Unsubscribe(handle.id);
 }
 
 void SceneManager::SetScenesFreedHook(std::function<void()> hook) {
@@ -231,7 +225,7 @@ void SceneManager::UnloadAll() {
         for (auto& scene : all) Lifetimes::TearDownScene(*scene);
     }
     s.pendingLoads.clear();
-    s.listeners.clear();
+    s.sceneLoaded = std::make_unique<Event<Scene&, LoadSceneMode>>();
 }
 
 }  // namespace Engine

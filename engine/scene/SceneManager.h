@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 
@@ -31,7 +32,7 @@ namespace Engine {
 enum class LoadSceneMode { Single, Additive };
 
 struct SceneLoadedHandle {
-    std::uint64_t id = 0;
+    EventToken id = 0;
     explicit operator bool() const { return id != 0; }
 };
 

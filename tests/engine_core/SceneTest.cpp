@@ -2,6 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "EngineTestFixture.h"
 #include "engine/scene/Component.h"
@@ -90,6 +94,53 @@ TEST_F(SceneTest, ASingleLoadRunsTheHooksInTheOrderTheGameReliesOn) {
     Trace().clear();
     SceneManager::LoadScene("First", LoadSceneMode::Additive);
     EXPECT_EQ(std::count(Trace().begin(), Trace().end(), "loaded First additive"), 0);
+}
+
+// Scene-loaded listeners that change the list while a load notifies them: each row says what the
+// first listener does, and which listeners the first and the second load then call.
+TEST_F(SceneTest, SceneLoadedListenersMayChangeTheListWhileTheyAreNotified) {
+    struct Case {
+        const char* name;
+        std::function<void(SceneLoadedHandle& self, SceneLoadedHandle& other)> firstDoes;
+        std::vector<std::string> firstLoad;
+        std::vector<std::string> secondLoad;
+    };
+    const std::vector<Case> cases = {
+        {"RemovesTheNext",
+         [](SceneLoadedHandle&, SceneLoadedHandle& other) { SceneManager::RemoveSceneLoadedListener(other); },
+         {"a"},
+         {"a"}},
+        {"RemovesItself",
+         [](SceneLoadedHandle& self, SceneLoadedHandle&) { SceneManager::RemoveSceneLoadedListener(self); },
+         {"a", "b"},
+         {"b"}},
+        {"AddsOne",
+         [](SceneLoadedHandle&, SceneLoadedHandle&) {
+             (void)SceneManager::AddSceneLoadedListener(
+                 [](Scene&, LoadSceneMode) { Trace().push_back("c"); });
+         },
+         {"a", "b"},
+         {"a", "b", "c"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrameLoop::Reset();
+        SceneLoadedHandle a, b;
+        bool acted = false;
+        a = SceneManager::AddSceneLoadedListener([&](Scene&, LoadSceneMode) {
+            Trace().push_back("a");
+            if (!acted) c.firstDoes(a, b);
+            acted = true;
+        });
+        b = SceneManager::AddSceneLoadedListener([](Scene&, LoadSceneMode) { Trace().push_back("b"); });
+        Trace().clear();
+        SceneManager::AddScene(std::make_unique<Scene>("One"), LoadSceneMode::Additive);
+        std::vector<std::string> first = Trace();
+        Trace().clear();
+        SceneManager::AddScene(std::make_unique<Scene>("Two"), LoadSceneMode::Additive);
+        EXPECT_EQ(first, c.firstLoad);
+        EXPECT_EQ(Trace(), c.secondLoad);
+    }
 }
 
 TEST_F(SceneTest, AnAdditiveLoadKeepsTheCurrentSceneAndNotifiesBetweenAwakeAndStart) {
