@@ -39,17 +39,22 @@ void CheckDailyReward::Load() {
 }
 
 std::optional<SaveDailyReward> CheckDailyReward::LoadData() {
+    // A day this code did not write cannot place the run in time; guessing at another form
+    // could hand out a reward twice, so such a record is damage: kept aside, and the backup
+    // or else a new run used.
     std::optional<SaveDailyReward> record;
     Engine::SaveFile::Load(
         Folder(), SaveDailyReward::FileName,
-        [&](std::span<const std::uint8_t> bytes) { record = SaveDailyReward::Deserialize(bytes); }, _buffer);
-    // A day this code did not write cannot place the run in time; guessing at another form
-    // could hand out a reward twice, so the run starts afresh instead.
-    if (record && !SaveDailyReward::ParseDay(record->StartDay)) {
-        Engine::Log::Error("Daily reward StartDay \"" + record->StartDay + "\" in " + GetSavePath() +
-                           " cannot be read; a new run starts");
-        return std::nullopt;
-    }
+        [&](std::span<const std::uint8_t> bytes) {
+            record.reset();
+            SaveDailyReward decoded = SaveDailyReward::Deserialize(bytes);
+            decoded.CheckPossible();
+            record = std::move(decoded);
+        },
+        _buffer);
+    // A day of the run past the list gets the last day's reward, and counts no further.
+    const auto lastDay = static_cast<std::int32_t>(std::max<std::size_t>(_listReward.size(), 1) - 1);
+    if (record && record->IndexDay > lastDay) record->IndexDay = lastDay;
     return record;
 }
 

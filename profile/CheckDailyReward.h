@@ -18,8 +18,8 @@ class DataFolder;
 // reward is still to be taken, kept in "/DailyRewardData.dat". The calendar moves on in
 // `Check`; `GetReward` hands out the day's chips once. Crediting them is the caller's job.
 //
-// A record that cannot be used (a damaged file with no good backup, or a `StartDay` this code
-// did not write) is logged and replaced by a fresh run, saved at once.
+// A record that cannot be used (a damaged file, or a `StartDay` this code did not write) is
+// kept aside and logged, and the backup is used, or else a fresh run, saved at once.
 //
 // `GetInstance()` is the calling thread's checker (see ScopedCheckDailyReward), the
 // process-wide one otherwise. Main thread only.

@@ -21,9 +21,11 @@ struct DefaultSetting {
     std::string IOSLeaderboardTopCoinID;
     std::string IOSLeaderboardTopLevelID;
 
-    // Cached for the process; never null.
+    // Cached for the process; never null. A missing asset is logged and gives `CreateAsset`.
     static const DefaultSetting* LoadAsset();
-    static DefaultSetting CreateAsset() { return {}; }
+    // The game's built-in defaults, the same as its authored asset: used when the asset is
+    // missing or not of its shape, so that a new player still starts with chips.
+    static DefaultSetting CreateAsset();
     // None (logged) when the JSON is not of this asset's shape. A `NumberDeck` of 0 or less
     // becomes 1, a negative `PlayerCoin`, `TotalLevel` or `NumberNeedWin` becomes 0; each
     // with a log line.

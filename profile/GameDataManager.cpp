@@ -1,6 +1,7 @@
 #include "profile/GameDataManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
@@ -14,14 +15,28 @@
 
 namespace {
 
+// A record with a value the game never writes is refused like one that does not decode, so
+// it is kept aside and the backup is tried.
 template <typename Record>
 std::optional<Record> LoadRecord(Engine::DataFolder& folder, std::string_view name,
                                  std::vector<std::uint8_t>& buffer, Engine::SaveSource& source) {
     std::optional<Record> record;
     source = Engine::SaveFile::Load(
-        folder, name, [&](std::span<const std::uint8_t> bytes) { record = Record::Deserialize(bytes); },
+        folder, name,
+        [&](std::span<const std::uint8_t> bytes) {
+            record.reset();
+            Record decoded = Record::Deserialize(bytes);
+            decoded.CheckPossible();
+            record = decoded;
+        },
         buffer);
     return record;
+}
+
+// Counters stop at their largest value rather than wrap around.
+template <typename Counter>
+void Count(Counter& counter) {
+    if (counter < std::numeric_limits<Counter>::max()) ++counter;
 }
 
 }  // namespace
@@ -93,10 +108,15 @@ std::optional<PlayerData> GameDataManager::LoadPlayerData() {
 
 std::optional<PlayerData> GameDataManager::ReadPlayerData(Engine::SaveSource& source) {
     auto player = LoadRecord<PlayerData>(Folder(), PlayerFileName, _buffer, source);
-    // A balance below 0 cannot come from this game; it is read as empty rather than trusted.
-    if (player && player->Coin < 0) {
-        Engine::Log::Error("Save file " + GetPlayerSavePath() + " holds a negative balance; it counts as 0");
-        player->Coin = 0;
+    const std::int32_t totalLevel =
+        (_defaultSetting != nullptr ? _defaultSetting : DefaultSetting::LoadAsset())->TotalLevel;
+    if (player) {
+        const std::int32_t stored = player->CurrentLevel;
+        if (player->ClampLevel(totalLevel)) {
+            Engine::Log::Warning("Save file " + GetPlayerSavePath() + " holds level " +
+                                 std::to_string(stored) + ", past the last of " + std::to_string(totalLevel) +
+                                 " levels; level " + std::to_string(player->CurrentLevel) + " is played");
+        }
     }
     return player;
 }
@@ -123,6 +143,30 @@ std::string GameDataManager::GetPlayerSavePath() const {
 
 std::string GameDataManager::GetStatisticPath() const {
     return (_folder ? _folder : Engine::DataFolder::Current())->Path() + std::string(StatisticFileName);
+}
+
+void GameDataManager::LogTime() {
+    Count(_statisticData.TotalTime);
+}
+
+void GameDataManager::LogWin() {
+    Count(_statisticData.TotalWin);
+}
+
+void GameDataManager::LogLose() {
+    Count(_statisticData.TotalLose);
+}
+
+void GameDataManager::LogPush() {
+    Count(_statisticData.TotalPush);
+}
+
+void GameDataManager::LogNumberBlackJack() {
+    Count(_statisticData.NumberBlackJack);
+}
+
+void GameDataManager::LogBust() {
+    Count(_statisticData.NumberBusts);
 }
 
 void GameDataManager::LogHighestBet(std::int64_t coin) {

@@ -67,8 +67,9 @@ public:
     // Each returns whether the record reached its file; on failure the record stays in memory.
     bool SavePlayerData();
     bool SaveStatisticData();
-    // The record in the file, or in its backup when the file is damaged (the damaged file is
-    // kept aside); none when neither holds a good record.
+    // The record in the file, or in its backup when the file is damaged or holds a value the
+    // game never writes (the refused file is kept aside); none when neither holds a good
+    // record. A level past the level list is brought to the last level (logged).
     std::optional<PlayerData> LoadPlayerData();
     std::optional<StatisticData> LoadStatisticData();
     void CreateNewPlayer();
@@ -76,12 +77,13 @@ public:
     std::string GetPlayerSavePath() const;
     std::string GetStatisticPath() const;
 
-    void LogTime() { ++_statisticData.TotalTime; }
-    void LogWin() { ++_statisticData.TotalWin; }
-    void LogLose() { ++_statisticData.TotalLose; }
-    void LogPush() { ++_statisticData.TotalPush; }
-    void LogNumberBlackJack() { ++_statisticData.NumberBlackJack; }
-    void LogBust() { ++_statisticData.NumberBusts; }
+    // Each adds 1 to its counter, which stays at its largest value once there.
+    void LogTime();
+    void LogWin();
+    void LogLose();
+    void LogPush();
+    void LogNumberBlackJack();
+    void LogBust();
     void LogHighestBet(std::int64_t coin);
     void LogHighestGain(std::int64_t coin);
 

@@ -1,7 +1,11 @@
 #include "profile/PlayerData.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/nrbf/NrbfClassLayout.h"
 #include "engine/nrbf/NrbfReader.h"
+#include "profile/ImpossibleRecord.h"
 #include "profile/SaveRecord.h"
 
 using Engine::Nrbf::NrbfClassLayout;
@@ -18,4 +22,17 @@ void PlayerData::Serialize(std::vector<std::uint8_t>& out) const {
 PlayerData PlayerData::Deserialize(std::span<const std::uint8_t> bytes) {
     const auto record = NrbfReader::ReadClass(bytes, "PlayerData");
     return {record.GetInt64("Coin"), record.GetInt32("CurrentLevel")};
+}
+
+void PlayerData::CheckPossible() const {
+    if (Coin < 0) throw ImpossibleRecord("the balance is negative (" + std::to_string(Coin) + ")");
+    if (CurrentLevel < 0)
+        throw ImpossibleRecord("the level is negative (" + std::to_string(CurrentLevel) + ")");
+}
+
+bool PlayerData::ClampLevel(std::int32_t totalLevel) {
+    const std::int32_t lastLevel = std::max(totalLevel - 1, 0);
+    if (CurrentLevel <= lastLevel) return false;
+    CurrentLevel = lastLevel;
+    return true;
 }

@@ -14,6 +14,11 @@ struct PlayerData {
     // Throws Engine::Nrbf::NrbfError when the bytes are not a well-formed "PlayerData" with
     // these members and types.
     static PlayerData Deserialize(std::span<const std::uint8_t> bytes);
+    // Throws ImpossibleRecord for a balance or level below 0: values this game never writes.
+    void CheckPossible() const;
+    // A level past the last of `totalLevel` levels becomes the last one (a build with a shorter
+    // level list reads the record of a longer one); true when it changed.
+    bool ClampLevel(std::int32_t totalLevel);
 
     bool operator==(const PlayerData&) const = default;
 };

@@ -6,6 +6,7 @@
 #include "engine/nrbf/NrbfError.h"
 #include "engine/nrbf/NrbfReader.h"
 #include "engine/nrbf/NrbfWriter.h"
+#include "profile/ImpossibleRecord.h"
 #include "profile/SaveRecord.h"
 
 using Engine::Nrbf::NrbfError;
@@ -24,6 +25,12 @@ SaveDailyReward SaveDailyReward::Deserialize(std::span<const std::uint8_t> bytes
     auto startDay = record.GetString("StartDay");
     if (!startDay) throw NrbfError("the SaveDailyReward record has no StartDay");
     return {std::move(*startDay), record.GetInt32("IndexDay"), record.GetBoolean("AllowGetReward")};
+}
+
+void SaveDailyReward::CheckPossible() const {
+    if (!ParseDay(StartDay))
+        throw ImpossibleRecord("StartDay \"" + StartDay + "\" is not a day of the form MM/dd/yyyy HH:mm:ss");
+    if (IndexDay < 0) throw ImpossibleRecord("IndexDay is negative (" + std::to_string(IndexDay) + ")");
 }
 
 std::string SaveDailyReward::FormatDay(std::chrono::system_clock::time_point time) {
@@ -49,7 +56,9 @@ std::optional<std::chrono::system_clock::time_point> SaveDailyReward::ParseDay(s
         for (std::size_t i = at; i < at + count; ++i) value = value * 10 + (text[i] - '0');
         return value;
     };
-    const year_month_day date{year(number(6, 4)), month(static_cast<unsigned>(number(0, 2))),
+    const int yearNumber = number(6, 4);
+    if (yearNumber < FirstYear || yearNumber > LastYear) return std::nullopt;
+    const year_month_day date{year(yearNumber), month(static_cast<unsigned>(number(0, 2))),
                               day(static_cast<unsigned>(number(3, 2)))};
     const int hour = number(11, 2), minute = number(14, 2), second = number(17, 2);
     if (!date.ok() || hour > 23 || minute > 59 || second > 59) return std::nullopt;

@@ -3,6 +3,6 @@
 #include <string_view>
 
 // The library name our save records are written under. Readers accept any library name, so
-// records written by other builds of the game load as well.
+// records written by other builds of the game, under the names they used, load as well.
 inline constexpr std::string_view SaveRecordLibrary =
-    "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+    "Blackjack, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";

@@ -1,7 +1,11 @@
 #include "profile/StatisticData.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/nrbf/NrbfClassLayout.h"
 #include "engine/nrbf/NrbfReader.h"
+#include "profile/ImpossibleRecord.h"
 #include "profile/SaveRecord.h"
 
 using Engine::Nrbf::NrbfClassLayout;
@@ -27,4 +31,19 @@ StatisticData StatisticData::Deserialize(std::span<const std::uint8_t> bytes) {
     return {record.GetInt64("TotalTime"),  record.GetInt32("TotalWin"),        record.GetInt32("TotalLose"),
             record.GetInt32("TotalPush"),  record.GetInt32("NumberBlackJack"), record.GetInt32("NumberBusts"),
             record.GetInt64("HighestBet"), record.GetInt64("HighestGain")};
+}
+
+void StatisticData::CheckPossible() const {
+    const std::pair<const char*, std::int64_t> values[] = {{"TotalTime", TotalTime},
+                                                           {"TotalWin", TotalWin},
+                                                           {"TotalLose", TotalLose},
+                                                           {"TotalPush", TotalPush},
+                                                           {"NumberBlackJack", NumberBlackJack},
+                                                           {"NumberBusts", NumberBusts},
+                                                           {"HighestBet", HighestBet},
+                                                           {"HighestGain", HighestGain}};
+    for (const auto& [name, value] : values) {
+        if (value < 0)
+            throw ImpossibleRecord(std::string(name) + " is negative (" + std::to_string(value) + ")");
+    }
 }

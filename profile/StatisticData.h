@@ -18,6 +18,9 @@ struct StatisticData {
     void Serialize(std::vector<std::uint8_t>& out) const;
     // Throws Engine::Nrbf::NrbfError on anything but a well-formed "StatisticData".
     static StatisticData Deserialize(std::span<const std::uint8_t> bytes);
+    // Throws ImpossibleRecord naming the first value below 0: every one starts at 0 and only
+    // grows.
+    void CheckPossible() const;
 
     bool operator==(const StatisticData&) const = default;
 };

@@ -57,11 +57,11 @@ protected:
         _tools = new TestSupport::TempFolder;
         const std::string sources = std::string(BJ_SOURCE_DIR) + "/tests/engine_storage/interop/";
         const std::string dir = _tools->Path().string() + "/";
-        const ShellRun library = Shell("mcs -target:library -out:" + Quote(dir + "Assembly-CSharp.dll") +
-                                       " " + Quote(sources + "SaveRecords.cs"));
+        const ShellRun library = Shell("mcs -target:library -out:" + Quote(dir + "Blackjack.dll") + " " +
+                                       Quote(sources + "SaveRecords.cs"));
         const ShellRun tool =
-            Shell("mcs -out:" + Quote(dir + "RecordTool.exe") + " -r:" + Quote(dir + "Assembly-CSharp.dll") +
-                  " " + Quote(sources + "RecordTool.cs"));
+            Shell("mcs -out:" + Quote(dir + "RecordTool.exe") + " -r:" + Quote(dir + "Blackjack.dll") + " " +
+                  Quote(sources + "RecordTool.cs"));
         if (library.status != 0 || tool.status != 0)
             _problem = "cannot compile the record tool: " + library.output + tool.output;
     }

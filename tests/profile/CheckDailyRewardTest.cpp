@@ -101,22 +101,31 @@ TEST_F(DailyRewardTest, TheRunIsSavedWheneverItChanges) {
     EXPECT_EQ(OnDisk(), (SaveDailyReward{SaveDailyReward::FormatDay(now), 0, true})) << "restarted now";
 }
 
-TEST_F(DailyRewardTest, AnUnusableRecordIsLoggedAndARunStartsAfresh) {
+// Each unusable record is kept aside, byte for byte, before the fresh run replaces it.
+TEST_F(DailyRewardTest, AnUnusableRecordIsKeptAsideLoggedAndARunStartsAfresh) {
     struct Case {
         const char* name;
         std::function<void(const std::filesystem::path&)> spoil;
         const char* logged;
     };
+    auto record = [](SaveDailyReward reward) {
+        return [reward](const std::filesystem::path& file) {
+            std::vector<std::uint8_t> bytes;
+            reward.Serialize(bytes);
+            std::ofstream(file, std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<std::streamsize>(bytes.size()));
+        };
+    };
     const Case cases[] = {
-        {"a StartDay in another text form",
-         [](const std::filesystem::path& file) {
-             std::vector<std::uint8_t> bytes;
-             SaveDailyReward{"2025-12-29T08:00:00", 3, false}.Serialize(bytes);
-             std::ofstream(file, std::ios::binary)
-                 .write(reinterpret_cast<const char*>(bytes.data()),
-                        static_cast<std::streamsize>(bytes.size()));
-         },
+        {"a StartDay in another text form", record({"2025-12-29T08:00:00", 3, false}),
          "StartDay \"2025-12-29T08:00:00\""},
+        {"a day that no calendar has", record({"02/30/2026 10:00:00", 3, false}),
+         "StartDay \"02/30/2026 10:00:00\""},
+        {"a year the clock cannot reach", record({"01/01/9999 00:00:00", 3, false}),
+         "StartDay \"01/01/9999 00:00:00\""},
+        {"a year before the clock's", record({"12/31/1969 23:59:59", 3, false}), "StartDay \"12/31/1969"},
+        {"a negative day of the run", record({"12/30/2025 20:15:00", -1, false}), "IndexDay is negative"},
         {"a file that is no record at all",
          [](const std::filesystem::path& file) { std::ofstream(file, std::ios::binary) << "not a record"; },
          "DailyRewardData.dat"},
@@ -126,12 +135,34 @@ TEST_F(DailyRewardTest, AnUnusableRecordIsLoggedAndARunStartsAfresh) {
         std::filesystem::remove_all(DataPath());
         std::filesystem::create_directories(DataPath());
         c.spoil(SaveFile());
+        std::ifstream spoiled(SaveFile(), std::ios::binary);
+        const std::string before(std::istreambuf_iterator<char>(spoiled), {});
         TestSupport::LogCapture log;
         auto checker = StartGame();
         EXPECT_TRUE(log.Has(Engine::LogLevel::Error, c.logged));
+        std::string aside;
+        for (const auto& entry : std::filesystem::directory_iterator(DataPath())) {
+            if (!entry.path().filename().string().starts_with("DailyRewardData.dat.damaged-")) continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            aside = std::string(std::istreambuf_iterator<char>(in), {});
+        }
+        EXPECT_EQ(aside, before) << "kept aside before it is replaced";
         EXPECT_EQ(OnDisk(), (SaveDailyReward{"12/30/2025 20:15:00", 0, true})) << "the fresh run is saved";
         EXPECT_EQ(Visit(*checker), 100);
     }
+}
+
+TEST_F(DailyRewardTest, ADayOfTheRunPastTheListStaysAtTheLastDay) {
+    std::filesystem::create_directories(DataPath());
+    std::vector<std::uint8_t> bytes;
+    SaveDailyReward{SaveDailyReward::FormatDay(kFirstVisit), INT32_MAX, false}.Serialize(bytes);
+    std::ofstream(SaveFile(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    auto checker = StartGame();
+    EXPECT_EQ(checker->Record()->IndexDay, 2);
+    now += hours(24);
+    EXPECT_EQ(Visit(*checker), 300);
+    EXPECT_EQ(checker->Record()->IndexDay, 2) << "the next day counts no further";
 }
 
 TEST_F(DailyRewardTest, NoRewardsConfiguredGivesNothing) {

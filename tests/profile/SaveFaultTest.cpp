@@ -35,16 +35,17 @@ struct Damage {
 };
 
 // Ways a save file of `className`, whose good form is `good`, can be damaged; `otherClass` is
-// a good record of another class.
+// a good record of another class, `impossible` records that decode but hold values the game
+// never writes.
 std::vector<Damage> Damages(const std::string& className, const std::vector<std::uint8_t>& good,
-                            const std::vector<std::uint8_t>& otherClass) {
+                            const std::vector<std::uint8_t>& otherClass, std::vector<Damage> impossible) {
     const std::size_t size = good.size();
     std::vector<std::uint8_t> noise(size);
     std::mt19937 random(7);
     for (auto& byte : noise) byte = static_cast<std::uint8_t>(random());
     StreamBuilder hugeLength;
     hugeLength.Header().Library(2, "Assembly-CSharp").Byte(5).I32(1).Length(0x7FFFFFFF).Raw(className);
-    return {
+    std::vector<Damage> damages = {
         {"empty", {}},
         {"truncated in the header", Truncated(good, 9)},
         {"truncated in the library name", Truncated(good, 40)},
@@ -54,6 +55,14 @@ std::vector<Damage> Damages(const std::string& className, const std::vector<std:
         {"another class", otherClass},
         {"a huge length prefix", hugeLength.bytes},
     };
+    damages.insert(damages.end(), impossible.begin(), impossible.end());
+    return damages;
+}
+
+// The record with the top bit of its byte `at` flipped, as one bit going bad on a disk does.
+std::vector<std::uint8_t> SignFlipped(std::vector<std::uint8_t> bytes, std::size_t at) {
+    bytes.at(at) ^= 0x80;
+    return bytes;
 }
 
 // One save file of the game: its name, a good record in it, and how to read what a started
@@ -65,16 +74,30 @@ struct SaveFileCase {
     std::vector<std::uint8_t> otherClass;
     std::function<std::vector<std::uint8_t>(GameDataManager&)> held;  // the game's record, as bytes
     std::vector<std::uint8_t> defaults;
+    std::vector<Damage> impossible;
 };
 
 std::vector<SaveFileCase> SaveFiles() {
     return {
-        {"/PlayerData.dat", PlayerBytes(4321, 2), PlayerBytes(777, 4), StatisticBytes({}),
+        {"/PlayerData.dat",
+         PlayerBytes(4321, 2),
+         PlayerBytes(777, 4),
+         StatisticBytes({}),
          [](GameDataManager& game) { return PlayerBytes(game.Player().Coin, game.Player().CurrentLevel); },
-         PlayerBytes(1000, 0)},
-        {"/StatisticData.dat", StatisticBytes({60, 5, 4, 3, 2, 1, 500, 900}),
-         StatisticBytes({30, 2, 2, 1, 0, 1, 100, 250}), PlayerBytes(1, 1),
-         [](GameDataManager& game) { return StatisticBytes(game.Statistic()); }, StatisticBytes({})},
+         PlayerBytes(1000, 0),
+         {{"a negative balance", PlayerBytes(-4321, 2)},
+          {"the balance's sign bit flipped",
+           SignFlipped(PlayerBytes(4321, 2), PlayerBytes(4321, 2).size() - 6)},
+          {"a negative level", PlayerBytes(4321, -1)}}},
+        {"/StatisticData.dat",
+         StatisticBytes({60, 5, 4, 3, 2, 1, 500, 900}),
+         StatisticBytes({30, 2, 2, 1, 0, 1, 100, 250}),
+         PlayerBytes(1, 1),
+         [](GameDataManager& game) { return StatisticBytes(game.Statistic()); },
+         StatisticBytes({}),
+         {{"a negative play time", StatisticBytes({-60, 5, 4, 3, 2, 1, 500, 900})},
+          {"a negative count of wins", StatisticBytes({60, -5, 4, 3, 2, 1, 500, 900})},
+          {"a negative highest gain", StatisticBytes({60, 5, 4, 3, 2, 1, 500, INT64_MIN})}}},
     };
 }
 
@@ -110,7 +133,8 @@ TEST_F(ProfileTest, ADamagedSaveFileIsKeptAsideAndTheBackupOrDefaultsUsed) {
     for (const auto& file : SaveFiles()) {
         const std::string name = std::string(file.name).substr(1);
         for (const Backup backup : {Backup::Good, Backup::None, Backup::Damaged}) {
-            for (const auto& damage : Damages(name.substr(0, name.find('.')), file.good, file.otherClass)) {
+            for (const auto& damage :
+                 Damages(name.substr(0, name.find('.')), file.good, file.otherClass, file.impossible)) {
                 SCOPED_TRACE(name + ", " + damage.name +
                              (backup == Backup::Good   ? ", good backup"
                               : backup == Backup::None ? ", no backup"
@@ -157,9 +181,24 @@ TEST_F(ProfileTest, ADamagedStatisticFileFallsBackLikeThePlayerFile) {
     EXPECT_EQ(StartGame()->Statistic(), (StatisticData{60, 5, 4, 3, 2, 1, 500, 900}));
 }
 
-TEST_F(ProfileTest, ANegativeBalanceOnDiskCountsAsZero) {
-    WriteFile(FileAt("/PlayerData.dat"), PlayerBytes(-50, 2));
-    EXPECT_EQ(StartGame()->Player(), (PlayerData{0, 2}));
+// A real record of an earlier build with one bit gone bad, the sign of its balance: the good
+// backup is what the game plays from, and it is not overwritten by a made-up balance.
+TEST_F(ProfileTest, ARecordWithItsBalancesSignFlippedIsDamageAndTheBackupIsUsed) {
+    const auto old = ReadFile(std::string(BJ_SOURCE_DIR) + "/tests/profile/old-saves/PlayerData.dat");
+    ASSERT_EQ(PlayerData::Deserialize(old), (PlayerData{5500, 3}));
+    const auto flipped = SignFlipped(old, 146);
+    ASSERT_LT(PlayerData::Deserialize(flipped).Coin, 0);
+    WriteFile(FileAt("/PlayerData.dat"), flipped);
+    WriteFile(FileAt("/PlayerData.dat.bak"), old);
+
+    TestSupport::LogCapture log;
+    EXPECT_EQ(StartGame()->Player(), (PlayerData{5500, 3}));
+    EXPECT_TRUE(log.Has(LogLevel::Error, "the balance is negative"));
+    const auto aside = DamagedFiles(DataPath(), "PlayerData.dat");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadFile(aside[0]), flipped);
+    EXPECT_EQ(PlayerData::Deserialize(ReadFile(FileAt("/PlayerData.dat"))), (PlayerData{5500, 3}));
+    EXPECT_EQ(StartGame()->Player(), (PlayerData{5500, 3}));
 }
 
 TEST_F(ProfileTest, EachSaveKeepsThePreviousRecordAsBackup) {
@@ -235,16 +274,16 @@ TEST_F(ProfileTest, ASaveRefusedOnDiskKeepsTheFilesAndTheStateAndRetries) {
 // What a crash in the middle of a save can leave beside a good file: a partly written new file
 // and a half-made backup link. The good file is read, and the next save goes through.
 TEST_F(ProfileTest, LeftoversOfAnInterruptedSaveAreHarmless) {
-    WriteFile(FileAt("/PlayerData.dat"), PlayerBytes(2500, 6));
-    WriteFile(FileAt("/PlayerData.dat.tmp"), Truncated(PlayerBytes(9999, 9), 30));
+    WriteFile(FileAt("/PlayerData.dat"), PlayerBytes(2500, 3));
+    WriteFile(FileAt("/PlayerData.dat.tmp"), Truncated(PlayerBytes(9999, 4), 30));
     WriteFile(FileAt("/PlayerData.dat.bak.tmp"), PlayerBytes(1, 1));
     auto game = StartGame();
-    EXPECT_EQ(game->Player(), (PlayerData{2500, 6}));
+    EXPECT_EQ(game->Player(), (PlayerData{2500, 3}));
     EXPECT_TRUE(DamagedFiles(DataPath(), "PlayerData.dat").empty());
     game->AddCoin(10);
     ASSERT_TRUE(game->SavePlayerData());
-    EXPECT_EQ(StartGame()->Player(), (PlayerData{2510, 6}));
-    EXPECT_EQ(PlayerData::Deserialize(ReadFile(FileAt("/PlayerData.dat.bak"))), (PlayerData{2500, 6}));
+    EXPECT_EQ(StartGame()->Player(), (PlayerData{2510, 3}));
+    EXPECT_EQ(PlayerData::Deserialize(ReadFile(FileAt("/PlayerData.dat.bak"))), (PlayerData{2500, 3}));
 }
 
 // A damaged file in a folder that takes no writes cannot be kept aside; it is then not

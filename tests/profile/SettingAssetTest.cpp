@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "engine/resources/Resources.h"
@@ -21,18 +23,31 @@ protected:
 
 }  // namespace
 
-TEST_F(SettingAssetTest, MissingAssetsGiveTheDefaultsSilently) {
+TEST_F(SettingAssetTest, MissingAssetsGiveTheDefaultsAndOnlyTheMissingDefaultsAreLogged) {
     TestSupport::LogCapture log;
     EXPECT_TRUE(ChipSetting::LoadAsset()->ChipSettingDatas.empty());
     const TableSetting& tables = *TableSetting::LoadAsset();
     EXPECT_TRUE(tables.TableSettingDatas.empty());
     EXPECT_EQ(tables.QuickPlayTable.Bet, (std::vector<std::int64_t>{0, 0, 0, 0}));
-    EXPECT_EQ(*DefaultSetting::LoadAsset(), DefaultSetting{});
-    EXPECT_TRUE(DefaultSetting::LoadAsset()->SFX);
-    EXPECT_TRUE(DefaultSetting::LoadAsset()->BGM);
-    EXPECT_EQ(DefaultSetting::LoadAsset()->NumberDeck, 0);
     EXPECT_TRUE(DailyRewardSetting::LoadAsset()->Rewards.empty());
+    EXPECT_EQ(log.lines.size(), 0u) << "the other assets may be left out";
+
+    // Without its default setting a game would start players with nothing: the built-in
+    // defaults are the authored ones, and the log says they are used.
+    const DefaultSetting& defaults = *DefaultSetting::LoadAsset();
+    EXPECT_EQ(defaults.PlayerCoin, 5000);
+    EXPECT_EQ(defaults.TotalLevel, 100);
+    EXPECT_EQ(defaults.NumberNeedWin, 3);
+    EXPECT_EQ(defaults.NumberDeck, 6);
+    EXPECT_TRUE(defaults.SFX && defaults.BGM);
+    EXPECT_EQ(defaults.AndroidLeaderboardTopCoinID, "leaderboard_top_coin");
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    EXPECT_TRUE(log.Has(LogLevel::Warning,
+                        "GameSetting/DefaultSetting is missing; the built-in defaults are "
+                        "used (a new player starts with 5000 chips)"));
+    std::ifstream authored(std::string(BJ_ASSETS_DIR) + "/GameSetting/DefaultSetting.json");
+    EXPECT_EQ(DefaultSetting::FromJson(nlohmann::json::parse(authored)), defaults)
+        << "the built-in defaults are the authored asset";
 }
 
 TEST_F(SettingAssetTest, AFileNotOfTheAssetsShapeGivesTheDefaultsAndNamesTheProblem) {

@@ -1,6 +1,9 @@
-// The save records as the game's managed build declares them: compiled into a library named
-// Assembly-CSharp, so that the formatter records the same library and class names.
+// The save records as the game declares them: compiled into a library named Blackjack, of
+// version 1.0.0.0, so that the formatter records the same library and class names.
 using System;
+using System.Reflection;
+
+[assembly: AssemblyVersion("1.0.0.0")]
 
 [Serializable]
 public class PlayerData {
