@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/SettingsJson.h"
 
 namespace Engine {
 
@@ -19,12 +20,15 @@ void KeyValueStore::LoadOnce() const {
     const ReadStatus status = _folder.Read(FileName, bytes, error);
     if (status == ReadStatus::Missing) return;
     if (status == ReadStatus::Ok) {
-        auto parsed = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
-        if (parsed.is_object()) {
-            _values = std::move(parsed);
+        std::vector<std::string> dropped;
+        if (auto values = SettingsJson::Parse(bytes, error, dropped)) {
+            _values = std::move(*values);
+            for (const auto& key : dropped) {
+                Log::Warning("Settings file " + _folder.Path() + std::string(FileName) + ": the value of \"" +
+                             key + "\" is of no kind the settings hold; it is left out");
+            }
             return;
         }
-        error = parsed.is_discarded() ? "it is not valid JSON" : "it does not hold a JSON object";
     }
     _damaged = true;
     Log::Error("Settings file " + _folder.Path() + std::string(FileName) + " cannot be read (" + error +
@@ -114,7 +118,7 @@ bool KeyValueStore::Save() {
         Log::Error("The damaged settings file was kept as " + _folder.Path() + aside);
         _damaged = false;
     }
-    const std::string text = _values.dump(2) + "\n";
+    const std::string text = SettingsJson::Write(_values);
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
     if (!_folder.Write(FileName, {bytes, text.size()}, error)) {
         Log::Error("Could not save the settings to " + _folder.Path() + std::string(FileName) + ": " + error);

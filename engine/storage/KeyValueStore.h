@@ -12,8 +12,9 @@ class DataFolder;
 
 // The engine's key-value settings store: small switches and prompt state ("MuteSound",
 // "Rated", ...). Kept as one JSON object in "settings.json" of its data folder, read on first
-// use and written atomically by `Save`. A damaged settings file reads as empty (logged); the
-// damaged file is kept aside before the next save replaces it.
+// use and written atomically by `Save`, in SettingsJson's form. A damaged settings file (not
+// JSON, no object, or nested too deep) reads as empty (logged); the damaged file is kept aside
+// before the next save replaces it. Keys of a kind the store does not serve are left out.
 //
 // Getters give the fallback when the key is missing or holds another type. Thread-safe.
 class KeyValueStore {

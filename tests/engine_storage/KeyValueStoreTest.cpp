@@ -5,6 +5,7 @@
 #include "engine/storage/FileDataFolder.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/MemoryDataFolder.h"
+#include "engine/storage/SettingsJson.h"
 #include "tests/engine_storage/TestSupport.h"
 
 using namespace Engine;
@@ -84,4 +85,71 @@ TEST(KeyValueStore, CurrentFollowsTheThreadsDataFolder) {
     ScopedDataFolder scope(folder);
     KeyValueStore::Current().SetString("LastVersion", "1.0");
     EXPECT_EQ(folder->Settings().GetString("LastVersion"), "1.0");
+}
+
+// A file nested past a few levels is damage: kept aside, never walked by the writer, which
+// on a file 100,000 deep took the stack.
+TEST(KeyValueStore, AFileNestedTooDeepIsDamageAndKeptAside) {
+    struct Case {
+        const char* what;
+        std::string content;
+        bool damaged;
+    };
+    auto nested = [](int depth) {
+        return "{\"MuteSound\": 1, \"Deep\": " + std::string(depth - 1, '[') + std::string(depth - 1, ']') +
+               "}";
+    };
+    const Case cases[] = {
+        {"100,000 deep", nested(100000), true},
+        {"one past the bound", nested(SettingsJson::MaxDepth + 1), true},
+        {"at the bound", nested(SettingsJson::MaxDepth), false},
+        {"brackets inside a text do not count", "{\"RatingDate\": \"[[[[[[[[{{{{{{\", \"MuteSound\": 1}",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestSupport::TempFolder temp;
+        std::ofstream(temp.Path() / "settings.json", std::ios::binary) << c.content;
+        TestSupport::LogCapture log;
+        FileDataFolder folder(temp.Path());
+        KeyValueStore& store = folder.Settings();
+        EXPECT_EQ(store.GetInt("MuteSound"), c.damaged ? 0 : 1);
+        EXPECT_EQ(log.Has(LogLevel::Error, "nests deeper than 4 levels"), c.damaged);
+        ASSERT_TRUE(store.Save());
+        int aside = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(temp.Path())) {
+            if (!entry.path().filename().string().starts_with("settings.json.damaged-")) continue;
+            ++aside;
+            std::ifstream in(entry.path(), std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.content);
+        }
+        EXPECT_EQ(aside, c.damaged ? 1 : 0);
+        EXPECT_LT(std::filesystem::file_size(temp.Path() / "settings.json"), 64u)
+            << "nothing deep written back";
+    }
+}
+
+// Only what the getters can give is kept, and the file is written without indentation.
+TEST(KeyValueStore, KeepsOnlyTheKindsItServesAndWritesCompactly) {
+    TestSupport::TempFolder temp;
+    std::ofstream(temp.Path() / "settings.json") << R"({
+        "MuteSound": 1, "Volume": 0.5, "RatingDate": "03/09/2024 13:00:00",
+        "List": [1, 2], "Object": {"a": 1}, "Flag": true, "Nothing": null, "Big": 5000000000})";
+    TestSupport::LogCapture log;
+    {
+        FileDataFolder folder(temp.Path());
+        KeyValueStore& store = folder.Settings();
+        for (const char* gone : {"List", "Object", "Flag", "Nothing", "Big"}) {
+            EXPECT_FALSE(store.HasKey(gone)) << gone;
+            EXPECT_TRUE(
+                log.Has(LogLevel::Warning, "the value of \"" + std::string(gone) + "\" is of no kind"))
+                << gone;
+        }
+        EXPECT_EQ(store.GetInt("MuteSound"), 1);
+        ASSERT_TRUE(store.Save());
+    }
+    std::ifstream in(temp.Path() / "settings.json", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+              "{\"MuteSound\":1,\"RatingDate\":\"03/09/2024 13:00:00\",\"Volume\":0.5}\n");
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u) << "a file of the right shape is not damage";
 }
