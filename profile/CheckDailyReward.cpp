@@ -52,9 +52,7 @@ std::optional<SaveDailyReward> CheckDailyReward::LoadData() {
             record = std::move(decoded);
         },
         _buffer);
-    // A day of the run past the list gets the last day's reward, and counts no further.
-    const auto lastDay = static_cast<std::int32_t>(std::max<std::size_t>(_listReward.size(), 1) - 1);
-    if (record && record->IndexDay > lastDay) record->IndexDay = lastDay;
+    if (record) record->ClampDay(_listReward.size());
     return record;
 }
 

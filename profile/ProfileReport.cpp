@@ -5,9 +5,11 @@
 
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/SaveFile.h"
+#include "profile/DailyRewardSetting.h"
 #include "profile/DefaultSetting.h"
 #include "profile/GameDataManager.h"
 #include "profile/PlayerData.h"
+#include "profile/PrintableText.h"
 #include "profile/SaveDailyReward.h"
 #include "profile/StatisticData.h"
 
@@ -39,14 +41,26 @@ const char* StateName(Engine::ReadStatus status, bool good) {
     return status == Engine::ReadStatus::Missing ? "missing" : "damaged";
 }
 
+// What the game refuses at its start, this refuses too: a record that does not decode and one
+// that holds a value the game never writes.
+template <typename Record>
+Engine::SaveFile::Decode Decoder(std::optional<Record>& out) {
+    return [&out](std::span<const std::uint8_t> bytes) {
+        Record decoded = Record::Deserialize(bytes);
+        decoded.CheckPossible();
+        out = std::move(decoded);
+    };
+}
+
 // `defaults` is the record the game creates when it has none (null: made at the start).
+// `adjust` brings a usable record to what the game plays from it and says what changed
+// (empty when nothing does).
 template <typename Record>
 nlohmann::ordered_json InspectFile(const Engine::DataFolder& folder, std::string_view name,
-                                   nlohmann::ordered_json defaults) {
+                                   nlohmann::ordered_json defaults,
+                                   const std::function<std::string(Record&)>& adjust = {}) {
     std::optional<Record> fromFile, fromBackup;
-    const auto inspection = Engine::SaveFile::Inspect(
-        folder, name, [&](std::span<const std::uint8_t> bytes) { fromFile = Record::Deserialize(bytes); },
-        [&](std::span<const std::uint8_t> bytes) { fromBackup = Record::Deserialize(bytes); });
+    const auto inspection = Engine::SaveFile::Inspect(folder, name, Decoder(fromFile), Decoder(fromBackup));
 
     nlohmann::ordered_json entry = {{"file", folder.Path() + std::string(name)},
                                     {"state", StateName(inspection.fileStatus, inspection.fileGood)},
@@ -58,14 +72,17 @@ nlohmann::ordered_json InspectFile(const Engine::DataFolder& folder, std::string
     }
     const bool damaged = entry.contains("error");
     const std::string keepAside = damaged ? "keep the damaged file aside and " : "";
+    auto use = [&](const char* what, Record& record) {
+        const std::string change = adjust ? adjust(record) : std::string();
+        entry["gameWill"] = keepAside + what + (change.empty() ? "" : "; " + change);
+        entry["record"] = ToJson(record);
+    };
     switch (inspection.WouldLoad()) {
         case Engine::SaveSource::File:
-            entry["gameWill"] = "read the file";
-            entry["record"] = ToJson(*fromFile);
+            use("read the file", *fromFile);
             break;
         case Engine::SaveSource::Backup:
-            entry["gameWill"] = keepAside + "read the backup";
-            entry["record"] = ToJson(*fromBackup);
+            use("read the backup", *fromBackup);
             break;
         default:
             entry["gameWill"] = keepAside + (defaults.is_null() ? "start a new record when it starts"
@@ -79,14 +96,32 @@ nlohmann::ordered_json InspectFile(const Engine::DataFolder& folder, std::string
 }  // namespace
 
 nlohmann::ordered_json ProfileReport::Inspect(const Engine::DataFolder& folder) {
+    const DefaultSetting& setting = *DefaultSetting::LoadAsset();
     PlayerData newPlayer;
-    newPlayer.Coin = DefaultSetting::LoadAsset()->PlayerCoin;
-    return {
+    newPlayer.Coin = setting.PlayerCoin;
+    const std::function<std::string(PlayerData&)> clampLevel = [&setting](PlayerData& player) {
+        const std::int32_t stored = player.CurrentLevel;
+        if (!player.ClampLevel(setting.TotalLevel)) return std::string();
+        return "play level " + std::to_string(player.CurrentLevel) + ", the last of " +
+               std::to_string(setting.TotalLevel) + ", in place of level " + std::to_string(stored);
+    };
+    const std::size_t rewardDays = DailyRewardSetting::LoadAsset()->Rewards.size();
+    const std::function<std::string(SaveDailyReward&)> clampDay = [rewardDays](SaveDailyReward& reward) {
+        const std::int32_t stored = reward.IndexDay;
+        if (!reward.ClampDay(rewardDays)) return std::string();
+        return "stay on day " + std::to_string(reward.IndexDay) + ", the last of the run, in place of day " +
+               std::to_string(stored);
+    };
+    nlohmann::ordered_json report = {
         {"dataDir", folder.Path()},
-        {"PlayerData", InspectFile<PlayerData>(folder, GameDataManager::PlayerFileName, ToJson(newPlayer))},
+        {"PlayerData",
+         InspectFile<PlayerData>(folder, GameDataManager::PlayerFileName, ToJson(newPlayer), clampLevel)},
         {"StatisticData",
          InspectFile<StatisticData>(folder, GameDataManager::StatisticFileName, ToJson(StatisticData{}))},
-        {"DailyReward", InspectFile<SaveDailyReward>(folder, SaveDailyReward::FileName, nullptr)}};
+        {"DailyReward", InspectFile<SaveDailyReward>(folder, SaveDailyReward::FileName, nullptr, clampDay)}};
+    // Paths and damaged records may hold any bytes; the report is always valid UTF-8.
+    PrintableText::EscapeAll(report);
+    return report;
 }
 
 std::string ProfileReport::ToText(const nlohmann::ordered_json& report) {

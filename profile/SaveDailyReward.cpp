@@ -1,5 +1,6 @@
 #include "profile/SaveDailyReward.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -31,6 +32,14 @@ void SaveDailyReward::CheckPossible() const {
     if (!ParseDay(StartDay))
         throw ImpossibleRecord("StartDay \"" + StartDay + "\" is not a day of the form MM/dd/yyyy HH:mm:ss");
     if (IndexDay < 0) throw ImpossibleRecord("IndexDay is negative (" + std::to_string(IndexDay) + ")");
+}
+
+bool SaveDailyReward::ClampDay(std::size_t days) {
+    const auto lastDay =
+        static_cast<std::int32_t>(std::min<std::size_t>(std::max<std::size_t>(days, 1), INT32_MAX) - 1);
+    if (IndexDay <= lastDay) return false;
+    IndexDay = lastDay;
+    return true;
 }
 
 std::string SaveDailyReward::FormatDay(std::chrono::system_clock::time_point time) {

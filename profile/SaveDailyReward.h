@@ -28,6 +28,9 @@ struct SaveDailyReward {
     // Throws ImpossibleRecord for a `StartDay` that `ParseDay` refuses (the run cannot be
     // placed in time) or a day of the run below 0.
     void CheckPossible() const;
+    // A day of the run past the last of `days` days (the reward list) becomes the last one, and
+    // so counts no further; true when it changed.
+    bool ClampDay(std::size_t days);
 
     // `StartDay`'s text form: "MM/dd/yyyy HH:mm:ss", UTC, whole seconds.
     static std::string FormatDay(std::chrono::system_clock::time_point time);

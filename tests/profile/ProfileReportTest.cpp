@@ -3,6 +3,7 @@
 #include <map>
 
 #include "profile/ProfileReport.h"
+#include "profile/SaveDailyReward.h"
 #include "profile/StatisticData.h"
 #include "tests/profile/ProfileFixture.h"
 
@@ -58,4 +59,97 @@ TEST_F(ProfileTest, TheReportOfAMissingFolderGivesTheDefaultsWithoutCreatingIt) 
     EXPECT_EQ(report["PlayerData"]["gameWill"], "create a new record from the defaults");
     EXPECT_EQ(report["PlayerData"]["record"]["Coin"], 1000);
     EXPECT_EQ(report["StatisticData"]["record"]["TotalWin"], 0);
+}
+
+// The report refuses what the game refuses and says what the game then does.
+TEST_F(ProfileTest, TheReportTellsWhatTheGameDoesWithImpossibleValues) {
+    assets.Write("DailyRewardSetting", R"({"Rewards": [100, 200, 300]})");
+    struct Case {
+        const char* what;
+        const char* key;
+        std::string_view file;
+        std::vector<std::uint8_t> content, backup;
+        const char* state;
+        const char* error;  // empty: none
+        const char* gameWill;
+    };
+    auto bytes = [](const auto& record) {
+        std::vector<std::uint8_t> out;
+        record.Serialize(out);
+        return out;
+    };
+    const Case cases[] = {
+        {"a negative balance with a good backup", "PlayerData", "/PlayerData.dat",
+         bytes(PlayerData{-5500, 2}), bytes(PlayerData{5500, 2}), "damaged",
+         "the balance is negative (-5500)", "keep the damaged file aside and read the backup"},
+        {"a negative count of busts",
+         "StatisticData",
+         "/StatisticData.dat",
+         bytes(StatisticData{1, 1, 1, 1, 1, -1, 1, 1}),
+         {},
+         "damaged",
+         "NumberBusts is negative (-1)",
+         "keep the damaged file aside and create a new record from the defaults"},
+        {"a level past the list",
+         "PlayerData",
+         "/PlayerData.dat",
+         bytes(PlayerData{700, 107374183}),
+         {},
+         "good",
+         "",
+         "read the file; play level 4, the last of 5, in place of level 107374183"},
+        {"a day no calendar has",
+         "DailyReward",
+         "/DailyRewardData.dat",
+         bytes(SaveDailyReward{"02/30/2026 10:00:00", 1, true}),
+         {},
+         "damaged",
+         "StartDay \"02/30/2026 10:00:00\" is not a day",
+         "keep the damaged file aside and start a new record when it starts"},
+        {"a day of the run past the list",
+         "DailyReward",
+         "/DailyRewardData.dat",
+         bytes(SaveDailyReward{"02/28/2026 10:00:00", 9, true}),
+         {},
+         "good",
+         "",
+         "read the file; stay on day 2, the last of the run, in place of day 9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(DataPath());
+        std::filesystem::create_directories(DataPath());
+        Write(FileAt(c.file), c.content);
+        if (!c.backup.empty()) Write(FileAt(std::string(c.file) + ".bak"), c.backup);
+        const auto entry = ProfileReport::Inspect(Engine::FileDataFolder(DataPath()))[c.key];
+        EXPECT_EQ(entry["state"], c.state);
+        if (std::string_view(c.error).empty()) {
+            EXPECT_FALSE(entry.contains("error"));
+        } else {
+            EXPECT_NE(entry["error"].get<std::string>().find(c.error), std::string::npos) << entry.dump();
+        }
+        EXPECT_EQ(entry["gameWill"], c.gameWill);
+    }
+}
+
+// Bytes that are not UTF-8, in a path or inside a record, are shown escaped, in both forms.
+TEST_F(ProfileTest, TheReportShowsBytesThatAreNotUtf8Escaped) {
+    const std::filesystem::path folder = temp.Path() / "saves\xff";
+    std::filesystem::create_directories(folder);
+    std::vector<std::uint8_t> bytes;
+    SaveDailyReward{"03/09/2024 13:00:\xC3", 1, true}.Serialize(bytes);
+    Write(folder / "DailyRewardData.dat", bytes);
+    SaveDailyReward{"caf\xC3\xA9 \xE0\x80\x80", 1, true}.Serialize(bytes);
+    Write(folder / "DailyRewardData.dat.bak", bytes);
+
+    const auto report = ProfileReport::Inspect(Engine::FileDataFolder(folder));
+    std::string json, text;
+    ASSERT_NO_THROW(json = report.dump());
+    ASSERT_NO_THROW(text = ProfileReport::ToText(report));
+    EXPECT_EQ(report["dataDir"], (temp.Path() / "saves\\xFF").string());
+    EXPECT_NE(report["DailyReward"]["error"].get<std::string>().find("13:00:\\xC3"), std::string::npos);
+    EXPECT_NE(report["DailyReward"]["backupError"].get<std::string>().find("caf\xC3\xA9 \\xE0\\x80\\x80"),
+              std::string::npos)
+        << "valid UTF-8 stays, an overlong form is escaped byte by byte";
+    EXPECT_NE(text.find("saves\\xFF/DailyRewardData.dat: damaged"), std::string::npos) << text;
 }
