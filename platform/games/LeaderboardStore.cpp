@@ -1,10 +1,13 @@
 #include "platform/games/LeaderboardStore.h"
 
 #include <nlohmann/json.hpp>
+#include <span>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/SaveFile.h"
 
 namespace Platform::Games {
 
@@ -33,44 +36,37 @@ bool ReadEntry(const nlohmann::json& json, LeaderboardEntry& entry) {
            text("lastDate", entry.lastDate) && integer("reports", entry.reports);
 }
 
+// The entries of a scores file; throws when the bytes do not hold them.
+std::map<std::string, LeaderboardEntry, std::less<>> ReadEntries(std::span<const std::uint8_t> bytes) {
+    const auto json = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    const auto boards = json.is_object() ? json.find("leaderboards") : json.end();
+    if (!json.is_object() || boards == json.end() || !boards->is_object())
+        throw std::runtime_error("it does not hold the leaderboards");
+    std::map<std::string, LeaderboardEntry, std::less<>> entries;
+    for (const auto& [id, value] : boards->items()) {
+        LeaderboardEntry entry;
+        if (!ReadEntry(value, entry))
+            throw std::runtime_error("the leaderboard \"" + id + "\" is not of its shape");
+        entries.emplace(id, std::move(entry));
+    }
+    return entries;
+}
+
 }  // namespace
 
 LeaderboardStore::LeaderboardStore(Engine::DataFolder& folder) : _folder(folder) {
     Load();
 }
 
+// Recovered like the save records: a file that cannot be read is kept aside (logged) and the
+// backup is tried; scores that come from the backup are written back at once.
 void LeaderboardStore::Load() {
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    const Engine::ReadStatus status = _folder.Read(FileName, bytes, error);
-    if (status == Engine::ReadStatus::Missing) return;
-    if (status == Engine::ReadStatus::Ok) {
-        const auto json = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
-        const auto boards = json.is_object() ? json.find("leaderboards") : json.end();
-        bool good = json.is_object() && boards != json.end() && boards->is_object();
-        std::map<std::string, LeaderboardEntry, std::less<>> entries;
-        if (good) {
-            for (const auto& [id, value] : boards->items()) {
-                LeaderboardEntry entry;
-                if (!ReadEntry(value, entry)) {
-                    good = false;
-                    break;
-                }
-                entries.emplace(id, std::move(entry));
-            }
-        }
-        if (good) {
-            _entries = std::move(entries);
-            return;
-        }
-        error = "it does not hold the leaderboards";
-    }
-    std::string asideError;
-    const std::string aside = _folder.SetAside(FileName, asideError);
-    Engine::Log::Error(
-        "Leaderboard file " + FilePath(_folder) + " cannot be read (" + error + "); " +
-        (aside.empty() ? "it could not be kept aside (" + asideError + ")" : "kept as " + aside) +
-        "; the leaderboards start empty");
+    const Engine::SaveSource source = Engine::SaveFile::Load(
+        _folder, FileName, [this](std::span<const std::uint8_t> bytes) { _entries = ReadEntries(bytes); });
+    if (source == Engine::SaveSource::Backup) Save();
+    if (source == Engine::SaveSource::Defaults)
+        Engine::Log::Error("Leaderboard file " + FilePath(_folder) +
+                           " and its backup cannot be read; the leaderboards start empty");
 }
 
 bool LeaderboardStore::Report(std::string_view leaderboardId, std::int64_t score, std::string_view date) {

@@ -17,7 +17,7 @@ namespace Platform::Games {
 // "/Leaderboards.json" of the data folder:
 //     {"leaderboards": {"<id>": {"best": 1500, "bestDate": "2024-05-01", "last": 900, ...}}}
 // Higher is better. Every change is written at once (atomically); a file that cannot be read
-// is kept aside and logged, and the store starts empty.
+// is kept aside and logged, and the backup is used, else the store starts empty.
 class LeaderboardStore {
 public:
     static constexpr std::string_view FileName = "/Leaderboards.json";

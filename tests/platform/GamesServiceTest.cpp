@@ -99,11 +99,14 @@ TEST_F(GamesServiceTest, ADamagedScoresFileIsKeptAsideLoggedAndTheBoardsStartEmp
         SignIn();
         EXPECT_EQ(Service().Store().Entries().size(), 0u);
         const auto errors = Lines(Engine::LogLevel::Error);
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_NE(errors[0].find("Leaderboard file " + ScoresFile().string() + " cannot be read"),
-                  std::string::npos)
+        ASSERT_EQ(errors.size(), 2u);
+        EXPECT_NE(errors[0].find(ScoresFile().string() + " is damaged"), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("kept as " + ScoresFile().string() + ".damaged-"), std::string::npos)
             << errors[0];
-        EXPECT_NE(errors[0].find("kept as /Leaderboards.json.damaged-"), std::string::npos) << errors[0];
+        EXPECT_NE(errors[1].find("Leaderboard file " + ScoresFile().string() +
+                                 " and its backup cannot be read; the leaderboards start empty"),
+                  std::string::npos)
+            << errors[1];
         // The damaged bytes are still there under the new name.
         int aside = 0;
         for (const auto& entry : std::filesystem::directory_iterator(root / "data")) {
@@ -120,6 +123,30 @@ TEST_F(GamesServiceTest, ADamagedScoresFileIsKeptAsideLoggedAndTheBoardsStartEmp
         ASSERT_NE(Service().Store().Find("top_coin"), nullptr);
         EXPECT_EQ(Service().Store().Find("top_coin")->best, 2000);
     }
+}
+
+// Like the save records: the scores come back from the backup, which is written back at once.
+TEST_F(GamesServiceTest, ADamagedScoresFileIsRecoveredFromItsBackup) {
+    SignIn();
+    Service().ReportScore(1500, "top_coin", {});
+    Service().ReportScore(900, "top_coin", {});
+    Frames();
+    Restart();
+    std::ofstream(ScoresFile(), std::ios::binary) << "{\"leaderboards\": ";
+    logged.clear();
+    SignIn();
+    const auto* entry = Service().Store().Find("top_coin");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->best, 1500);
+    EXPECT_EQ(entry->reports, 1) << "the backup holds the scores before the last report";
+    const auto errors = Lines(Engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("kept as " + ScoresFile().string() + ".damaged-"), std::string::npos)
+        << errors[0];
+    std::ifstream written(ScoresFile(), std::ios::binary);
+    EXPECT_NE(std::string(std::istreambuf_iterator<char>(written), {}).find("\"reports\": 1"),
+              std::string::npos)
+        << "the file is good again";
 }
 
 TEST_F(GamesServiceTest, TheLeaderboardScreenShowsEachBoardsBestWithItsDateAndCloses) {
