@@ -1,14 +1,19 @@
 // Any bytes given to the save-record reader either decode or are refused with NrbfError:
 // never a crash, an undefined operation, another exception or an allocation out of
 // proportion to the input (the fuzzer's memory limit catches that). A record that decodes
-// writes and reads back to itself.
+// writes and reads back to itself, and its check of impossible values refuses it with
+// ImpossibleRecord or lets it be. The same bytes read as a settings file either give values
+// that write and read back to themselves or are refused, whatever their nesting.
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/nrbf/NrbfError.h"
 #include "engine/nrbf/NrbfReader.h"
+#include "engine/storage/SettingsJson.h"
+#include "profile/ImpossibleRecord.h"
 #include "profile/PlayerData.h"
 #include "profile/SaveDailyReward.h"
 #include "profile/StatisticData.h"
@@ -26,6 +31,21 @@ void RoundTrip(std::span<const std::uint8_t> bytes) {
     std::vector<std::uint8_t> written;
     record.Serialize(written);
     if (!(Record::Deserialize(written) == record)) __builtin_trap();
+    try {
+        record.CheckPossible();
+    } catch (const ImpossibleRecord&) {
+    }
+}
+
+void SettingsRoundTrip(std::span<const std::uint8_t> bytes) {
+    std::string error;
+    std::vector<std::string> dropped;
+    const auto values = Engine::SettingsJson::Parse(bytes, error, dropped);
+    if (!values) return;
+    const std::string text = Engine::SettingsJson::Write(*values);
+    const auto again = Engine::SettingsJson::Parse(
+        {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, error, dropped);
+    if (!again || *again != *values) __builtin_trap();
 }
 
 }  // namespace
@@ -39,5 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RoundTrip<PlayerData>(bytes);
     RoundTrip<StatisticData>(bytes);
     RoundTrip<SaveDailyReward>(bytes);
+    SettingsRoundTrip(bytes);
     return 0;
 }

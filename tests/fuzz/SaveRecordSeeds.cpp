@@ -1,5 +1,6 @@
-// Writes one good file of each save record into the folder named on the command line: the
-// fuzzer starts from what the game really writes.
+// Writes one good file of each save record into the folder named on the command line, a
+// record of impossible values and a settings file: the fuzzer starts from what the game
+// really writes and from what it refuses.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,12 @@ bool Write(const std::filesystem::path& path, const Record& record) {
     return static_cast<bool>(out);
 }
 
+bool WriteText(const std::filesystem::path& path, const char* text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    return static_cast<bool>(out);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -33,7 +40,12 @@ int main(int argc, char** argv) {
     const bool written =
         Write(folder / "PlayerData.dat", PlayerData{5000, 3}) &&
         Write(folder / "StatisticData.dat", StatisticData{3600, 12, 9, 2, 1, 4, 500, 1250}) &&
-        Write(folder / "SaveDailyReward.dat", SaveDailyReward{"03/09/2024 13:00:00", 2, true});
+        Write(folder / "SaveDailyReward.dat", SaveDailyReward{"03/09/2024 13:00:00", 2, true}) &&
+        Write(folder / "ImpossiblePlayerData.dat", PlayerData{-5000, -3}) &&
+        Write(folder / "ImpossibleDailyReward.dat", SaveDailyReward{"02/30/2026 10:00:00", -1, true}) &&
+        WriteText(
+            folder / "settings.json",
+            R"({"MuteSound":1,"MuteBg":0,"RatingDate":"03/09/2024 13:00:00","Volume":0.5,"Deep":[[[1]]]})");
     if (!written) std::cerr << "save_record_seeds: cannot write into " << folder << "\n";
     return written ? 0 : 1;
 }
