@@ -35,6 +35,7 @@ public:
     std::int32_t MaxLevelUnlocked() const { return _maxLevelUnlocked; }
     std::int32_t CountWin() const { return _countWin; }
     std::int32_t CountLose() const { return _countLose; }
+    std::int32_t NumberNeedWin() const { return _numberNeedWin; }
     bool IsLevelMode() const { return _isLevelMode; }
 
     // Level mode on at `level`, counts at 0.

@@ -7,17 +7,20 @@
 #include "screenkit/Sound.h"
 #include "screenkit/WinEffect.h"
 #include "services/TarnSound2DPlayer.h"
+#include "table/BalanceLabel.h"
 #include "table/BetArea.h"
 #include "table/BlackJackEffect.h"
 #include "table/CardPool.h"
 #include "table/CardView.h"
 #include "table/ChipLayer.h"
 #include "table/ChipUIPool.h"
+#include "table/HandBadge.h"
 #include "table/InGameWatchAdsDialog.h"
 #include "table/InsuranceDialog.h"
 #include "table/LoseEffect.h"
 #include "table/MainGameUI.h"
 #include "table/PlaybackGuard.h"
+#include "table/PushEffect.h"
 #include "table/SlotView.h"
 
 using TarnFramework::Sound::TarnSound2DPlayer;
@@ -38,6 +41,15 @@ Engine::Routine CommandPlayer::Playback(GameCommandList list) {
     PlaybackGuard playing(_runningPlaybacks);
     for (std::size_t i = 0; i < list.size(); ++i)
         co_await list.Visit(i, [this](const auto& command) { return Play(command); });
+}
+
+void CommandPlayer::HoldBackCredits(const GameCommandList& list) {
+    std::int64_t credits = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (const auto* pair = list.As<CheckSpecialPairCommand>(i)) credits += pair->Coin;
+        if (const auto* end = list.As<EndGameCommand>(i)) credits += end->Coin;
+    }
+    if (credits != 0) _views.balanceLabel->HoldBack(credits);
 }
 
 Engine::Routine CommandPlayer::Play(const ShuffleCommand&) {
@@ -95,6 +107,7 @@ Engine::Routine CommandPlayer::Play(const GameResultCommand& command) {
     if (SlotView* view = _table.GetSlotView(Seat::Player_1, command.PlayerSlot)) {
         ChipUIPool* pool = _views.chipPool;
         view->MoveChipResultAction(command.Result, [pool](ChipUI* chip) { pool->Collect(chip); });
+        view->ShowResult(HandBadge::Of(command));
     }
     co_await Engine::WaitSeconds{_WAIT_CARD};
 }
@@ -151,7 +164,11 @@ Engine::Routine CommandPlayer::Play(const SwitchSlotCommand&) {
 
 Engine::Routine CommandPlayer::Play(const EndGameCommand& command) {
     _reporter.ReportBalance();
-    switch (command.Result) {
+    _views.balanceLabel->Pay(command.Coin);
+    // The player is told what the round gave over everything staked on it, not how its
+    // return compares with the main bet alone.
+    const GameResult result = command.NetResult();
+    switch (result) {
         case GameResult::Lose:
             TarnSound2DPlayer::PlayOneShot(Constant::Sound::LoseGame);
             _views.loseEffect->Show();
@@ -159,11 +176,13 @@ Engine::Routine CommandPlayer::Play(const EndGameCommand& command) {
         case GameResult::Win:
             TarnSound2DPlayer::PlayOneShot(Constant::Sound::WinGame);
             if (command.HasBlackJack)
-                _views.blackjackEffect->Show(command.Coin);
+                _views.blackjackEffect->Show(command.Net());
             else
-                _views.winEffect->Show(command.Coin, false);
+                _views.winEffect->Show(command.Net(), false);
             break;
         case GameResult::Tie:
+            _views.pushEffect->Show();
+            break;
         case GameResult::None:
             break;
     }
@@ -177,7 +196,7 @@ Engine::Routine CommandPlayer::Play(const EndGameCommand& command) {
     co_await Engine::WaitSeconds{_WAIT_END_STEP};
 
     RestoreBetting();
-    _reporter.ReportResult(command.Result);
+    _reporter.ReportResult(result);
     _table.SetScore();
     _table.ReBetAfterEndGame();
     _reporter.ReportRoundPlayed();
@@ -187,6 +206,7 @@ void CommandPlayer::ReturnCards() {
     for (auto& [seat, seatView] : _table.Seats()) {
         for (auto& [slot, view] : seatView.Slots()) {
             view->HideScore(false);
+            view->HideResult();
             for (CardView* card : view->ReturnCards()) {
                 CardPool* pool = _views.cardPool;
                 Engine::Tween::Move(*card->GetNode(), _views.positionCollectCard->Position(),
@@ -214,6 +234,7 @@ Engine::Routine CommandPlayer::Play(const SwitchToDealerCommand&) {
 }
 
 Engine::Routine CommandPlayer::Play(const CheckSpecialPairCommand& command) {
+    _views.balanceLabel->Pay(command.Coin);
     if (command.Result == GameResult::Lose) {
         _views.specialBetArea->MoveChipToPool();
     } else if (command.Result == GameResult::Win) {

@@ -14,6 +14,7 @@ class Label;
 class Node;
 }  // namespace Engine
 
+class BalanceLabel;
 class BetArea;
 class BlackJackEffect;
 class CardPool;
@@ -23,6 +24,7 @@ class InGameWatchAdsDialog;
 class InsuranceDialog;
 class LoseEffect;
 class MainGameUI;
+class PushEffect;
 class SlotView;
 class WinEffect;
 
@@ -51,6 +53,8 @@ public:
         WinEffect* winEffect = nullptr;
         BlackJackEffect* blackjackEffect = nullptr;
         LoseEffect* loseEffect = nullptr;
+        PushEffect* pushEffect = nullptr;
+        BalanceLabel* balanceLabel = nullptr;
         Engine::Button* standButton = nullptr;
         Engine::Button* hitButton = nullptr;
         Engine::Button* doubleButton = nullptr;
@@ -67,6 +71,9 @@ public:
     // Plays the list to its end. It takes its own copy: the controller's list is only valid
     // during the event that hands it over.
     Engine::Routine Playback(GameCommandList list);
+    // The list's credits are in the store already, as it comes; the balance label shows each
+    // when its result plays.
+    void HoldBackCredits(const GameCommandList& list);
     // How many playback routines are still running.
     int RunningPlaybacks() const { return *_runningPlaybacks; }
 

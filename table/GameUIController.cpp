@@ -24,7 +24,6 @@
 #include "screenkit/ResourceManager.h"
 #include "screenkit/SceneName.h"
 #include "screenkit/Sound.h"
-#include "screenkit/Utilities.h"
 #include "screenkit/WinEffect.h"
 #include "services/TarnMessenger.h"
 #include "services/TarnSound2DPlayer.h"
@@ -44,7 +43,6 @@ void GameUIController::BindReferences(Engine::SceneReferences& references) {
     SceneBase::BindReferences(references);
     references.Bind("_specialPairDialog", _specialPairDialog);
     references.Bind("_pauseDialog", _pauseDialog);
-    references.Bind("_playerCoin", _playerCoin);
     references.Bind("_chipLayer", _chipLayer);
     references.Bind("_panelLevel", _panelLevel);
     references.Bind("_levelText", _levelText);
@@ -88,11 +86,9 @@ void GameUIController::Start() {
     TransitionIn([this] {
         for (Engine::Node* anchor : _listAnchor) anchor->SetActive(true);
     });
-    UpdateCoin(GameDataManager::Instance().Coin());
     Engine::RoutineScheduler::Start(*this, CountTime());
     ShowLevel();
 
-    TarnMessenger::AddEvent("UpdatePlayerCoin", this, &GameUIController::UpdateCoin);
     TarnMessenger::AddEvent("InGame_WatchAds", this, &GameUIController::OnWatchAdsClick);
     TarnMessenger::AddEvent("InGame_ContinueChip", this, &GameUIController::OnContinueChipClick);
     TarnMessenger::AddEvent("InGame_ContinueTable", this, &GameUIController::OnContinueOtherTableClick);
@@ -108,7 +104,6 @@ void GameUIController::Start() {
 }
 
 void GameUIController::OnDestroy() {
-    TarnMessenger::RemoveEvent("UpdatePlayerCoin", this, &GameUIController::UpdateCoin);
     TarnMessenger::RemoveEvent("InGame_WatchAds", this, &GameUIController::OnWatchAdsClick);
     TarnMessenger::RemoveEvent("InGame_ContinueChip", this, &GameUIController::OnContinueChipClick);
     TarnMessenger::RemoveEvent("InGame_ContinueTable", this, &GameUIController::OnContinueOtherTableClick);
@@ -237,10 +232,6 @@ void GameUIController::ProcessDailyReward() {
         data.AddCoin(reward);
         data.SavePlayerData();
     });
-}
-
-void GameUIController::UpdateCoin(std::int64_t coin) {
-    _playerCoin->SetText(Utilities::ConvertCoin(coin));
 }
 
 void GameUIController::OnWatchAdsClick() {

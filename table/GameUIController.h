@@ -56,7 +56,6 @@ private:
     Engine::Routine CountTime();
     void ProcessDailyReward();
 
-    void UpdateCoin(std::int64_t coin);
     void OnWatchAdsClick();
     void OnContinueChipClick();
     void OnContinueOtherTableClick();
@@ -74,7 +73,6 @@ private:
 
     BaseDialog* _specialPairDialog = nullptr;
     BaseDialog* _pauseDialog = nullptr;
-    Engine::Label* _playerCoin = nullptr;
     ChipLayer* _chipLayer = nullptr;
     Engine::Node* _panelLevel = nullptr;
     Engine::Label* _levelText = nullptr;

@@ -13,6 +13,7 @@
 #include "screenkit/WinEffect.h"
 #include "services/TarnMessenger.h"
 #include "services/TarnSound2DPlayer.h"
+#include "table/BalanceLabel.h"
 #include "table/BetArea.h"
 #include "table/BlackJackEffect.h"
 #include "table/CardPool.h"
@@ -23,6 +24,7 @@
 #include "table/InGameWatchAdsDialog.h"
 #include "table/InsuranceDialog.h"
 #include "table/LoseEffect.h"
+#include "table/PushEffect.h"
 #include "table/SlotView.h"
 
 using PlayerAction = GameController::PlayerAction;
@@ -71,6 +73,8 @@ void MainGameUI::BindReferences(Engine::SceneReferences& references) {
     references.Bind("_winEffect", _winEffect);
     references.Bind("_blackjackEffect", _blackjackEffect);
     references.Bind("_loseEffect", _loseEffect);
+    references.Bind("_pushEffect", _pushEffect);
+    references.Bind("_balanceLabel", _balanceLabel);
     references.Bind("_score", _score);
     references.Bind("_chipLayer", _chipLayer);
     references.Bind("_chipPool", _chipPool);
@@ -111,6 +115,8 @@ void MainGameUI::Awake() {
                                     .winEffect = _winEffect,
                                     .blackjackEffect = _blackjackEffect,
                                     .loseEffect = _loseEffect,
+                                    .pushEffect = _pushEffect,
+                                    .balanceLabel = _balanceLabel,
                                     .standButton = _standButton,
                                     .hitButton = _hitButton,
                                     .doubleButton = _doubleButton,
@@ -233,6 +239,7 @@ void MainGameUI::Surrender() {
 
 void MainGameUI::OnPerformCommand(const GameCommandList& gameCommandModels) {
     // The list is only valid during the event: the routine plays its own copy.
+    _commandPlayer->HoldBackCredits(gameCommandModels);
     Engine::RoutineScheduler::Start(*this, _commandPlayer->Playback(gameCommandModels));
 }
 

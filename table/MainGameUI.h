@@ -16,6 +16,7 @@ class Label;
 class Node;
 }  // namespace Engine
 
+class BalanceLabel;
 class BetArea;
 class BlackJackEffect;
 class CardPool;
@@ -26,6 +27,7 @@ class CommandPlayer;
 class InGameWatchAdsDialog;
 class InsuranceDialog;
 class LoseEffect;
+class PushEffect;
 class SlotView;
 class WinEffect;
 
@@ -111,6 +113,8 @@ private:
     WinEffect* _winEffect = nullptr;
     BlackJackEffect* _blackjackEffect = nullptr;
     LoseEffect* _loseEffect = nullptr;
+    PushEffect* _pushEffect = nullptr;
+    BalanceLabel* _balanceLabel = nullptr;
     Engine::Label* _score = nullptr;
     ChipLayer* _chipLayer = nullptr;
     ChipUIPool* _chipPool = nullptr;

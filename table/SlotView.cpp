@@ -12,12 +12,14 @@
 #include "table/CardView.h"
 #include "table/ChipUI.h"
 #include "table/ChipUIPool.h"
+#include "table/HandBadge.h"
 
 namespace {
 
 constexpr float _TIME_ARRANGE = 0.5f;       // seconds for a pot's chips to settle
 constexpr float _TIME_CHIP_RESULT = 0.25f;  // seconds for a chip to reach the winner
 constexpr float _RESULT_DISTANCE = 900;     // canvas units from a pot to the winner's side
+constexpr float _TIME_BADGE = 0.25f;        // seconds of the result badge's pop
 // Where the first card's centre sits from the hand's left edge: half a card, minus the
 // half unit that keeps the row's spacing whole.
 constexpr float _FIRST_CARD_OFFSET = 52;
@@ -31,11 +33,14 @@ void SlotView::BindReferences(Engine::SceneReferences& references) {
     references.Bind("_scorePanel", _scorePanel);
     references.Bind("_cardPanel", _cardPanel);
     references.Bind("_potList", _potList);
+    references.Bind("_resultBadge", _resultBadge);
+    references.Bind("_resultText", _resultText);
 }
 
 void SlotView::Reset() {
     Resize();
     _scorePanel->GetNode()->SetActive(false);
+    HideResult();
     _isFocus = true;
     _chipList.clear();
 }
@@ -163,6 +168,27 @@ void SlotView::MoveChipResultAction(GameResult gameResult, const std::function<v
 const std::vector<ChipUI*>& SlotView::ChipsInPot(int potIndex) const {
     auto pot = _chipList.find(potIndex);
     return pot == _chipList.end() ? _noChips : pot->second;
+}
+
+void SlotView::ShowResult(const HandBadge& badge) {
+    if (badge.text.empty()) return;
+    _resultText->SetText(badge.text);
+    _resultText->color = badge.color;
+    _resultBadge->SetActive(true);
+    _resultBadge->localScale = {0, 0, 0};
+    Engine::Tween::Scale(*_resultBadge, {1, 1, 1}, _TIME_BADGE);
+}
+
+void SlotView::HideResult() {
+    _resultBadge->SetActive(false);
+}
+
+bool SlotView::IsResultShown() const {
+    return _resultBadge->ActiveSelf();
+}
+
+const std::string& SlotView::ResultText() const {
+    return _resultText->GetText();
 }
 
 BJ_REGISTER_COMPONENT(SlotView);

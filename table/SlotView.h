@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -18,6 +19,7 @@ class CardData;
 class CardView;
 class ChipUI;
 class ChipUIPool;
+struct HandBadge;
 
 // One hand on the table: a row of overlapping cards, a score badge and the chip pots staked
 // on it. It holds no game logic; the command player drives it.
@@ -46,17 +48,24 @@ public:
     void ArrangeChip(int potIndex);
     void Double(ChipUIPool& chipUIPool);
     void MoveChipResultAction(GameResult gameResult, const std::function<void(ChipUI*)>& action);
+    // The badge over the cards that tells how the hand ended; it stays until the cards go.
+    void ShowResult(const HandBadge& badge);
+    void HideResult();
 
     float WidthSlot() const { return _widthSlot; }
     bool IsFocus() const { return _isFocus; }
     const std::vector<CardView*>& Cards() const { return _cardList; }
     const std::vector<ChipUI*>& ChipsInPot(int potIndex) const;
+    bool IsResultShown() const;
+    const std::string& ResultText() const;
 
 private:
     Engine::Label* _scoreText = nullptr;
     Engine::Image* _scorePanel = nullptr;
     Engine::Node* _cardPanel = nullptr;
     std::vector<Engine::Node*> _potList;
+    Engine::Node* _resultBadge = nullptr;
+    Engine::Label* _resultText = nullptr;
     std::vector<CardView*> _cardList;
     float _widthSlot = _WIDTH_CARD;
     bool _isFocus = true;

@@ -1,8 +1,11 @@
 #include "menus/level/LevelUIController.h"
 
+#include <string>
+
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneReferences.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "profile/GameDataManager.h"
 #include "profile/LevelManager.h"
 #include "screenkit/ResourceManager.h"
@@ -17,11 +20,16 @@ using TarnFramework::Sound::TarnSound2DPlayer;
 void LevelUIController::BindReferences(Engine::SceneReferences& references) {
     SceneBase::BindReferences(references);
     references.Bind("_backButton", _backButton);
+    references.Bind("_rulesText", _rulesText);
 }
 
 void LevelUIController::Awake() {
     ResourceManager::Load();
     GameDataManager::Instance().Load();
+    // A push gives the stake back, but a level asks for wins: it counts against the player.
+    const std::string hands = std::to_string(LevelManager::Default().NumberNeedWin());
+    _rulesText->SetText("Win " + hands + " hands before you lose " + hands +
+                        " to pass a level. A push counts as a lost hand.");
     _backButton->onClick.AddListener([this] { OnBackClick(); });
 }
 

@@ -46,6 +46,11 @@ struct GameResultCommand : GameCommandModel {
     GameResultCommand() : GameCommandModel(_KIND) {}
     GameResult Result = GameResult::None;
     Slot PlayerSlot = Slot::Slot_1;
+    // How the hand ended, for the table to tell the player: the cards are back in the shoe
+    // by the time the command plays.
+    bool HasBlackJack = false;
+    bool HasBusts = false;
+    bool HasFiveCards = false;
 };
 
 struct NotifyInsuranceCommand : GameCommandModel {
@@ -80,9 +85,19 @@ struct SwitchSlotCommand : GameCommandModel {
 struct EndGameCommand : GameCommandModel {
     static constexpr Command _KIND = Command::EndGame;
     EndGameCommand() : GameCommandModel(_KIND) {}
-    std::int64_t Coin = 0;  // chips credited to the player by the round
+    std::int64_t Coin = 0;    // chips credited to the player by the round
+    std::int64_t Staked = 0;  // chips staked on the main game: every hand, double and insurance
+    // The return against the main bet alone, as the rules judge a round (the simulator's
+    // outcomes); the player is shown NetResult.
     GameResult Result = GameResult::None;
     bool HasBlackJack = false;
+
+    // What the round gave over everything staked on the main game: positive is a gain.
+    std::int64_t Net() const { return Coin - Staked; }
+    GameResult NetResult() const {
+        if (Net() > 0) return GameResult::Win;
+        return Net() < 0 ? GameResult::Lose : GameResult::Tie;
+    }
 };
 
 struct SwitchToDealerCommand : GameCommandModel {

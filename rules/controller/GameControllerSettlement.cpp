@@ -77,10 +77,14 @@ bool GameController::IsAllSlotBlackJack() const {
 }
 
 void GameController::CreateGameResultCommand(GameCommandList& list, GameResult result, Slot slot) {
-    PlayerSlot(slot).Result = result;
+    SlotData& hand = PlayerSlot(slot);
+    hand.Result = result;
     auto& command = list.Add<GameResultCommand>();
     command.Result = result;
     command.PlayerSlot = slot;
+    command.HasBlackJack = hand.HasBlackJack;
+    command.HasBusts = hand.HasBusts;
+    command.HasFiveCards = hand.cardDatas.size() == _NUMBER_CARD_LIMIT;
 }
 
 std::int64_t GameController::Portion(std::int64_t pot, float fraction) {
@@ -116,7 +120,8 @@ bool GameController::DealerHasBlackJack() const {
 
 void GameController::CreateEndGameCommand(GameCommandList& list) {
     list.Add<HideAllActievButtonCommand>();
-    std::int64_t total = 0;  // chips returned by the round
+    std::int64_t total = 0;   // chips returned by the round
+    std::int64_t staked = 0;  // chips staked on the main game
     bool hasBlackJack = false;
     for (const Slot slot : _ALL_SLOTS) {
         const SlotData& hand = PlayerSlot(slot);
@@ -126,28 +131,36 @@ void GameController::CreateEndGameCommand(GameCommandList& list) {
         }
         if (hand.HasBusts) _gameData.LogBust();
         total = AddChips(total, ReturnOf(hand));
+        staked = AddChips(staked, TimesChips(hand.Pot, hand.HasDouble ? 2 : 1));
     }
-    if (_acceptInsurance && DealerHasBlackJack())
-        total = AddChips(total, Portion(PlayerSlot(Slot::Slot_1).Pot, _INSURANCE_PAYOUT));
+    const std::int64_t firstPot = PlayerSlot(Slot::Slot_1).Pot;
+    if (_acceptInsurance) {
+        staked = AddChips(staked, Portion(firstPot, _INSURANCE_PAID));
+        if (DealerHasBlackJack()) total = AddChips(total, Portion(firstPot, _INSURANCE_PAYOUT));
+    }
     _gameData.AddCoin(total);
 
-    GameResult result;
-    if (total > _normalBet) {
-        result = GameResult::Win;
-        _gameData.LogWin();
-    } else if (total < _normalBet) {
-        result = GameResult::Lose;
-        _gameData.LogLose();
-    } else {
-        result = GameResult::Tie;
-        _gameData.LogPush();
-    }
     auto& end = list.Add<EndGameCommand>();
     end.Coin = total;
-    end.Result = result;
+    end.Staked = staked;
+    end.Result = total > _normalBet   ? GameResult::Win
+                 : total < _normalBet ? GameResult::Lose
+                                      : GameResult::Tie;
     end.HasBlackJack = hasBlackJack;
+    // The record counts what the player came away with, not the comparison with the main bet.
+    switch (end.NetResult()) {
+        case GameResult::Win:
+            _gameData.LogWin();
+            break;
+        case GameResult::Lose:
+            _gameData.LogLose();
+            break;
+        default:
+            _gameData.LogPush();
+            break;
+    }
     _gameData.LogHighestBet(_normalBet);
-    _gameData.LogHighestGain(total);
+    _gameData.LogHighestGain(end.Net());
     CollectAllCard();
     _specialPairBet = 0;
     _normalBet = 0;

@@ -137,7 +137,7 @@ TEST_F(FirstStart, QuickPlayStatisticsAndALevelWonAndKept) {
     EXPECT_EQ(Text("Canvas/Layout/Blackjacks/Value"), "3");
     EXPECT_EQ(Text("Canvas/Layout/Losses/Value"), "-");
     EXPECT_EQ(Text("Canvas/Layout/HighestBet/Value"), "100");
-    EXPECT_EQ(Text("Canvas/Layout/HighestGain/Value"), "250");
+    EXPECT_EQ(Text("Canvas/Layout/HighestGain/Value"), "150") << "the gain over the stake";
     EXPECT_NE(Text("Canvas/Layout/TimePlay/Value"), "-");
     app->TapNode("Canvas/TopBar/BackButton");
     Advance(1.2);

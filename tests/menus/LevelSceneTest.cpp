@@ -134,6 +134,14 @@ TEST_F(LevelScene, ASwipeOfFiftyPixelsSpringsBackAndOneOfFiftyOneTurns) {
     }
 }
 
+TEST_F(LevelScene, TheRulesSayHowManyHandsALevelTakesAndThatAPushIsALostHand) {
+    WriteSetting("DefaultSetting",
+                 R"({"PlayerCoin": 5000, "TotalLevel": 45, "NumberNeedWin": 5, "NumberDeck": 6})");
+    OpenAt(0);
+    EXPECT_EQ(Text("Canvas/Rules"),
+              "Win 5 hands before you lose 5 to pass a level. A push counts as a lost hand.");
+}
+
 TEST_F(LevelScene, ThreePanelsServeEveryPageThereAndBack) {
     WriteSetting("DefaultSetting",
                  R"({"PlayerCoin": 5000, "TotalLevel": 100, "NumberNeedWin": 3, "NumberDeck": 6})");

@@ -123,7 +123,7 @@ TEST(Settlement, RecordsStatisticsAndSavesBothFiles) {
     EXPECT_EQ(after.TotalLose, before.TotalLose);
     EXPECT_EQ(after.NumberBlackJack, before.NumberBlackJack + 1);
     EXPECT_EQ(after.HighestBet, std::max<std::int64_t>(before.HighestBet, 100));
-    EXPECT_EQ(after.HighestGain, std::max<std::int64_t>(before.HighestGain, 250));
+    EXPECT_EQ(after.HighestGain, std::max<std::int64_t>(before.HighestGain, 150)) << "250 back on 100 staked";
 
     const auto player = table.gameData.LoadPlayerData();
     const auto statistic = table.gameData.LoadStatisticData();

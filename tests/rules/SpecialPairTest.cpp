@@ -150,8 +150,8 @@ TEST(SideBet, AWonPairNextToAPlayerWinIsPaidOnceEach) {
     side.table.Do(Action::Stand);
     EXPECT_EQ(side.table.LastLines().back(), "End 200 Win");
     EXPECT_EQ(side.table.gameData.Coin(), 1000 - 100 - 20 + 220 + 200);
-    EXPECT_EQ(side.table.gameData.Statistic().HighestGain, 200)
-        << "the highest gain is the main round's return";
+    EXPECT_EQ(side.table.gameData.Statistic().HighestGain, 100)
+        << "the highest gain is the main game's net: the side bet keeps its own result";
 }
 
 TEST(SideBet, AHugeStakeSaturatesInsteadOfWrapping) {

@@ -18,6 +18,7 @@ struct Seen {
     bool win = false;
     bool blackjack = false;
     bool lose = false;
+    bool push = false;
     bool offer = false;
 };
 
@@ -38,6 +39,7 @@ public:
             seen.win |= Shows(Path::WinEffect);
             seen.blackjack |= Shows(Path::BlackJackEffect);
             seen.lose |= Shows(Path::LoseEffect);
+            seen.push |= Shows(Path::PushEffect);
             seen.offer |= Shows(Path::Offer);
             if (Table().RunningPlaybacks() == 0) break;
             Frames();
@@ -86,7 +88,7 @@ TEST_F(RoundSceneTest, ANaturalBlackjackIsPaidAndRestakedWithoutTheActionButtons
     EXPECT_NEAR(SoundTime(Constant::Sound::CardDeal) - SoundTime(Constant::Sound::Shuffle), 1.5, 0.05)
         << "the first card waits for the shuffle";
     EXPECT_NEAR(SoundTime(Constant::Sound::CardDeal, 3) - SoundTime(Constant::Sound::CardDeal, 2), 0.3, 0.05);
-    EXPECT_EQ(Text("Canvas/Effects/BlackJackEffect/ScorePanel/Coin"), "+250") << "stake back plus 3 to 2";
+    EXPECT_EQ(Text("Canvas/Effects/BlackJackEffect/ScorePanel/Coin"), "+150") << "3 to 2 on the stake";
     ExpectBetweenRounds();
     EXPECT_EQ(Table().Controller().NormalBet(), 100) << "the bet is repeated";
     EXPECT_TRUE(Interactable(Path::DealButton));
@@ -229,7 +231,7 @@ TEST_F(RoundSceneTest, TheOutOfChipsOfferGreetsAPlayerBelowTheTablesFirstChip) {
     }
 }
 
-TEST_F(RoundSceneTest, APushPlaysNoSoundNorEffectAndCountsAsALossInLevelMode) {
+TEST_F(RoundSceneTest, APushShowsItsOwnBannerWithoutASoundAndCountsAsALossInLevelMode) {
     GameDataManager::Instance().Load();
     LevelManager::Default().EnterLevel(0);
     Restart();
@@ -240,6 +242,7 @@ TEST_F(RoundSceneTest, APushPlaysNoSoundNorEffectAndCountsAsALossInLevelMode) {
     Watch();
     ClearSounds();
     const Seen seen = Press("StandButton");
+    EXPECT_TRUE(seen.push);
     EXPECT_FALSE(seen.win || seen.lose || seen.blackjack);
     EXPECT_EQ(Played(Constant::Sound::WinGame) + Played(Constant::Sound::LoseGame), 0);
     EXPECT_EQ(Text(Path::PlayerSlot1), "Slot 1 Tie");

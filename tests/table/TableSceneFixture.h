@@ -42,6 +42,7 @@ inline constexpr const char* Offer = "Canvas/Dialogs/InGameWatchAdsDialog";
 inline constexpr const char* WinEffect = "Canvas/Effects/WinEffect";
 inline constexpr const char* BlackJackEffect = "Canvas/Effects/BlackJackEffect";
 inline constexpr const char* LoseEffect = "Canvas/Effects/LoseEffect";
+inline constexpr const char* PushEffect = "Canvas/Effects/PushEffect";
 inline constexpr const char* PlayerSlot1 = "Canvas/CardLog/PlayerSlot1";
 inline constexpr const char* PlayerSlot2 = "Canvas/CardLog/PlayerSlot2";
 inline constexpr const char* DealerCard = "Canvas/CardLog/DealerCard";

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/Vector.h"
+
+struct GameResultCommand;
+
+// The badge a hand gets when it settles: how it ended, in the words and colours of the table.
+struct HandBadge {
+    std::string text;  // empty: the hand gets no badge
+    Engine::Color color;
+
+    static HandBadge Of(const GameResultCommand& command);
+};
