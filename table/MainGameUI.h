@@ -17,6 +17,7 @@ class Node;
 }  // namespace Engine
 
 class BetArea;
+class BetCircleLabels;
 class BlackJackEffect;
 class CardPool;
 class ChipLayer;
@@ -27,6 +28,7 @@ class InGameWatchAdsDialog;
 class InsuranceDialog;
 class LoseEffect;
 class SlotView;
+class TableNotice;
 class WinEffect;
 
 // The table's link between the round controller and the screen: owns the controller, forwards
@@ -89,6 +91,7 @@ private:
     void OnGenerateNewChip(ChipUI* chip, bool isNormalBet);
     void OnGetBackChip(ChipUI* chip, bool isNormalBet);
     void OnSwitchBet(ChipUI* chip, bool isNormalBet);
+    void OnRefuseChip(ChipUI* chip);
     void AcceptInsurance();
     void DeclineInsurance();
     void Act(GameController::PlayerAction action);
@@ -125,6 +128,8 @@ private:
     Engine::Label* _playerSlot2 = nullptr;
     Engine::Label* _dealerCard = nullptr;
     SlotView* _slotTemplate = nullptr;
+    BetCircleLabels* _betCircleLabels = nullptr;
+    TableNotice* _tableNotice = nullptr;
     std::unique_ptr<GameController> _gameController;
     std::map<Seat, SeatView> _seatPlayer;
     std::unique_ptr<CommandPlayer> _commandPlayer;
@@ -137,6 +142,7 @@ private:
         std::size_t getBackChip = 0;
         std::size_t generateNewChip = 0;
         std::size_t switchBet = 0;
+        std::size_t refuseChip = 0;
         bool subscribed = false;
     } _subscriptions;
 };
