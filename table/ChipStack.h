@@ -12,7 +12,7 @@ class ChipUI;
 // chip of a stake stays in sight wherever it lies.
 class ChipStack {
 public:
-    static constexpr float _STEP = 12;  // canvas units between a chip and the one under it
+    static constexpr float _STEP = 16;  // canvas units between a chip and the one under it
 
     // Draws the chips bottom first and slides each to its place in `time` seconds. A stack
     // taller than `maxHeight` canvas units is squeezed to it, so that a large stake keeps
