@@ -21,6 +21,8 @@ void ChipStack::Arrange(const std::vector<ChipUI*>& chips, float maxHeight, floa
         node->SetAsLastSibling();
         Engine::Vector3 place{0, bottom + step * static_cast<float>(i), 0};
         if (nudge) place = place + nudge(stack[i]);
+        // A chip still sliding to its place in an earlier layout goes to the new one instead.
+        Engine::Tween::Kill(*node);
         Engine::Tween::LocalMove(*node, place, time);
     }
 }
