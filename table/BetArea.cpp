@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneReferences.h"
 #include "engine/tween/Tween.h"
+#include "table/ChipStack.h"
 #include "table/ChipUI.h"
 #include "table/ChipUIPool.h"
 
@@ -21,7 +22,9 @@ ChipUI* BetArea::PopChip(ChipUI*) {
     if (_chipList.empty()) return nullptr;
     ChipUI* chip = _chipList.back();
     _chipList.pop_back();
+    _nudge.erase(chip);
     chip->GetNode()->SetParent(_tempLayer, true);
+    Arrange();
     return chip;
 }
 
@@ -30,8 +33,21 @@ void BetArea::AddChip(ChipUI* chipUI, Engine::Node* holder) {
     node->SetParent(holder, true);
     const auto x = static_cast<float>(Engine::Random::Range(_SCATTER_MIN, _SCATTER_END));
     const auto y = static_cast<float>(Engine::Random::Range(_SCATTER_MIN, _SCATTER_END));
-    Engine::Tween::LocalMove(*node, {x, y, 0}, _TIME_MOVE);
+    _nudge[chipUI] = {x * _NUDGE, y * _NUDGE, 0};
     _chipList.push_back(chipUI);
+    Arrange();
+}
+
+void BetArea::ClearChip() {
+    _chipList.clear();
+    _nudge.clear();
+}
+
+void BetArea::Arrange() {
+    ChipStack::Arrange(_chipList, _STACK_HEIGHT, _TIME_MOVE, [this](const ChipUI* chip) {
+        auto found = _nudge.find(chip);
+        return found == _nudge.end() ? Engine::Vector3{} : found->second;
+    });
 }
 
 std::vector<ChipUI*> BetArea::GetChips() const {

@@ -9,3 +9,5 @@ class ChipUI;
 using ClickChip = Engine::Event<ChipUI*, bool>;
 using GenerateNewChip = Engine::Event<ChipUI*, bool>;
 using SwitchBet = Engine::Event<ChipUI*, bool>;
+// A chip the main bet area did not take because it would go past the table's limit.
+using RefuseChip = Engine::Event<ChipUI*>;

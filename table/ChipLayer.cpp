@@ -31,9 +31,12 @@ void ChipLayer::CreateChip(const std::vector<ChipSettingData>& listSetting) {
     }
 }
 
-void ChipLayer::UpdateChipGenerate(std::int64_t coin) {
+void ChipLayer::UpdateChipGenerate(std::int64_t coin, std::int64_t betRoom) {
+    _coin = coin;
+    _betRoom = betRoom;
     for (ChipUI* chip : _generateChips)
-        chip->SetState(chip->Coin() > coin ? ChipUI::State::Disable : ChipUI::State::Enable);
+        chip->SetState(Affordable(*chip) && FitsMainBet(*chip) ? ChipUI::State::Enable
+                                                               : ChipUI::State::Disable);
 }
 
 Engine::Node* ChipLayer::GetHolderGenerateWithChip(const ChipUI& chip) const {
@@ -52,6 +55,14 @@ ChipLayer::Hit ChipLayer::FindHolder(Engine::Vector2 screenPosition) const {
         }
     }
     return {};
+}
+
+bool ChipLayer::Affordable(const ChipUI& chip) const {
+    return chip.Coin() <= _coin;
+}
+
+bool ChipLayer::FitsMainBet(const ChipUI& chip) const {
+    return chip.Coin() <= _betRoom;
 }
 
 bool ChipLayer::IsTraySpot(const ChipBaseHolder* holder) const {
@@ -80,7 +91,14 @@ void ChipLayer::OnPointerClick(Engine::PointerEventData& eventData) {
         OnGetBackChip.Raise(chip, area->IsNormalBet());
         return;
     }
-    if (!OnGenerateNewChip.HasSubscriber() || !hit.trayChip || !hit.trayChip->AllowTouch()) return;
+    if (!OnGenerateNewChip.HasSubscriber() || !hit.trayChip) return;
+    if (!hit.trayChip->AllowTouch()) {
+        // A chip greyed out by the balance says nothing: the out-of-chips offer speaks for it.
+        if (!Affordable(*hit.trayChip)) return;
+        PlayClick();
+        OnRefuseChip.Raise(hit.trayChip);
+        return;
+    }
     PlayClick();
     ChipUI* chip = hit.holder->PopChip(hit.trayChip);
     _normalBet->AddChip(chip, _normalBet->GetNode());
@@ -101,7 +119,7 @@ void ChipLayer::OnDrag(Engine::PointerEventData& eventData) {
         const Hit hit = FindHolder(eventData.position);
         if (hit.holder) {
             const bool disabledTrayChip =
-                IsTraySpot(hit.holder) && (!hit.trayChip || !hit.trayChip->AllowTouch());
+                IsTraySpot(hit.holder) && (!hit.trayChip || !Affordable(*hit.trayChip));
             ChipUI* chip = disabledTrayChip ? nullptr : hit.holder->PopChip(hit.trayChip);
             if (chip) {
                 _chipDrag = chip;
@@ -132,8 +150,14 @@ void ChipLayer::OnPointerUp(Engine::PointerEventData& eventData) {
         SendHome(chip, source);
         return;
     }
+    auto* area = dynamic_cast<BetArea*>(target);
+    if (area && area->IsNormalBet() && !FitsMainBet(*chip)) {
+        SendHome(chip, source);
+        OnRefuseChip.Raise(chip);
+        return;
+    }
     PlayClick();
-    if (auto* area = dynamic_cast<BetArea*>(target)) {
+    if (area) {
         area->AddChip(chip, area->GetNode());
         if (IsTraySpot(source))
             OnGenerateNewChip.Raise(chip, area->IsNormalBet());

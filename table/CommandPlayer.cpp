@@ -113,6 +113,8 @@ Engine::Routine CommandPlayer::Play(const GameResultCommand& command) {
 }
 
 Engine::Routine CommandPlayer::Play(const NotifyInsuranceCommand&) {
+    const GameController& controller = _table.Controller();
+    _views.insuranceDialog->UpdateData(controller.InsuranceStake(), controller.InsuranceReturn());
     _views.insuranceDialog->Show();
     co_await Engine::NextFrame{};
 }

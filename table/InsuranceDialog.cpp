@@ -3,12 +3,20 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneReferences.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "screenkit/Utilities.h"
 #include "services/TarnMessenger.h"
 
 void InsuranceDialog::BindReferences(Engine::SceneReferences& references) {
     BaseDialog::BindReferences(references);
     references.Bind("_yesButton", _yesButton);
     references.Bind("_noButton", _noButton);
+    references.Bind("_termsText", _termsText);
+}
+
+void InsuranceDialog::UpdateData(std::int64_t stake, std::int64_t payout) {
+    _termsText->SetText("Costs " + Utilities::ConvertCoin(stake) + ", pays " +
+                        Utilities::ConvertCoin(payout) + " if the dealer has blackjack");
 }
 
 void InsuranceDialog::Awake() {

@@ -10,11 +10,13 @@
 #include "profile/GameDataManager.h"
 #include "profile/LevelManager.h"
 #include "screenkit/Sound.h"
+#include "screenkit/Utilities.h"
 #include "screenkit/WinEffect.h"
 #include "services/TarnMessenger.h"
 #include "services/TarnSound2DPlayer.h"
 #include "table/BalanceLabel.h"
 #include "table/BetArea.h"
+#include "table/BetCircleLabels.h"
 #include "table/BlackJackEffect.h"
 #include "table/CardPool.h"
 #include "table/ChipLayer.h"
@@ -26,6 +28,7 @@
 #include "table/LoseEffect.h"
 #include "table/PushEffect.h"
 #include "table/SlotView.h"
+#include "table/TableNotice.h"
 
 using PlayerAction = GameController::PlayerAction;
 using TarnFramework::Messenger::TarnMessenger;
@@ -89,6 +92,8 @@ void MainGameUI::BindReferences(Engine::SceneReferences& references) {
     references.Bind("_playerSlot2", _playerSlot2);
     references.Bind("_dealerCard", _dealerCard);
     references.Bind("_slotTemplate", _slotTemplate);
+    references.Bind("_betCircleLabels", _betCircleLabels);
+    references.Bind("_tableNotice", _tableNotice);
 }
 
 void MainGameUI::Awake() {
@@ -151,7 +156,7 @@ void MainGameUI::Awake() {
 }
 
 void MainGameUI::Start() {
-    _chipLayer->UpdateChipGenerate(GameDataManager::Instance().Coin());
+    OnCheckActiveChip();
 
     GameController& controller = *_gameController;
     _subscriptions.performCommand = controller.OnPerformCommand.Subscribe(
@@ -167,6 +172,8 @@ void MainGameUI::Start() {
         [this](ChipUI* chip, bool isNormal) { OnGenerateNewChip(chip, isNormal); });
     _subscriptions.switchBet = _chipLayer->OnSwitchBet.Subscribe(
         [this](ChipUI* chip, bool isNormal) { OnSwitchBet(chip, isNormal); });
+    _subscriptions.refuseChip =
+        _chipLayer->OnRefuseChip.Subscribe([this](ChipUI* chip) { OnRefuseChip(chip); });
 
     TarnMessenger::AddEvent("UpdatePlayerCoin", this, &MainGameUI::UpdateCoin);
     TarnMessenger::AddEvent("AcceptInsurance", this, &MainGameUI::AcceptInsurance);
@@ -190,6 +197,7 @@ void MainGameUI::OnDestroy() {
     _chipLayer->OnGetBackChip.Unsubscribe(_subscriptions.getBackChip);
     _chipLayer->OnGenerateNewChip.Unsubscribe(_subscriptions.generateNewChip);
     _chipLayer->OnSwitchBet.Unsubscribe(_subscriptions.switchBet);
+    _chipLayer->OnRefuseChip.Unsubscribe(_subscriptions.refuseChip);
     TarnMessenger::RemoveEvent("UpdatePlayerCoin", this, &MainGameUI::UpdateCoin);
     TarnMessenger::RemoveEvent("AcceptInsurance", this, &MainGameUI::AcceptInsurance);
     TarnMessenger::RemoveEvent("DeclineInsurance", this, &MainGameUI::DeclineInsurance);
@@ -247,8 +255,13 @@ void MainGameUI::AllowStartGame(bool allowStart) {
     _startButton->GetComponent<Engine::Button>()->SetInteractable(allowStart);
 }
 
+// Every change of a bet or of the balance comes through here, so the tray's greyed chips and
+// the numbers on the circles always agree with the controller's bets.
 void MainGameUI::OnCheckActiveChip() {
-    _chipLayer->UpdateChipGenerate(GameDataManager::Instance().Coin());
+    const GameController& controller = *_gameController;
+    _chipLayer->UpdateChipGenerate(GameDataManager::Instance().Coin(), controller.BetRoom());
+    _betCircleLabels->UpdateData(controller.NormalBet(), controller.SpecialPairBet(),
+                                 GameDataManager::Instance().CurrentTable().Max);
 }
 
 void MainGameUI::UpdateCoin(std::int64_t) {
@@ -258,6 +271,7 @@ void MainGameUI::UpdateCoin(std::int64_t) {
 void MainGameUI::OnReBetFail() {
     for (ChipUI* chip : _normalBetArea->GetChips()) _chipPool->Collect(chip);
     _normalBetArea->ClearChip();
+    OnCheckActiveChip();
 }
 
 void MainGameUI::OnGenerateNewChip(ChipUI* chip, bool isNormalBet) {
@@ -282,6 +296,11 @@ void MainGameUI::OnSwitchBet(ChipUI* chip, bool isNormalBet) {
         _gameController->RemoveBet(chip->Coin());
         _gameController->AddSpecialPairBet(chip->Coin());
     }
+}
+
+void MainGameUI::OnRefuseChip(ChipUI*) {
+    _tableNotice->Show("Max bet at this table: " +
+                       Utilities::ConvertCoin(GameDataManager::Instance().CurrentTable().Max));
 }
 
 void MainGameUI::AcceptInsurance() {

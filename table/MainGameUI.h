@@ -18,6 +18,7 @@ class Node;
 
 class BalanceLabel;
 class BetArea;
+class BetCircleLabels;
 class BlackJackEffect;
 class CardPool;
 class ChipLayer;
@@ -29,6 +30,7 @@ class InsuranceDialog;
 class LoseEffect;
 class PushEffect;
 class SlotView;
+class TableNotice;
 class WinEffect;
 
 // The table's link between the round controller and the screen: owns the controller, forwards
@@ -91,6 +93,7 @@ private:
     void OnGenerateNewChip(ChipUI* chip, bool isNormalBet);
     void OnGetBackChip(ChipUI* chip, bool isNormalBet);
     void OnSwitchBet(ChipUI* chip, bool isNormalBet);
+    void OnRefuseChip(ChipUI* chip);
     void AcceptInsurance();
     void DeclineInsurance();
     void Act(GameController::PlayerAction action);
@@ -129,6 +132,8 @@ private:
     Engine::Label* _playerSlot2 = nullptr;
     Engine::Label* _dealerCard = nullptr;
     SlotView* _slotTemplate = nullptr;
+    BetCircleLabels* _betCircleLabels = nullptr;
+    TableNotice* _tableNotice = nullptr;
     std::unique_ptr<GameController> _gameController;
     std::map<Seat, SeatView> _seatPlayer;
     std::unique_ptr<CommandPlayer> _commandPlayer;
@@ -141,6 +146,7 @@ private:
         std::size_t getBackChip = 0;
         std::size_t generateNewChip = 0;
         std::size_t switchBet = 0;
+        std::size_t refuseChip = 0;
         bool subscribed = false;
     } _subscriptions;
 };

@@ -10,13 +10,16 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Tweens.h"
 #include "table/CardView.h"
+#include "table/ChipStack.h"
 #include "table/ChipUI.h"
 #include "table/ChipUIPool.h"
 #include "table/HandBadge.h"
 
 namespace {
 
-constexpr float _TIME_ARRANGE = 0.5f;       // seconds for a pot's chips to settle
+constexpr float _TIME_ARRANGE = 0.5f;  // seconds for a pot's chips to settle
+// Canvas units of the slot: the tallest pot stack that stays below the hand's cards.
+constexpr float _POT_STACK_HEIGHT = 24;
 constexpr float _TIME_CHIP_RESULT = 0.25f;  // seconds for a chip to reach the winner
 constexpr float _RESULT_DISTANCE = 900;     // canvas units from a pot to the winner's side
 constexpr float _TIME_BADGE = 0.25f;        // seconds of the result badge's pop
@@ -138,12 +141,8 @@ void SlotView::AddChipToPotAtIndex(int potIndex, ChipUI* chip) {
 
 void SlotView::ArrangeChip(int potIndex) {
     auto pot = _chipList.find(potIndex);
-    if (pot == _chipList.end() || pot->second.empty()) return;
-    const Engine::Vector3 first = pot->second.front()->GetNode()->localPosition;
-    for (ChipUI* chip : pot->second) {
-        Engine::Node* node = chip->GetNode();
-        Engine::Tween::LocalMove(*node, node->localPosition - first, _TIME_ARRANGE);
-    }
+    if (pot == _chipList.end()) return;
+    ChipStack::Arrange(pot->second, _POT_STACK_HEIGHT, _TIME_ARRANGE);
 }
 
 void SlotView::Double(ChipUIPool& chipUIPool) {

@@ -19,7 +19,7 @@ void UpdateTextMainGame::BindReferences(Engine::SceneReferences& references) {
 void UpdateTextMainGame::Awake() {
     _normalBetText->SetText("Bet");
     _specialBetText->SetText("Special Pairs");
-    _dialogInsuranceText->SetText("Do you want insurance??");
+    _dialogInsuranceText->SetText("Do you want insurance?");
     _dialogSpecialPairTitle->SetText("Perfect Pairs");
     _dialogSpecialPairContent->SetText(
         "Perfect Pairs bet wins if the player's first two cards are a pair.\n\n"

@@ -19,7 +19,8 @@ void TableUIButton::BindReferences(Engine::SceneReferences& references) {
 }
 
 void TableUIButton::UpdateData(std::int64_t min, std::int64_t max) {
-    _content->SetText("Min: \t" + Utilities::ConvertCoin(min) + "\nMax: \t" + Utilities::ConvertCoin(max));
+    _content->SetText("Buy-in: \t" + Utilities::ConvertCoin(min) + "\nMax bet: \t" +
+                      Utilities::ConvertCoin(max));
 }
 
 void TableUIButton::SetState(State state, bool hasEffect) {

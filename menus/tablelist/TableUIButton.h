@@ -21,7 +21,8 @@ public:
 
     void BindReferences(Engine::SceneReferences& references) override;
 
-    // The stakes text: "Min: \t<min>\nMax: \t<max>", amounts grouped by dots.
+    // The stakes text: "Buy-in: \t<min>\nMax bet: \t<max>", amounts grouped by dots. Min is the
+    // balance needed to sit, Max the limit on the main bet: the words say so.
     void UpdateData(std::int64_t min, std::int64_t max);
     void SetState(State state, bool hasEffect) override;
     void OnPointerClick() override;

@@ -1,5 +1,8 @@
 #include "rules/controller/GameController.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "profile/GameDataManager.h"
 #include "profile/LevelManager.h"
 #include "rules/logic/BlackJackLogicSetting.h"
@@ -63,7 +66,7 @@ void GameController::RemoveSpecialPairBet(std::int64_t coin) {
 }
 
 void GameController::RebetAfterEndGame(std::int64_t coin) {
-    if (Balance() < coin) {
+    if (Balance() < coin || BetRoom() < coin) {
         OnReBetFail.Raise();
         return;
     }
@@ -72,6 +75,12 @@ void GameController::RebetAfterEndGame(std::int64_t coin) {
 
 bool GameController::AllowAddChip(std::int64_t coin) const {
     return Balance() >= coin;
+}
+
+std::int64_t GameController::BetRoom() const {
+    const std::int64_t limit = _gameData.CurrentTable().Max;
+    if (limit <= 0) return std::numeric_limits<std::int64_t>::max();
+    return std::max<std::int64_t>(limit - _normalBet, 0);
 }
 
 void GameController::CheckAllowStartGame() {
@@ -130,8 +139,7 @@ void GameController::ShowScoreFirstRound(GameCommandList& list) {
 }
 
 void GameController::AcceptInsurance() {
-    const std::int64_t stake = Portion(PlayerSlot(Slot::Slot_1).Pot, _INSURANCE_PAID);
-    _gameData.AddCoin(-stake);
+    _gameData.AddCoin(-InsuranceStake());
     _acceptInsurance = true;
     GameCommandList list = TakeList();
     CreateActiveActionCommand(list, Slot::Slot_1);

@@ -68,8 +68,14 @@ public:
     void RemoveBet(std::int64_t coin);
     void AddSpecialPairBet(std::int64_t coin);
     void RemoveSpecialPairBet(std::int64_t coin);
+    // The re-stake at a round's end fails, as on too small a balance, when it would take the
+    // main bet past the table's limit.
     void RebetAfterEndGame(std::int64_t coin);
     bool AllowAddChip(std::int64_t coin) const;
+    // How many more chips the main bet may take under the current table's `Max`. A table
+    // without a positive `Max` sets no limit. AddBet itself does not check it: the chip tray
+    // offers only what fits.
+    std::int64_t BetRoom() const;
     void CheckAllowStartGame();
 
     // The round.
@@ -122,6 +128,10 @@ public:
     std::int64_t SpecialPairBet() const { return _specialPairBet; }
     Slot CurrentPlayerSlot() const { return _currrentPlayerSlot; }
     bool IsAcceptInsurance() const { return _acceptInsurance; }
+    // The insurance offer's terms on the first hand's pot: what accepting costs, and what
+    // comes back when the dealer has blackjack (the stake and as much again).
+    std::int64_t InsuranceStake() const { return Portion(PlayerSlot(Slot::Slot_1).Pot, _INSURANCE_PAID); }
+    std::int64_t InsuranceReturn() const { return Portion(PlayerSlot(Slot::Slot_1).Pot, _INSURANCE_PAYOUT); }
 
 private:
     GameController(bool isLevelMode, const BlackJackLogicSetting* setting);

@@ -38,8 +38,9 @@ TEST_F(TableList, OneEntryPerTableWithItsStakes) {
     OpenWith(5000);
     const auto& rows = TableSetting::LoadAsset()->TableSettingDatas;
     ASSERT_EQ(Get<TableListView>(List)->Entries().size(), rows.size());
-    EXPECT_EQ(Text("Canvas/TablePanel/Carousel/Table1/Stakes"), "Min: \t100\nMax: \t5.000");
-    EXPECT_EQ(Text("Canvas/TablePanel/Carousel/Table7/Stakes"), "Min: \t5.000.000\nMax: \t100.000.000");
+    EXPECT_EQ(Text("Canvas/TablePanel/Carousel/Table1/Stakes"), "Buy-in: \t100\nMax bet: \t5.000");
+    EXPECT_EQ(Text("Canvas/TablePanel/Carousel/Table7/Stakes"),
+              "Buy-in: \t5.000.000\nMax bet: \t100.000.000");
     EXPECT_EQ(Get<TableListView>(List)->IndexIcon(), 1);
 }
 

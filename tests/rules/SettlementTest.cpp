@@ -243,3 +243,21 @@ TEST(Events, ASubscriberMayActFromInsideTheEvent) {
 }
 
 }  // namespace
+
+TEST(Bets, TheRestakeAndTheRoomLeftFollowTheTablesLimit) {
+    TableFixture table;
+    table.SetBalance(1000000);
+    const std::int64_t limit = table.gameData.CurrentTable().Max;
+    ASSERT_GT(limit, 10) << "the quick-play table sets a limit";
+    int failures = 0;
+    table.controller->OnReBetFail.Subscribe([&] { ++failures; });
+    EXPECT_EQ(table.controller->BetRoom(), limit);
+    table.controller->RebetAfterEndGame(limit + 10);
+    EXPECT_EQ(failures, 1) << "one chip past the limit";
+    EXPECT_EQ(table.controller->NormalBet(), 0);
+    table.controller->RebetAfterEndGame(limit - 10);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(table.controller->BetRoom(), 10);
+    table.controller->AddBet(10);
+    EXPECT_EQ(table.controller->BetRoom(), 0) << "exactly at the limit";
+}

@@ -99,7 +99,8 @@ TEST_F(BettingSceneTest, DraggingMovesChipsBetweenTrayAndAreasWithTheirEvents) {
          0,
          900},
         {"dropped back on its own area: no event",
-         [](BettingSceneTest& t) { t.Drag(t.TopChip(Path::MainArea), Path::MainArea); },
+         // Onto the caption: a drop on the chip's own spot would be a tap, not a drag.
+         [](BettingSceneTest& t) { t.Drag(t.TopChip(Path::MainArea), Path::MainAreaCaption); },
          {},
          100,
          0,

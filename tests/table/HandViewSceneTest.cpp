@@ -181,7 +181,7 @@ TEST_F(HandViewSceneTest, ChipsGoUpToTheDealerOnALossAndDownToThePlayerOtherwise
     }
 }
 
-TEST_F(HandViewSceneTest, ADoubleCopiesThePotChipForChipAndArrangesEachPotOnItsPlace) {
+TEST_F(HandViewSceneTest, ADoubleCopiesThePotChipForChipAndStacksEachPotByValue) {
     SlotView& hand = Player();
     for (std::int64_t coin : {100, 10, 50}) {
         ChipUI* chip = ChipPool().Pop(TrayChipView(coin), hand.GetNode());
@@ -198,11 +198,9 @@ TEST_F(HandViewSceneTest, ADoubleCopiesThePotChipForChipAndArrangesEachPotOnItsP
     EXPECT_EQ(stake, (std::vector<std::int64_t>{100, 10, 50}));
     Advance(0.6);
     for (int pot : {0, 1}) {
-        const Engine::Vector3 first = hand.ChipsInPot(pot).front()->GetNode()->localPosition;
-        EXPECT_NEAR(first.x, 0, 1e-3) << "pot " << pot << ": the first chip ends on the pot";
-        EXPECT_NEAR(first.y, 0, 1e-3);
-        const Engine::Vector3 last = hand.ChipsInPot(pot).back()->GetNode()->localPosition;
-        EXPECT_GT(std::abs(last.x - first.x), 1) << "the stack keeps its shape around the first chip";
+        SCOPED_TRACE(pot);
+        EXPECT_EQ(StackBottomUp(hand.ChipsInPot(pot)), (std::vector<std::int64_t>{100, 50, 10}))
+            << "the largest chip lies at the bottom";
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -30,6 +31,7 @@ using Suit = CardData::Suit;
 // Node paths of the table layout that the tests tap or read.
 namespace Path {
 inline constexpr const char* MainArea = "Canvas/ChipLayer/BetCircles/NormalCircleBet/NormalBetArea";
+inline constexpr const char* MainAreaCaption = "Canvas/ChipLayer/BetCircles/NormalCircleBet/BetText";
 inline constexpr const char* SideArea = "Canvas/ChipLayer/BetCircles/SpecialCircleBet/SpecialBetArea";
 inline constexpr const char* DealButton = "Canvas/DealButton";
 inline constexpr const char* ActionGroup = "Canvas/Bottom/ActionGroup";
@@ -117,6 +119,32 @@ public:  // the tests' case tables call these
     void Deal(const std::vector<Rank>& ranks) {
         Stack(ranks);
         app->TapNode(Path::DealButton);
+    }
+
+    // The values of a holder's chips in drawing order, the bottom of the stack first, checking
+    // on the way that each lies above the one below and that the stack is centred on its
+    // holder, within `slack` canvas units (a bet area's stack is not quite straight).
+    static std::vector<std::int64_t> StackBottomUp(const std::vector<ChipUI*>& chips, float slack = 1e-3f) {
+        std::vector<const ChipUI*> drawn(chips.begin(), chips.end());
+        std::sort(drawn.begin(), drawn.end(), [](const ChipUI* a, const ChipUI* b) {
+            return a->GetNode()->SiblingIndex() < b->GetNode()->SiblingIndex();
+        });
+        std::vector<std::int64_t> values;
+        float sumY = 0;
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            const Engine::Vector3 at = drawn[i]->GetNode()->localPosition;
+            values.push_back(drawn[i]->Coin());
+            EXPECT_NEAR(at.x, 0, slack) << "chip " << i << " off the holder's centre";
+            if (i > 0) {
+                EXPECT_GT(at.y, drawn[i - 1]->GetNode()->localPosition.y)
+                    << "chip " << i << " not above the one below";
+            }
+            sumY += at.y;
+        }
+        if (!drawn.empty()) {
+            EXPECT_NEAR(sumY / static_cast<float>(drawn.size()), 0, slack) << "the stack is not centred";
+        }
+        return values;
     }
 
     // Runs frames until every command list has been played.

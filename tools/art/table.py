@@ -89,7 +89,7 @@ def dealer_arc(root):
     svg.path(text_on_arc("BLACKJACK PAYS 3 TO 2", 28, cx, cy, r + 29, "serif", 2), fill=gold)
     svg.path(text_on_arc("DEALER MUST DRAW TO 16 AND STAND ON ALL 17s", 15, cx, cy, r + 80, "sans", 1.5),
              fill="#ffffff", fill_opacity="0.7")
-    svg.path(text_on_arc("INSURANCE PAYS 2 TO 1", 17, cx, cy, r - 32, "sans", 2), fill="#ffffff",
+    svg.path(text_on_arc("INSURANCE PAYS 1 TO 1", 17, cx, cy, r - 32, "sans", 2), fill="#ffffff",
              fill_opacity="0.55")
     write(root, "Sprites/Table/DealerArc", svg)
 
