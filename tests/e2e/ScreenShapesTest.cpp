@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct Shape {
     int width;
     int height;
 };
+void PrintTo(const Shape& shape, std::ostream* out) {
+    *out << shape.name;
+}
 
 // Each screen: what stands under its top bar, top to bottom, and its bottom-most group where it
 // has one (a screen that is one panel keeps it in the middle).
