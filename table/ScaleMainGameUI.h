@@ -1,22 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "screenkit/ScaleScreenUI.h"
 
-namespace Engine {
-class Node;
-}
-
-// Shrinks the table's controls on tall, narrow screens, once, when the scene is created.
-class ScaleMainGameUI : public Engine::Component {
-public:
-    void BindReferences(Engine::SceneReferences& references) override;
-    void Awake() override;
-
-private:
-    Engine::Node* _bottomUI = nullptr;
-    Engine::Node* _chipUI = nullptr;
-    Engine::Node* _chipLayer = nullptr;
-    Engine::Node* _positionLayer = nullptr;
-    Engine::Node* _slotLayer = nullptr;
-    Engine::Node* _panelCoin = nullptr;
-};
+// Fits the table to the screen's shape (ScaleScreenUI); its groups are named in its layout.
+class ScaleMainGameUI : public ScaleScreenUI {};

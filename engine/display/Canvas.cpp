@@ -1,5 +1,7 @@
 #include "engine/display/Canvas.h"
 
+#include <algorithm>
+
 #include "engine/display/Screen.h"
 
 namespace Engine {
@@ -18,8 +20,11 @@ float Canvas::ScaleFactor() {
 }
 
 Vector2 Canvas::Size() {
-    if (!ScreenIsAtLeastAsTallAsReference()) return {ReferenceWidth, ReferenceHeight};
-    return {ReferenceWidth, static_cast<float>(Screen::Height()) / ScaleFactor()};
+    const float scale = ScaleFactor();
+    if (!ScreenIsAtLeastAsTallAsReference())
+        return {std::min(static_cast<float>(Screen::Width()) / scale, ReferenceHeight * MaxAspect),
+                ReferenceHeight};
+    return {ReferenceWidth, static_cast<float>(Screen::Height()) / scale};
 }
 
 Rect Canvas::PixelViewport() {
@@ -27,6 +32,13 @@ Rect Canvas::PixelViewport() {
     Vector2 size = Size();
     float width = size.x * scale;
     return {(static_cast<float>(Screen::Width()) - width) * 0.5f, 0, width, size.y * scale};
+}
+
+Rect Canvas::SafeArea() {
+    const Vector2 size = Size();
+    const float share = std::clamp((size.y - ReferenceHeight) / SafeMarginsFrom, 0.0f, 1.0f);
+    const float top = SafeTopMargin * share, bottom = SafeBottomMargin * share;
+    return {0, bottom, size.x, size.y - top - bottom};
 }
 
 Vector2 Canvas::ScreenToCanvasPoint(Vector2 screenPoint) {

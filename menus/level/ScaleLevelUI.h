@@ -1,19 +1,6 @@
 #pragma once
 
-#include <vector>
+#include "screenkit/ScaleScreenUI.h"
 
-#include "engine/scene/Component.h"
-
-namespace Engine {
-class Node;
-}
-
-// Shrinks the level map's controls on tall, narrow screens, once, when the scene is created.
-class ScaleLevelUI : public Engine::Component {
-public:
-    void BindReferences(Engine::SceneReferences& references) override;
-    void Awake() override;
-
-private:
-    std::vector<Engine::Node*> _panelList;
-};
+// Fits the level map to the screen's shape (ScaleScreenUI); its groups are named in its layout.
+class ScaleLevelUI : public ScaleScreenUI {};

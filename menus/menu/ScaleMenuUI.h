@@ -2,15 +2,15 @@
 
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "screenkit/ScaleScreenUI.h"
 
 namespace Engine {
 class Node;
 }
 
-// Shrinks the main menu's controls on tall, narrow screens and gives the carousel entries
-// their scales when centred and at the side, once, when the scene is created.
-class ScaleMenuUI : public Engine::Component {
+// Fits the main menu and the table list to the screen's shape (ScaleScreenUI) and gives the
+// carousel entries their scales when centred and at the side, once, when the scene is created.
+class ScaleMenuUI : public ScaleScreenUI {
 public:
     // The table-list entries sit this much smaller than the menu's other carousel entries.
     static constexpr float _TABLE_BUTTON_OFFSET = 0.1f;
@@ -22,10 +22,5 @@ private:
     Engine::Node* _quickPlayIcon = nullptr;
     Engine::Node* _tableIcon = nullptr;
     Engine::Node* _levelIcon = nullptr;
-    Engine::Node* _watchAdsIcon = nullptr;
-    Engine::Node* _nameIcon = nullptr;
-    Engine::Node* _indexMenu = nullptr;
-    Engine::Node* _tableTitle = nullptr;
-    Engine::Node* _botUITable = nullptr;
     std::vector<Engine::Node*> _tableList;
 };

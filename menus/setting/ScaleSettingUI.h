@@ -1,20 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "screenkit/ScaleScreenUI.h"
 
-namespace Engine {
-class Node;
-}
-
-// Shrinks the settings screen's controls on tall, narrow screens, once, when the scene is created.
-class ScaleSettingUI : public Engine::Component {
-public:
-    void BindReferences(Engine::SceneReferences& references) override;
-    void Awake() override;
-
-private:
-    Engine::Node* _sfxText = nullptr;
-    Engine::Node* _bgmText = nullptr;
-    Engine::Node* _sfxToogle = nullptr;
-    Engine::Node* _bgmToogle = nullptr;
-};
+// Fits the settings screen to the screen's shape (ScaleScreenUI); its groups are named in its layout.
+class ScaleSettingUI : public ScaleScreenUI {};

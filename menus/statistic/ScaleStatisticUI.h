@@ -1,17 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "screenkit/ScaleScreenUI.h"
 
-namespace Engine {
-class Node;
-}
-
-// Shrinks the statistics screen's controls on tall, narrow screens, once, when the scene is created.
-class ScaleStatisticUI : public Engine::Component {
-public:
-    void BindReferences(Engine::SceneReferences& references) override;
-    void Awake() override;
-
-private:
-    Engine::Node* _layout = nullptr;
-};
+// Fits the statistics screen to the screen's shape (ScaleScreenUI); its groups are named in its layout.
+class ScaleStatisticUI : public ScaleScreenUI {};

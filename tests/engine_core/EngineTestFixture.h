@@ -6,17 +6,20 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/display/Screen.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
 
 namespace EngineTest {
 
 // A fresh engine per test: no scenes, tweens, routines or clock left over from another test,
-// and the log's warnings and errors captured so a test can read them.
+// and the log's warnings and errors captured so a test can read them. The screen has the
+// reference canvas's own shape and size, so canvas units are pixels.
 class EngineFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::FrameLoop::Reset();
+        Engine::Screen::SetSize(768, 1366);
         Engine::Log::SetSink([this](Engine::LogLevel level, std::string_view line) {
             if (level >= Engine::LogLevel::Warning) logged.emplace_back(line);
         });

@@ -14,9 +14,12 @@ struct ScreenCase {
     const char* name;
     int width;
     int height;
+    float canvasWidth;   // canvas units
     float canvasHeight;  // canvas units
     float scale;         // pixels per unit
     float barWidth;      // pixels of black at each side
+    float safeTop;       // canvas units kept clear at the top
+    float safeBottom;    // and at the bottom
 };
 
 class CanvasScaling : public testing::TestWithParam<ScreenCase> {
@@ -27,7 +30,7 @@ protected:
 
 TEST_P(CanvasScaling, SizeScaleAndBars) {
     const ScreenCase& c = GetParam();
-    EXPECT_FLOAT_EQ(Canvas::Size().x, 768);
+    EXPECT_NEAR(Canvas::Size().x, c.canvasWidth, 0.01);
     EXPECT_NEAR(Canvas::Size().y, c.canvasHeight, 0.01);
     EXPECT_NEAR(Canvas::ScaleFactor(), c.scale, 1e-4);
     Rect viewport = Canvas::PixelViewport();
@@ -36,6 +39,16 @@ TEST_P(CanvasScaling, SizeScaleAndBars) {
     EXPECT_NEAR(viewport.height, c.height, 0.01);
     // The canvas roots follow the screen's shape.
     EXPECT_NEAR(Node::CanvasRect().height, c.canvasHeight, 0.01);
+    EXPECT_NEAR(Node::CanvasRect().width, c.canvasWidth, 0.01);
+}
+
+TEST_P(CanvasScaling, SafeAreaKeepsTheMarginsOfTheScreensShape) {
+    const ScreenCase& c = GetParam();
+    Rect safe = Canvas::SafeArea();
+    EXPECT_FLOAT_EQ(safe.x, 0);
+    EXPECT_NEAR(safe.width, c.canvasWidth, 0.01);
+    EXPECT_NEAR(safe.y, c.safeBottom, 0.01);
+    EXPECT_NEAR(c.canvasHeight - safe.y - safe.height, c.safeTop, 0.01);
 }
 
 TEST_P(CanvasScaling, ScreenCornersMapToCanvasCorners) {
@@ -44,7 +57,7 @@ TEST_P(CanvasScaling, ScreenCornersMapToCanvasCorners) {
     EXPECT_NEAR(bottomLeft.x, 0, 0.01);
     EXPECT_NEAR(bottomLeft.y, 0, 0.01);
     Vector2 topRight = Canvas::ScreenToCanvasPoint({c.width - c.barWidth, 0});
-    EXPECT_NEAR(topRight.x, 768, 0.01);
+    EXPECT_NEAR(topRight.x, c.canvasWidth, 0.01);
     EXPECT_NEAR(topRight.y, c.canvasHeight, 0.01);
     Vector2 back = Canvas::CanvasToScreenPoint(Canvas::ScreenToCanvasPoint({123.5f, 456.25f}));
     EXPECT_NEAR(back.x, 123.5f, 1e-3);
@@ -54,11 +67,19 @@ TEST_P(CanvasScaling, ScreenCornersMapToCanvasCorners) {
 INSTANTIATE_TEST_SUITE_P(
     Screens, CanvasScaling,
     testing::Values(
-        // 1920 / 1080 is a hair wider than 1366 / 768: height-bound, bars of a quarter pixel.
-        ScreenCase{"Phone16by9", 1080, 1920, 1366, 1920.0f / 1366, (1080 - 768 * 1920.0f / 1366) / 2},
-        ScreenCase{"TallPhone", 1080, 2340, 2340 / (1080.0f / 768), 1080.0f / 768, 0},
-        ScreenCase{"Landscape", 1920, 1080, 1366, 1080.0f / 1366, (1920 - 768 * 1080.0f / 1366) / 2},
-        ScreenCase{"ReferenceSize", 768, 1366, 1366, 1, 0}),
+        // 1920 / 1080 is a hair wider than 1366 / 768: height-bound, the canvas a hair wider.
+        ScreenCase{"Phone16by9", 1080, 1920, 1080 * 1366 / 1920.0f, 1366, 1920.0f / 1366, 0, 0, 0},
+        // Taller phones: the canvas grows in height; notch and home bar margins at full size.
+        ScreenCase{"TallPhone", 1080, 2340, 768, 2340 / (1080.0f / 768), 1080.0f / 768, 0, 48, 32},
+        ScreenCase{"TallerPhone", 1440, 3200, 768, 3200 / (1440.0f / 768), 1440.0f / 768, 0, 48, 32},
+        // 100 units taller than the reference: the margins at 100 / 160 of their size.
+        ScreenCase{"SlightlyTallPhone", 768, 1466, 768, 1466, 1, 0, 30, 20},
+        // A 4:3 tablet fills its screen with a canvas of the widest shape.
+        ScreenCase{"Tablet", 1536, 2048, 1024.5f, 1366, 2048.0f / 1366, 0, 0, 0},
+        // Wider than that, bars at the sides of the widest canvas.
+        ScreenCase{"Landscape", 1920, 1080, 1024.5f, 1366, 1080.0f / 1366,
+                   (1920 - 1024.5f * 1080.0f / 1366) / 2, 0, 0},
+        ScreenCase{"ReferenceSize", 768, 1366, 768, 1366, 1, 0, 0, 0}),
     [](const auto& screen) { return screen.param.name; });
 
 class RectConversions : public testing::Test {

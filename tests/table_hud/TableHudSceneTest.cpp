@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/Canvas.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -287,12 +288,14 @@ TEST_F(TableHudSceneTest, TheLevelBannerDropsInOnlyInLevelMode) {
     Engine::SceneManager::LoadScene("MainGameScene");
     Frames(2);
     ASSERT_TRUE(Shows(Banner));
-    // Where the layout puts it, under the top bar.
+    // Where the layout puts it, under the top bar, below the screen's top margin.
     std::ifstream layout(std::filesystem::path(BJ_ASSETS_DIR) / "Scenes" / "MainGameScene.json");
     const auto scene = nlohmann::json::parse(layout);
     float authored = 0;
     for (const auto& node : scene["root"]["children"])
         if (node["name"] == "PanelLevel") authored = node["position"][1];
+    const Engine::Rect safe = Engine::Canvas::SafeArea();
+    authored -= Engine::Canvas::Size().y - safe.y - safe.height;
     EXPECT_GT(Find(Banner)->localPosition.y, authored + 400) << "starts above the screen";
     Advance(0.6);
     EXPECT_FLOAT_EQ(Find(Banner)->localPosition.y, authored);
