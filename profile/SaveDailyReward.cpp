@@ -30,7 +30,9 @@ SaveDailyReward SaveDailyReward::Deserialize(std::span<const std::uint8_t> bytes
 
 void SaveDailyReward::CheckPossible() const {
     if (!ParseDay(StartDay))
-        throw ImpossibleRecord("StartDay \"" + StartDay + "\" is not a day of the form MM/dd/yyyy HH:mm:ss");
+        throw ImpossibleRecord("StartDay \"" + StartDay +
+                               "\" is not a day this game writes (MM/dd/yyyy HH:mm:ss, in the years " +
+                               std::to_string(FirstYear) + " to " + std::to_string(LastYear) + ")");
     if (IndexDay < 0) throw ImpossibleRecord("IndexDay is negative (" + std::to_string(IndexDay) + ")");
 }
 
