@@ -180,7 +180,7 @@ Engine::Routine CommandPlayer::Play(const EndGameCommand& command) {
     _reporter.ReportResult(command.Result);
     _table.SetScore();
     _table.ReBetAfterEndGame();
-    _reporter.ReportRoundPlayed();
+    _reporter.ReportRoundPlayed(command.Result);
 }
 
 void CommandPlayer::ReturnCards() {
