@@ -88,16 +88,24 @@ TEST_F(BackKeyScene, AnOpenDialogClosesFirstAndTheQuestionWaitsForTheNextPress) 
 }
 
 TEST_F(BackKeyScene, NothingHappensWhileTheScreenFades) {
-    Open("SettingScene");
-    app->TapNode("Canvas/TopBar/BackButton");
+    OpenMenu();
+    // Leaving: the press comes while the menu fades out.
+    app->TapNode("Canvas/TopBar/SettingButton");
     Frames(2);
     ASSERT_TRUE(Covered());
+    app->PressBack();
+    EXPECT_FALSE(Shows(Quit));
     Advance(0.6);
+    ASSERT_EQ(SceneName(), "SettingScene");
+    Advance(0.6);
+    // Arriving: the press comes on the menu's first frame, while it fades in.
+    app->TapNode("Canvas/TopBar/BackButton");
+    for (int frame = 0; frame < 60 && SceneName() != "MenuScene"; ++frame) Frames();
     ASSERT_EQ(SceneName(), "MenuScene");
-    // Arriving: the menu is still fading in.
     app->PressBack();
     Advance(0.6);
     EXPECT_FALSE(Shows(Quit));
+    EXPECT_EQ(SceneName(), "MenuScene");
 }
 
 }  // namespace

@@ -92,6 +92,9 @@ TEST_F(MenuEndToEndTest, ALevelCompletedAfterTheMenuHasSignedInShowsOnTheStatist
     Engine::FrameLoop::SendBackKey();
     Frames();
     EXPECT_EQ(Engine::SceneManager::GetSceneByName("LeaderboardOverlay"), nullptr);
+    // The press closed the overlay and nothing beneath it: the statistics stay.
+    Advance(0.6);
+    EXPECT_EQ(SceneName(), "StatisticScene");
 }
 
 }  // namespace
