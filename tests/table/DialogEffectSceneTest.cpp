@@ -255,5 +255,25 @@ TEST_F(DialogEffectSceneTest, TheLoseBandAndWordsCrossFromOppositeSidesAndLeaveA
     EXPECT_FALSE(Shows(Path::LoseEffect));
 }
 
+// The table's own words: the side bet has one name wherever it is written, and each line says
+// what happened with one mark at most.
+TEST_F(DialogEffectSceneTest, TheTableWordsNameTheSideBetOneWayAndMarkOnce) {
+    struct Case {
+        const char* path;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{"Canvas/ChipLayer/BetCircles/SpecialCircleBet/SpecialBetText", "Special Pairs"},
+          Case{"Canvas/Dialogs/SpecialPairDialog/Panel/Title", "Special Pairs"},
+          Case{"Canvas/Dialogs/WinLevelDialog/Panel/Content", "You win this level!"},
+          Case{"Canvas/Dialogs/LoseLevelDialog/Panel/Content", "You lost this level"}}) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(Text(c.path), c.text);
+    }
+    const std::string rules = Text("Canvas/Dialogs/SpecialPairDialog/Panel/Content");
+    EXPECT_EQ(rules.rfind("The Special Pairs bet wins", 0), 0u) << rules;
+    EXPECT_EQ(rules.find("Perfect Pairs"), std::string::npos) << "the bet's name, not one of its kinds";
+}
+
 }  // namespace
 }  // namespace TableTest
