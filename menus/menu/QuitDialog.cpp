@@ -4,7 +4,6 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneReferences.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 
 void QuitDialog::BindReferences(Engine::SceneReferences& references) {
     BaseDialog::BindReferences(references);
@@ -18,10 +17,11 @@ void QuitDialog::Awake() {
 }
 
 // Nothing to save first: the host ends as when its window is closed, tearing the scenes down
-// with what each saves on the way out.
+// with what each saves on the way out. The dialog goes as after a No, so that a host that does
+// not end (a headless run) is left on a menu that takes touches.
 void QuitDialog::OnYesClick() {
     PlayClick();
-    _dialog->interactable = false;
+    Hide();
     Engine::FrameLoop::RequestQuit();
 }
 
