@@ -190,6 +190,7 @@ TEST_F(DialogEffectSceneTest, TheWinEffectPopsTheAmountAndIsGoneAfterOneAndThree
         EXPECT_NEAR(ScaleOf(panel), 1.0f, 1e-3f) << "and settles at 1 by 0.5 s";
         Advance(0.3);
         EXPECT_NEAR(ScaleOf(pair), hasPair ? 1.0f : 0.0f, 1e-3f) << "the pair badge only when asked";
+        if (hasPair) Snapshot("win-effect-side-bet");
         Advance(0.86);  // 1.7 s
         EXPECT_TRUE(Shows(Path::WinEffect));
         EXPECT_LT(Find("Canvas/Effects/WinEffect/Group")->localScale.x, 0.2f) << "shrinking since 1.25 s";
