@@ -12,7 +12,7 @@ namespace App {
 namespace {
 // Verb and the number of arguments it takes.
 const std::map<std::string, std::size_t, std::less<>> _VERBS = {
-    {"tap", 1}, {"drag", 2}, {"wait", 1}, {"press", 2}, {"move", 2}, {"release", 2}, {"key", 1},
+    {"tap", 1}, {"drag", 2}, {"wait", 1}, {"press", 2}, {"move", 2}, {"release", 2}, {"key", 1}, {"back", 0},
 };
 
 bool ToFloat(const std::string& text, float& value) {
@@ -70,6 +70,7 @@ bool RunPlayScript(Engine::HeadlessApp& app, const std::vector<PlayStep>& steps,
             if (step.verb == "move") app.Move({number(0), number(1)});
             if (step.verb == "release") app.Release({number(0), number(1)});
             if (step.verb == "key") app.PressKey(*Engine::KeyFromName(step.arguments[0]));
+            if (step.verb == "back") app.PressBack();
         }
     } catch (const std::runtime_error& failure) {
         error = failure.what();

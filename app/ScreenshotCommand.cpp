@@ -73,7 +73,7 @@ const CommandRegistration _registration{{
         command.add_option(
             "--play", options->play,
             "Steps run after --after, separated by ';': tap PATH, drag PATH PATH, wait SECONDS, "
-            "press X Y, move X Y, release X Y, key NAME (Space, Enter or a letter)");
+            "press X Y, move X Y, release X Y, key NAME (Space, Enter or a letter), back (the back key)");
         command.add_option("--seed", options->seed,
                            "Seed of the random source, for a repeatable deal (default: random)");
         return [options] { return RunScreenshot(*options); };

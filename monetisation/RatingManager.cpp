@@ -55,11 +55,11 @@ RatingManager& RatingManager::GetInstance() {
     return *TarnFramework::Singleton::KeptInstance<RatingManager>::GetOrCreate("RatingManager");
 }
 
-void RatingManager::CountGame() {
+void RatingManager::CountGame(bool won) {
     Engine::KeyValueStore& settings = Engine::KeyValueStore::Current();
     if (settings.HasKey(_RATED)) return;
     _count += 1;
-    if (_count < _GAME_SHOW) return;
+    if (_count < _GAME_SHOW || !won) return;
     if (settings.HasKey(_RATING_DATE)) {
         const std::string stored = settings.GetString(_RATING_DATE);
         if (const auto declined = ParseDate(stored)) {

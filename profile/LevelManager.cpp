@@ -42,6 +42,12 @@ void LevelManager::EnterLevel(std::int32_t level) {
     _countLose = 0;
 }
 
+void LevelManager::ExitLevel() {
+    _isLevelMode = false;
+    _countWin = 0;
+    _countLose = 0;
+}
+
 void LevelManager::Win() {
     if (!_isLevelMode) return;
     ++_countWin;

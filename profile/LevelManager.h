@@ -45,7 +45,9 @@ public:
     // A lost (or pushed) hand; the level is lost at `NumberNeedWin` losses.
     void Lose();
     void CompleteLevel();
-    void ExitLevel() { _isLevelMode = false; }
+    // Level mode off, and the level's counts with it: nothing of a level left is shown or
+    // counted at the tables.
+    void ExitLevel();
 
 private:
     struct Subscription {

@@ -13,6 +13,7 @@
 void BaseDialog::BindReferences(Engine::SceneReferences& references) {
     references.Bind("_layerTouch", _layerTouch);
     references.Bind("_dialog", _dialog);
+    references.BindOptional("_backButtons", _backButtons);
 }
 
 void BaseDialog::Show(std::function<void()> showComplete) {
@@ -40,6 +41,21 @@ void BaseDialog::Hide(std::function<void()> hideComplete) {
         node->SetActive(false);
         if (hideComplete) hideComplete();
     });
+}
+
+bool BaseDialog::IsOpen() const {
+    return GetNode()->ActiveInHierarchy() && _dialog->interactable;
+}
+
+bool BaseDialog::Back() {
+    if (_backButtons.empty()) {
+        PlayClick();
+        Hide();
+        return true;
+    }
+    for (Engine::Button* button : _backButtons)
+        if (button->Click()) return true;
+    return false;
 }
 
 void BaseDialog::PlayClick() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/scene/Component.h"
 
@@ -23,6 +24,14 @@ public:
     virtual void Show(std::function<void()> showComplete = {});
     virtual void Hide(std::function<void()> hideComplete = {});
 
+    // On screen and taking answers: shown, and not on its way out.
+    bool IsOpen() const;
+    // The back key, when this dialog is the one on top: the first of the layout's
+    // "_backButtons" that a tap could press now is pressed, so back gives the dialog's own
+    // answer (No, OK, Continue); a dialog without any closes as a plain dismissal. False when
+    // nothing could take it.
+    bool Back();
+
 protected:
     // Plays the button-click sound; every dialog button does it before its own work.
     static void PlayClick();
@@ -31,4 +40,5 @@ protected:
 
     Engine::Image* _layerTouch = nullptr;
     Engine::CanvasGroup* _dialog = nullptr;
+    std::vector<Engine::Button*> _backButtons;
 };

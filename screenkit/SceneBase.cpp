@@ -10,6 +10,10 @@ void SceneBase::BindReferences(Engine::SceneReferences& references) {
     references.Bind("_blackLayer", _blackLayer);
 }
 
+bool SceneBase::InTransition() const {
+    return _blackLayer->GetNode()->ActiveInHierarchy();
+}
+
 void SceneBase::TransitionIn(std::function<void()> complete) {
     Engine::Node* cover = _blackLayer->GetNode();
     cover->SetActive(true);

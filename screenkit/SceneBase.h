@@ -24,6 +24,8 @@ public:
     // Fades the black cover in, then loads `sceneName` in place of every scene: the way every
     // screen leaves for the next.
     void TransitionOutTo(const char* sceneName);
+    // The black cover is on screen: the screen is fading in or on its way out.
+    bool InTransition() const;
 
 protected:
     Engine::Image* _blackLayer = nullptr;

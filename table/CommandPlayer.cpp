@@ -201,7 +201,7 @@ Engine::Routine CommandPlayer::Play(const EndGameCommand& command) {
     _reporter.ReportResult(result);
     _table.SetScore();
     _table.ReBetAfterEndGame();
-    _reporter.ReportRoundPlayed();
+    _reporter.ReportRoundPlayed(result);
 }
 
 void CommandPlayer::ReturnCards() {

@@ -157,6 +157,9 @@ void MainGameUI::Awake() {
 
 void MainGameUI::Start() {
     OnCheckActiveChip();
+    // The win and loss counter is a level's score: quick play and the tables have none.
+    _panelScore->SetActive(LevelManager::Default().IsLevelMode());
+    SetScore();
 
     GameController& controller = *_gameController;
     _subscriptions.performCommand = controller.OnPerformCommand.Subscribe(
@@ -329,6 +332,7 @@ void MainGameUI::SetScore() {
 void MainGameUI::HideUI() {
     Engine::Tween::Scale(*_normalCircleBet, {0, 0, 0}, _TIME_CIRCLE);
     Engine::Tween::Scale(*_specialCircleBet, {0, 0, 0}, _TIME_CIRCLE);
+    if (!_panelScore->ActiveSelf()) return;
     Engine::Tween::LocalMoveX(*_panelScore, _panelScore->localPosition.x + _PANEL_SCORE_SHIFT,
                               _TIME_PANEL_SCORE);
 }
@@ -336,6 +340,7 @@ void MainGameUI::HideUI() {
 void MainGameUI::ShowUI() {
     Engine::Tween::Scale(*_normalCircleBet, {1, 1, 1}, _TIME_CIRCLE);
     Engine::Tween::Scale(*_specialCircleBet, {1, 1, 1}, _TIME_CIRCLE);
+    if (!_panelScore->ActiveSelf()) return;
     Engine::Tween::LocalMoveX(*_panelScore, _panelScore->localPosition.x - _PANEL_SCORE_SHIFT,
                               _TIME_PANEL_SCORE);
 }

@@ -10,7 +10,7 @@ class Label;
 // manager; neither button plays a sound.
 class RatingDialog : public BaseDialog {
 public:
-    static constexpr const char* _QUESTION = "Do you love this game? Rate now!!";
+    static constexpr const char* _QUESTION = "Do you love this game? Rate now!";
 
     void BindReferences(Engine::SceneReferences& references) override;
     void Awake() override;

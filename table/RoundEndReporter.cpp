@@ -19,7 +19,7 @@ void RoundEndReporter::ReportResult(GameResult result) const {
         level.Lose();
 }
 
-void RoundEndReporter::ReportRoundPlayed() const {
+void RoundEndReporter::ReportRoundPlayed(GameResult result) const {
     AdsManager::GetInstance().RequestInterstitial();
-    RatingManager::GetInstance().CountGame();
+    RatingManager::GetInstance().CountGame(result == GameResult::Win);
 }

@@ -13,5 +13,5 @@ public:
     // Once the table is back to betting, before the level mode's score is shown.
     void ReportResult(GameResult result) const;
     // Last of all, after the last main bet is staked again.
-    void ReportRoundPlayed() const;
+    void ReportRoundPlayed(GameResult result) const;
 };

@@ -20,15 +20,15 @@ void UpdateTextMainGame::Awake() {
     _normalBetText->SetText("Bet");
     _specialBetText->SetText("Special Pairs");
     _dialogInsuranceText->SetText("Do you want insurance?");
-    _dialogSpecialPairTitle->SetText("Perfect Pairs");
+    _dialogSpecialPairTitle->SetText("Special Pairs");
     _dialogSpecialPairContent->SetText(
-        "Perfect Pairs bet wins if the player's first two cards are a pair.\n\n"
+        "The Special Pairs bet wins if the player's first two cards are a pair.\n\n"
         "Mixed pairs (Same values, different colors): Pay 5 to 1\n\n"
         "Colored pairs (Same values, same color, different suits): Pay 10 to 1\n\n"
         "Perfect pairs (Same values, same color, same suit): Pay 30 to 1");
-    _dialogWinLevelContent->SetText("You win this level!!");
+    _dialogWinLevelContent->SetText("You win this level!");
     _dialogWinLevelButton->SetText("Next");
-    _dialogLoseLevelContent->SetText("You lose this level. Replay it!");
+    _dialogLoseLevelContent->SetText("You lost this level");
     _dialogLoseLevelButton->SetText("Replay");
 }
 

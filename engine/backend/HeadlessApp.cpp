@@ -117,6 +117,11 @@ void HeadlessApp::PressKey(Key key) {
     RunOneFrame();
 }
 
+void HeadlessApp::PressBack() {
+    FrameLoop::SendBackKey();
+    RunOneFrame();
+}
+
 void HeadlessApp::RenderFrame() {
     Draw();
     SDL_RenderPresent(sdl);

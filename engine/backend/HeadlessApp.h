@@ -72,6 +72,8 @@ public:
     void Drag(Vector2 from, Vector2 to);
     // A key pressed on the keyboard (as SdlApplication reports it); runs one frame after it.
     void PressKey(Key key);
+    // The device's back key (Escape on the desktop); runs one frame after it.
+    void PressBack();
 
     // Draws the current state and writes it as PNG. False (logged) when it cannot be written.
     bool Render(const std::filesystem::path& pngFile);

@@ -180,7 +180,7 @@ bool SdlApplication::RunOneFrame() {
     // Without vsync (or with a driver that ignores it) the rest of the frame is slept away.
     double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
     if (spent < _FRAME_SECONDS) SDL_Delay(static_cast<Uint32>((_FRAME_SECONDS - spent) * 1000.0));
-    return true;
+    return !FrameLoop::QuitRequested();
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/render/TextLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {
@@ -55,6 +56,7 @@ private:
         _pendingSpaces = 0;
         _x = _tabWidth > 0 ? (std::floor(from / _tabWidth) + 1) * _tabWidth : from;
         _run.x = _x;
+        _run.column = ++_column;
     }
 
     void CloseRun() {
@@ -68,6 +70,7 @@ private:
         _line = {};
         _run = {};
         _x = 0;
+        _column = 0;
         _pendingSpaces = 0;
         _lineHasText = false;
     }
@@ -80,9 +83,32 @@ private:
     TextLine _line;
     TextRun _run;
     float _x = 0;
+    int _column = 0;
     int _pendingSpaces = 0;
     bool _lineHasText = false;
 };
+
+// Moves each column to the stop furthest in of its lines, one column after the other, so that a
+// column pushed in carries the ones after it along.
+void AlignColumns(std::vector<TextLine>& lines) {
+    int columns = 0;
+    for (const TextLine& line : lines)
+        for (const TextRun& run : line.runs) columns = std::max(columns, run.column);
+    for (int column = 1; column <= columns; ++column) {
+        float stop = 0;
+        for (const TextLine& line : lines)
+            for (const TextRun& run : line.runs)
+                if (run.column == column) stop = std::max(stop, run.x);
+        for (TextLine& line : lines) {
+            auto first = std::find_if(line.runs.begin(), line.runs.end(),
+                                      [column](const TextRun& run) { return run.column == column; });
+            if (first == line.runs.end()) continue;
+            const float shift = stop - first->x;
+            for (auto run = first; run != line.runs.end(); ++run) run->x += shift;
+            line.width += shift;
+        }
+    }
+}
 
 }  // namespace
 
@@ -98,6 +124,7 @@ std::vector<TextLine> LayoutText(std::string_view text, float maxWidth, float ta
         if (end == std::string_view::npos) break;
         start = end + 1;
     }
+    AlignColumns(lines);
     return lines;
 }
 

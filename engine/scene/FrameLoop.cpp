@@ -16,6 +16,7 @@ namespace Engine {
 namespace {
 
 bool _suspended = false;
+bool _quitRequested = false;
 
 // In order; each phase stays where it is while a step adds another.
 std::vector<std::unique_ptr<FrameLoop::Phase>>& Phases() {
@@ -96,6 +97,14 @@ bool FrameLoop::ApplicationSuspended() {
     return _suspended;
 }
 
+void FrameLoop::RequestQuit() {
+    _quitRequested = true;
+}
+
+bool FrameLoop::QuitRequested() {
+    return _quitRequested;
+}
+
 void FrameLoop::SendApplicationFocus(bool hasFocus) {
     SendToActive([hasFocus](Component& c) { c.OnApplicationFocus(hasFocus); });
 }
@@ -112,6 +121,7 @@ void FrameLoop::Reset() {
     SceneManager::UnloadAll();
     Lifetimes::ForgetQueued(true);
     _suspended = false;
+    _quitRequested = false;
     Lifetimes::SetInFrame(false);
     for (auto& phase : Phases())
         if (phase->clear) phase->clear();

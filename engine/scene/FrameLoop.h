@@ -36,6 +36,10 @@ public:
     // time stands still until it resumes.
     static void SetApplicationSuspended(bool suspended);
     static bool ApplicationSuspended();
+    // The game asks to close the application (the player said yes to quitting); the host ends
+    // after the current frame, as if its window had been closed.
+    static void RequestQuit();
+    static bool QuitRequested();
 
     // Destroys every scene, the kept nodes too, and forgets listeners, what the phases hold
     // (tweens, routines) and the clock: a fresh start for each test.

@@ -42,10 +42,6 @@ void LevelUIController::OnDestroy() {
     TarnMessenger::RemoveEvent("CellClick", this, &LevelUIController::OnCellClick);
 }
 
-void LevelUIController::OnBackKey() {
-    OnBackClick();
-}
-
 void LevelUIController::OnBackClick() {
     TarnSound2DPlayer::PlayOneShot(Constant::Sound::ButtonClick);
     TransitionOutTo(Constant::SceneName::MenuScene);

@@ -17,7 +17,6 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
-    void OnBackKey() override;
 
     void OnCellClick(int levelIndex);
     void OnBackClick();

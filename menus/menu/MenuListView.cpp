@@ -4,7 +4,7 @@
 #include "engine/ui/Label.h"
 
 void MenuListView::Start() {
-    _listContentDefault = {"Click for quick play!", "Play in different themed tables",
+    _listContentDefault = {"Tap for quick play!", "Play in different themed tables",
                            "Play with many levels!"};
     _indexButton = 0;
     InitCell();

@@ -142,7 +142,7 @@ void MenuUIController::SetAdsContent(bool available) {
     const Engine::Color color = available ? _ADS_AVAILABLE : _ADS_UNAVAILABLE;
     _adsIcon->color = color;
     _adsText->color = color;
-    _adsText->SetText(available ? "Warch & Earn" : "No ads available");
+    _adsText->SetText(available ? "Watch & Earn" : "No ads available");
 }
 
 void MenuUIController::OnSettingClick() {

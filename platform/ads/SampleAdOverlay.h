@@ -14,7 +14,8 @@ namespace Platform::Ads {
 
 // The on-screen part of a sample ad, on the root of its layout ("Scenes/Ads/..."). A full-screen
 // ad counts down: an interstitial can be closed once its lock time is over; a video pays its
-// reward when it has played to the end and can be closed at any time.
+// reward when it has played to the end and can be closed at any time. The back key closes it
+// as the close button would, and like that button does nothing before the lock time is over.
 class SampleAdOverlay final : public Engine::Component {
 public:
     struct Callbacks {
@@ -26,6 +27,7 @@ public:
     void Awake() override;
     void Update(float deltaSeconds) override;
     void OnDestroy() override;
+    void OnBackKey() override { Close(); }
 
     // `closeLockSeconds`: how long the close button stays disabled; `videoSeconds`: the video's
     // length, 0 for an ad that is no video.

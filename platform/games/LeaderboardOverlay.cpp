@@ -63,7 +63,7 @@ std::string LeaderboardOverlay::FormatScore(std::int64_t score) {
     std::string digits = std::to_string(magnitude);
     std::string grouped;
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) grouped.push_back(',');
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped.push_back('.');
         grouped.push_back(digits[i]);
     }
     return negative ? "-" + grouped : grouped;

@@ -23,7 +23,7 @@ public:
 
     void Close();
 
-    // "12,500": scores as the service shows them.
+    // "12.500": scores grouped as the game writes every amount.
     static std::string FormatScore(std::int64_t score);
 
 private:

@@ -71,7 +71,7 @@ protected:
 
 TEST_F(MenuScene, StartsCentredOnQuickPlayWithItsCaptionAndTheBalance) {
     EXPECT_EQ(Index(), 0);
-    EXPECT_EQ(Text(Caption), "Click for quick play!");
+    EXPECT_EQ(Text(Caption), "Tap for quick play!");
     EXPECT_NEAR(X(QuickPlay), Centre(), 0.01f);
     EXPECT_EQ(Find("Canvas/MenuPanel/PageDots/Marker")->Position(),
               Find("Canvas/MenuPanel/PageDots/Dot0")->Position());
@@ -89,7 +89,7 @@ TEST_F(MenuScene, AShortDragFollowsTheFingerAndSpringsBack) {
     Advance(0.6);
     EXPECT_NEAR(X(QuickPlay), rest, 0.01f);
     EXPECT_EQ(Index(), 0);
-    EXPECT_EQ(Text(Caption), "Click for quick play!");
+    EXPECT_EQ(Text(Caption), "Tap for quick play!");
     EXPECT_EQ(Plays(Constant::Sound::ButtonClick), 0) << "a drag that ends over an entry is no click";
 }
 
@@ -232,7 +232,7 @@ TEST_F(MenuScene, TheWatchEntryGreysOutWithoutAVideo) {
         const char* caption;
         float shade;
     };
-    for (const Case c : {Case{false, "No ads available", 0.5f}, Case{true, "Warch & Earn", 1.0f}}) {
+    for (const Case c : {Case{false, "No ads available", 0.5f}, Case{true, "Watch & Earn", 1.0f}}) {
         TarnMessenger::BroadCast("RewardAdsVideoCallback", c.available);
         EXPECT_EQ(Text("Canvas/MenuPanel/WatchAds/Text"), c.caption);
         EXPECT_FLOAT_EQ(Get<Engine::Image>("Canvas/MenuPanel/WatchAds/Icon")->color.r, c.shade);

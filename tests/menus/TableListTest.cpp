@@ -5,6 +5,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "menus/menu/MenuUIController.h"
 #include "menus/tablelist/TableListView.h"
 #include "menus/tablelist/TableUIButton.h"
@@ -42,6 +43,25 @@ TEST_F(TableList, OneEntryPerTableWithItsStakes) {
     EXPECT_EQ(Text("Canvas/TablePanel/Carousel/Table7/Stakes"),
               "Buy-in: \t5.000.000\nMax bet: \t100.000.000");
     EXPECT_EQ(Get<TableListView>(List)->IndexIcon(), 1);
+}
+
+// The two amounts of an entry start at the same place, whatever the widths of their captions.
+TEST_F(TableList, EachEntrysAmountsLineUp) {
+    OpenWith(5000);
+    for (std::size_t table = 1; table <= TableSetting::LoadAsset()->TableSettingDatas.size(); ++table) {
+        SCOPED_TRACE(table);
+        const auto lines =
+            Get<Engine::Label>("Canvas/TablePanel/Carousel/Table" + std::to_string(table) + "/Stakes")
+                ->Layout();
+        ASSERT_EQ(lines.size(), 2u);
+        ASSERT_EQ(lines[0].runs.size(), 2u);
+        ASSERT_EQ(lines[1].runs.size(), 2u);
+        EXPECT_FLOAT_EQ(lines[0].runs[1].x, lines[1].runs[1].x);
+        EXPECT_LE(
+            lines[1].width,
+            Find("Canvas/TablePanel/Carousel/Table" + std::to_string(table) + "/Stakes")->LocalRect().width);
+    }
+    Snapshot("table-list");
 }
 
 TEST_F(TableList, LocksOneChipBelowTheMinimumAndOpensAtIt) {

@@ -105,7 +105,7 @@ TEST_F(DialogsSceneTest, TheRatingDialogAsksAndEachAnswerReachesTheManagerSilent
         Get<RatingDialog>("Canvas/RatingDialog")->Show();
         Advance(0.3);
         EXPECT_EQ(Get<Engine::Label>("Canvas/RatingDialog/Panel/Content")->GetText(),
-                  "Do you love this game? Rate now!!");
+                  "Do you love this game? Rate now!");
         if (c.rated) Snapshot("rating-dialog");
         app->Sounds().ClearPlays();
         app->TapNode(c.button);

@@ -86,7 +86,7 @@ TEST_F(GameCenterTest, ScoresGoToTheirBoardsEveryTimeAndSurviveARestart) {
     Frames(3);
     ASSERT_TRUE(LeaderboardShown());
     EXPECT_EQ(Text("Canvas/Panel/Rows/TopCoin/Title"), "Best balance");
-    EXPECT_EQ(Text("Canvas/Panel/Rows/TopCoin/Value"), "4,200");
+    EXPECT_EQ(Text("Canvas/Panel/Rows/TopCoin/Value"), "4.200");
     EXPECT_EQ(Text("Canvas/Panel/Rows/TopCoin/Date"), "Best on 2026-12-23");
     EXPECT_EQ(Text("Canvas/Panel/Rows/TopLevel/Title"), "Completed levels");
     EXPECT_EQ(Text("Canvas/Panel/Rows/TopLevel/Value"), "4");

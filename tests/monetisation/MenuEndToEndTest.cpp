@@ -54,7 +54,7 @@ TEST_F(MenuEndToEndTest, AVideoWatchedFromTheMenuPaysOnlyWhenWatchedToItsEndAndT
     EXPECT_EQ(Coin(), before) << "closed early: nothing";
     EXPECT_EQ(Text("Canvas/MenuPanel/WatchAds/Text"), "No ads available");
     Advance(1.1);
-    EXPECT_EQ(Text("Canvas/MenuPanel/WatchAds/Text"), "Warch & Earn") << "the next video has loaded";
+    EXPECT_EQ(Text("Canvas/MenuPanel/WatchAds/Text"), "Watch & Earn") << "the next video has loaded";
 
     app->TapNode(_WATCH);
     Advance(10.2);
@@ -92,6 +92,9 @@ TEST_F(MenuEndToEndTest, ALevelCompletedAfterTheMenuHasSignedInShowsOnTheStatist
     Engine::FrameLoop::SendBackKey();
     Frames();
     EXPECT_EQ(Engine::SceneManager::GetSceneByName("LeaderboardOverlay"), nullptr);
+    // The press closed the overlay and nothing beneath it: the statistics stay.
+    Advance(0.6);
+    EXPECT_EQ(SceneName(), "StatisticScene");
 }
 
 }  // namespace

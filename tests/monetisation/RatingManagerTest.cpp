@@ -1,5 +1,6 @@
 #include <chrono>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "BusEar.h"
@@ -24,15 +25,20 @@ protected:
         AdsSceneFixture::Restart();
         ear.Listen();
     }
-    // The finished rounds, counted from 1 in this run, that raised the prompt.
-    std::vector<int> PromptsIn(int rounds) {
+    // The finished rounds, counted from 1 in this run, that raised the prompt; `results` has a
+    // 'W' for each won round and an 'L' for each other one.
+    std::vector<int> PromptsFor(std::string_view results) {
         std::vector<int> prompts;
-        for (int round = 1; round <= rounds; ++round) {
-            RatingManager::GetInstance().CountGame();
+        for (std::size_t round = 1; round <= results.size(); ++round) {
+            RatingManager::GetInstance().CountGame(results[round - 1] == 'W');
             for (const auto& event : ear.Take())
-                if (event == "ShowRating") prompts.push_back(round);
+                if (event == "ShowRating") prompts.push_back(static_cast<int>(round));
         }
         return prompts;
+    }
+    // As many won rounds.
+    std::vector<int> PromptsIn(int rounds) {
+        return PromptsFor(std::string(static_cast<std::size_t>(rounds), 'W'));
     }
     Engine::KeyValueStore& Settings() { return Engine::KeyValueStore::Current(); }
 
@@ -42,6 +48,20 @@ protected:
 TEST_F(RatingManagerTest, ANewPlayerIsAskedAtThe6thRoundAndEvery6RoundsAfterAnUnansweredPrompt) {
     EXPECT_EQ(PromptsIn(20), (std::vector<int>{6, 12, 18}));
     EXPECT_EQ(RatingManager::GetInstance().GetNode()->Name(), "RatingManager");
+}
+
+TEST_F(RatingManagerTest, APromptThatIsDueWaitsForTheNextWonRound) {
+    struct Case {
+        const char* results;
+        std::vector<int> prompts;
+    };
+    for (const Case& c :
+         {Case{"LLLLLLLLLLLLLLLLLLLL", {}}, Case{"LLLLLW", {6}}, Case{"LLLLLLLLW", {9}},
+          Case{"WWWWWLLW", {8}}, Case{"WWWWWWLLLLLLLW", {6, 14}}, Case{"WLWLWLWLWLWL", {7}}}) {
+        SCOPED_TRACE(c.results);
+        Restart();
+        EXPECT_EQ(PromptsFor(c.results), c.prompts);
+    }
 }
 
 TEST_F(RatingManagerTest, TheRoundCountStartsAgainWithEveryRun) {

@@ -159,7 +159,7 @@ TEST_F(GamesServiceTest, TheLeaderboardScreenShowsEachBoardsBestWithItsDateAndCl
     Frames(2);
     ASSERT_NE(Engine::SceneManager::GetSceneByName("LeaderboardOverlay"), nullptr);
     EXPECT_EQ(Text("Canvas/Panel/Rows/TopCoin/Title"), "Best balance");
-    EXPECT_EQ(Text("Canvas/Panel/Rows/TopCoin/Value"), "12,500");
+    EXPECT_EQ(Text("Canvas/Panel/Rows/TopCoin/Value"), "12.500");
     EXPECT_EQ(Text("Canvas/Panel/Rows/TopCoin/Date"), "Best on 2026-12-23");
     EXPECT_EQ(Text("Canvas/Panel/Rows/TopLevel/Title"), "Completed levels");
     EXPECT_EQ(Text("Canvas/Panel/Rows/TopLevel/Value"), "-");
@@ -202,13 +202,13 @@ TEST_F(GamesServiceTest, TheLeaderboardScreenNeedsASignedInPlayer) {
     EXPECT_EQ(Engine::SceneManager::GetSceneByName("LeaderboardOverlay"), nullptr);
 }
 
-TEST(LeaderboardOverlayFormat, ScoresAreGroupedInThrees) {
+TEST(LeaderboardOverlayFormat, ScoresAreGroupedInThreesWithADotAsEveryAmountOfTheGame) {
     struct Case {
         std::int64_t score;
         const char* text;
     };
-    for (const Case& c : {Case{0, "0"}, Case{999, "999"}, Case{1000, "1,000"}, Case{-1234567, "-1,234,567"},
-                          Case{std::numeric_limits<std::int64_t>::min(), "-9,223,372,036,854,775,808"}})
+    for (const Case& c : {Case{0, "0"}, Case{999, "999"}, Case{1000, "1.000"}, Case{-1234567, "-1.234.567"},
+                          Case{std::numeric_limits<std::int64_t>::min(), "-9.223.372.036.854.775.808"}})
         EXPECT_EQ(LeaderboardOverlay::FormatScore(c.score), c.text);
 }
 

@@ -237,6 +237,8 @@ TEST_F(SampleAdsTest, ARewardedVideoCountsDownAndRewardsOnlyWhenWatchedToTheEnd)
             if (c.watchSeconds == 3.5) Snapshot("rewarded-counting");
         } else {
             EXPECT_EQ(Countdown("SampleRewarded")->GetText(), "Reward earned - close the video");
+            EXPECT_EQ(Countdown("SampleRewarded")->Layout().size(), 1u)
+                << "a second line runs into the page's own";
             Snapshot("rewarded-earned");
         }
         app->TapNode("SampleRewarded/Page/CloseButton");

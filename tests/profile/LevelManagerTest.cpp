@@ -63,15 +63,20 @@ TEST_F(LevelManagerTest, ALevelEndsAtTheFirstCountThatReachesTheTarget) {
     }
 }
 
-TEST_F(LevelManagerTest, RoundsOutsideLevelModeCountNothing) {
+TEST_F(LevelManagerTest, RoundsOutsideLevelModeCountNothingAndLeavingALevelForgetsItsScore) {
     Levels().AddWinCallback([this] { ++wins; });
     for (int i = 0; i < 5; ++i) Levels().Win();
     Levels().EnterLevel(0);
     Levels().Win();
-    Levels().ExitLevel();
-    Levels().Win();
     Levels().Lose();
     EXPECT_EQ(Levels().CountWin(), 1);
+    EXPECT_EQ(Levels().CountLose(), 1);
+    Levels().ExitLevel();
+    EXPECT_EQ(Levels().CountWin(), 0);
+    EXPECT_EQ(Levels().CountLose(), 0);
+    Levels().Win();
+    Levels().Lose();
+    EXPECT_EQ(Levels().CountWin(), 0);
     EXPECT_EQ(Levels().CountLose(), 0);
     EXPECT_EQ(wins, 0);
 }

@@ -190,6 +190,7 @@ TEST_F(DialogEffectSceneTest, TheWinEffectPopsTheAmountAndIsGoneAfterOneAndThree
         EXPECT_NEAR(ScaleOf(panel), 1.0f, 1e-3f) << "and settles at 1 by 0.5 s";
         Advance(0.3);
         EXPECT_NEAR(ScaleOf(pair), hasPair ? 1.0f : 0.0f, 1e-3f) << "the pair badge only when asked";
+        if (hasPair) Snapshot("win-effect-side-bet");
         Advance(0.86);  // 1.7 s
         EXPECT_TRUE(Shows(Path::WinEffect));
         EXPECT_LT(Find("Canvas/Effects/WinEffect/Group")->localScale.x, 0.2f) << "shrinking since 1.25 s";
@@ -253,6 +254,26 @@ TEST_F(DialogEffectSceneTest, TheLoseBandAndWordsCrossFromOppositeSidesAndLeaveA
     EXPECT_TRUE(Shows(Path::LoseEffect));
     Advance(0.1);
     EXPECT_FALSE(Shows(Path::LoseEffect));
+}
+
+// The table's own words: the side bet has one name wherever it is written, and each line says
+// what happened with one mark at most.
+TEST_F(DialogEffectSceneTest, TheTableWordsNameTheSideBetOneWayAndMarkOnce) {
+    struct Case {
+        const char* path;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{"Canvas/ChipLayer/BetCircles/SpecialCircleBet/SpecialBetText", "Special Pairs"},
+          Case{"Canvas/Dialogs/SpecialPairDialog/Panel/Title", "Special Pairs"},
+          Case{"Canvas/Dialogs/WinLevelDialog/Panel/Content", "You win this level!"},
+          Case{"Canvas/Dialogs/LoseLevelDialog/Panel/Content", "You lost this level"}}) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(Text(c.path), c.text);
+    }
+    const std::string rules = Text("Canvas/Dialogs/SpecialPairDialog/Panel/Content");
+    EXPECT_EQ(rules.rfind("The Special Pairs bet wins", 0), 0u) << rules;
+    EXPECT_EQ(rules.find("Perfect Pairs"), std::string::npos) << "the bet's name, not one of its kinds";
 }
 
 }  // namespace

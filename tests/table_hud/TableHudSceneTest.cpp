@@ -385,7 +385,7 @@ TEST_F(TableHudSceneTest, ButtonsAndPromptsOpenTheirDialogs) {
         Snapshot(std::string("dialog-") + c.name);
         Find(c.dialog)->SetActive(false);
     }
-    EXPECT_EQ(Text("Canvas/Dialogs/RatingDialog/Panel/Content"), "Do you love this game? Rate now!!");
+    EXPECT_EQ(Text("Canvas/Dialogs/RatingDialog/Panel/Content"), "Do you love this game? Rate now!");
 }
 
 TEST_F(TableHudSceneTest, ThePauseDialogsSwitchesMuteSoundAndMusicOnceTheirSlideEnds) {

@@ -88,7 +88,7 @@ ABOUT = [
     ("Sprites/Effects/LosePanel", "dark band that slides in for the lose effect (full width)", None),
     ("Sprites/Effects/LoseText", "\"YOU LOSE\" letters that slide over the lose band", None),
     ("Sprites/Effects/PushBanner", "\"PUSH\" ribbon for a tied hand", None),
-    ("Sprites/Effects/PerfectPairText", "\"PERFECT PAIR!\" for a won pair side bet", None),
+    ("Sprites/Effects/PerfectPairText", "\"SPECIAL PAIRS!\" for a won side bet", None),
     ("Sprites/Effects/BustBadge", "\"BUST\" badge over a busted hand", None),
     ("Sprites/Effects/Sparkle", "sparkle: trail anchors, decorative twinkles", None),
     ("Sprites/Menu/Logo", "game title", None),

@@ -414,7 +414,7 @@ def effects(root):
     write(root, "Sprites/Effects/PushBanner", svg)
 
     svg = Svg(420, 70)
-    big_word(svg, "PERFECT PAIR!", 210, 33, 400, 48, GOLD_WORD, "#5a2d00", "sans", 0.02, 6)
+    big_word(svg, "SPECIAL PAIRS!", 210, 33, 400, 48, GOLD_WORD, "#5a2d00", "sans", 0.02, 6)
     write(root, "Sprites/Effects/PerfectPairText", svg)
 
     svg = Svg(220, 90)
