@@ -5,14 +5,12 @@
 #include <sstream>
 
 #include "app/CommandRegistry.h"
-#include "app/CommonOptions.h"
 #include "engine/core/Log.h"
 #include "simulator/Simulator.h"
 
 namespace {
 
 struct SimulateArguments {
-    App::CommonOptions common;
     SimulationOptions options;
     std::string weights;
     std::string strategy = "basic";
@@ -54,12 +52,12 @@ int RunSimulate(SimulateArguments& arguments, CLI::App& command) {
     return result.violationCount == 0 ? 0 : 1;
 }
 
+// The rounds keep their saves in memory, so the command takes no --data-dir.
 const App::CommandRegistration registration{{
     "simulate",
     "Play many rounds on the real table rules and report the outcomes and the return to player",
     [](CLI::App& command) -> std::function<int()> {
         auto arguments = std::make_shared<SimulateArguments>();
-        App::AddCommonOptions(command, arguments->common);
         command.add_option("--rounds", arguments->options.rounds, "Rounds to play")
             ->required()
             ->check(CLI::PositiveNumber);

@@ -15,12 +15,44 @@ std::vector<CommandDefinition>& CommandRegistry::All() {
 }
 
 void AddCommonOptions(CLI::App& command, CommonOptions& options) {
-    command.add_option("--data-dir", options.dataDir,
-                       "Folder for save files and settings (default: the per-user data folder)");
+    command
+        .add_option("--data-dir", options.dataDir,
+                    "Folder for save files and settings (default: the per-user data folder)")
+        ->type_name("DIR")
+        ->check(CLI::Validator(
+            [](const std::string& folder) {
+                return folder.empty() ? std::string("needs the name of a folder, not an empty text")
+                                      : std::string();
+            },
+            "DIR"));
 }
+
+namespace {
 
 // The play command (the window) is the default when no subcommand is given.
 constexpr const char* _DEFAULT_COMMAND = "play";
+
+// `blackjack --data-dir DIR COMMAND` means the same as `blackjack COMMAND --data-dir DIR`. False
+// (said on stderr) when the command keeps no saves on disk or is given two different folders.
+bool PassDataDir(CLI::App& command, const std::string& folder) {
+    CLI::Option* own = command.get_option_no_throw("--data-dir");
+    if (own == nullptr) {
+        std::fprintf(stderr, "blackjack %s: --data-dir does not apply: this command keeps no saves on disk\n",
+                     command.get_name().c_str());
+        return false;
+    }
+    if (own->count() > 0) {
+        if (own->as<std::string>() == folder) return true;
+        std::fprintf(stderr, "blackjack %s: --data-dir is given twice, as \"%s\" and \"%s\"\n",
+                     command.get_name().c_str(), folder.c_str(), own->as<std::string>().c_str());
+        return false;
+    }
+    own->add_result(folder);
+    own->run_callback();
+    return true;
+}
+
+}  // namespace
 
 }  // namespace App
 
@@ -36,7 +68,6 @@ int main(int argc, char** argv) {
         runners[definition.name] = definition.setup(*sub);
         subcommands[definition.name] = sub;
     }
-    // Running without a subcommand opens the game: the play command's options are accepted at the top level too.
     App::CommonOptions topLevel;
     App::AddCommonOptions(app, topLevel);
 
@@ -52,18 +83,16 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    for (auto& [name, sub] : subcommands) {
-        if (sub->parsed()) return runners[name]();
+    std::string chosen;
+    for (auto& [name, sub] : subcommands)
+        if (sub->parsed()) chosen = name;
+    if (chosen.empty()) {
+        if (subcommands.find(App::_DEFAULT_COMMAND) == subcommands.end()) {
+            std::fputs("blackjack: this build has no game window\n", stderr);
+            return 1;
+        }
+        chosen = App::_DEFAULT_COMMAND;
     }
-    auto play = subcommands.find(App::_DEFAULT_COMMAND);
-    if (play == subcommands.end()) {
-        std::fputs("blackjack: this build has no game window\n", stderr);
-        return 1;
-    }
-    if (!topLevel.dataDir.empty()) {
-        std::vector<std::string> args{"--data-dir", topLevel.dataDir};
-        std::reverse(args.begin(), args.end());
-        play->second->parse(args);
-    }
-    return runners[App::_DEFAULT_COMMAND]();
+    if (app.count("--data-dir") > 0 && !App::PassDataDir(*subcommands[chosen], topLevel.dataDir)) return 2;
+    return runners[chosen]();
 }
