@@ -59,6 +59,23 @@ bool Exists(const std::filesystem::path& path) {
     return ::lstat(path.c_str(), &info) == 0;
 }
 
+// Opens a new, empty file at `path` and nothing else: a link placed there is never followed and
+// an existing file never written through. What an interrupted save left there (a file or a
+// link) goes first; anything else there makes the save fail.
+int CreateFresh(const std::filesystem::path& path) {
+    constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::open(path.c_str(), flags, 0644);
+    struct stat info {};
+    if (fd < 0 && errno == EEXIST && ::lstat(path.c_str(), &info) == 0) {
+        if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) {
+            errno = EEXIST;
+            return -1;
+        }
+        if (::unlink(path.c_str()) == 0) fd = ::open(path.c_str(), flags, 0644);
+    }
+    return fd;
+}
+
 }  // namespace
 
 FileDataFolder::FileDataFolder(std::filesystem::path root) : _root(std::move(root)) {}
@@ -118,7 +135,7 @@ bool FileDataFolder::Write(std::string_view name, std::span<const std::uint8_t> 
     const auto backup = std::filesystem::path(path.string() + std::string(BackupSuffix));
     const auto backupFresh = std::filesystem::path(backup.string() + ".tmp");
 
-    FileHandle file(::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    FileHandle file(CreateFresh(fresh));
     if (file.Get() < 0) {
         error = Describe("cannot create", fresh, errno);
         return false;

@@ -22,6 +22,11 @@ std::vector<std::uint8_t> ReadOk(const DataFolder& folder, std::string_view name
     return out;
 }
 
+std::string Contents(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 ReadStatus StatusOf(const DataFolder& folder, std::string_view name) {
     std::vector<std::uint8_t> out;
     std::string error;
@@ -109,6 +114,41 @@ TEST(FileDataFolder, AFailedWriteLeavesTheOldFileAndBackupIntact) {
     std::filesystem::remove(temp.Path() / "PlayerData.dat.tmp");
     EXPECT_TRUE(folder.Write("/PlayerData.dat", Bytes("new"), error)) << "the next save point retries";
     EXPECT_EQ(ReadOk(folder, "/PlayerData.dat"), Bytes("new"));
+}
+
+// Whatever lies at the temporary's name, a save writes only its own new file: a link is never
+// followed (the file it points to keeps its bytes) and an old file never written through.
+TEST(FileDataFolder, NeverWritesThroughWhatLiesAtTheTemporaryName) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path& tmp, const std::filesystem::path& outside)> place;
+    };
+    const Case cases[] = {
+        {"a link to a file outside",
+         [](auto& tmp, auto& outside) { std::filesystem::create_symlink(outside, tmp); }},
+        {"a link to a missing file",
+         [](auto& tmp, auto& outside) { std::filesystem::create_symlink(outside.string() + "-new", tmp); }},
+        {"a hard link to a file outside",
+         [](auto& tmp, auto& outside) { std::filesystem::create_hard_link(outside, tmp); }},
+        {"a file left by a cut-short save", [](auto& tmp, auto&) { std::ofstream(tmp) << "half a reco"; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::TempFolder temp;
+        const auto outside = temp.Path() / "outside";
+        std::ofstream(outside) << "not the game's";
+        FileDataFolder folder(temp.Path() / "data");
+        std::string error;
+        ASSERT_TRUE(folder.Write("/PlayerData.dat", Bytes("old"), error)) << error;
+        c.place(temp.Path() / "data" / "PlayerData.dat.tmp", outside);
+
+        ASSERT_TRUE(folder.Write("/PlayerData.dat", Bytes("new"), error)) << error;
+        EXPECT_EQ(ReadOk(folder, "/PlayerData.dat"), Bytes("new"));
+        EXPECT_EQ(ReadOk(folder, "/PlayerData.dat.bak"), Bytes("old"));
+        EXPECT_EQ(Contents(outside), "not the game's");
+        EXPECT_FALSE(std::filesystem::exists(outside.string() + "-new"));
+        EXPECT_FALSE(std::filesystem::is_symlink(temp.Path() / "data" / "PlayerData.dat"));
+    }
 }
 
 TEST(FileDataFolder, AFolderThatCannotBeCreatedFailsTheWrite) {
