@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/CommandRegistry.h"
+#include "app/DataFolderClaim.h"
 #include "app/PlayScript.h"
 #include "app/SessionOptions.h"
 #include "engine/backend/HeadlessApp.h"
@@ -41,6 +42,8 @@ int RunScreenshot(const ScreenshotOptions& options) {
     if (!ParsePlayScript(options.play, steps, error)) return Fail("--play: " + error);
     if (!Engine::SceneLoader::SceneExists(options.scene))
         return Fail("unknown scene \"" + options.scene + "\"");
+    const DataFolderClaim claim(DataFolderClaim::FolderOf(options.session.common));
+    if (claim.Refused()) return Fail(claim.Message());
 
     // A seed makes the dealt cards and the chips' scatter repeatable, so a script reaches the same table.
     if (options.seed != 0)

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/CommandRegistry.h"
+#include "app/DataFolderClaim.h"
 #include "app/FirstScene.h"
 #include "app/SessionOptions.h"
 #include "app/soak/SoakRun.h"
@@ -84,6 +85,11 @@ int RunSoak(SoakArguments& arguments) {
         std::error_code error;
         arguments.startedWithData = std::filesystem::exists(arguments.soak.dataDir, error) &&
                                     !std::filesystem::is_empty(arguments.soak.dataDir, error);
+    }
+    const DataFolderClaim claim(arguments.soak.dataDir);
+    if (claim.Refused()) {
+        std::fprintf(stderr, "blackjack: %s\n", claim.Message().c_str());
+        return 1;
     }
     arguments.soak.print = [](std::string_view line) {
         std::fwrite(line.data(), 1, line.size(), stdout);

@@ -6,6 +6,7 @@
 #include "app/CommandRegistry.h"
 #include "app/CommonOptions.h"
 #include "profile/GameDataWiring.h"
+#include "screenkit/GameNotices.h"
 
 namespace App {
 
@@ -58,6 +59,7 @@ bool PassDataDir(CLI::App& command, const std::string& folder) {
 
 int main(int argc, char** argv) {
     GameDataWiring::Install();
+    GameNotices::Install();
     CLI::App app{"Blackjack: a single-player blackjack card game.", "blackjack"};
     app.require_subcommand(0, 1);
 

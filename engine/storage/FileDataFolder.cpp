@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -167,6 +168,33 @@ bool FileDataFolder::Write(std::string_view name, std::span<const std::uint8_t> 
         return false;
     }
     return true;
+}
+
+bool FileDataFolder::HoldsNonFile(std::string_view name) const {
+    struct stat info {};
+    return ::lstat(FilePath(name).c_str(), &info) == 0 && !S_ISREG(info.st_mode);
+}
+
+std::string FileDataFolder::SaveProblem() const {
+    std::filesystem::path existing = _root;
+    struct stat info {};
+    while (::stat(existing.c_str(), &info) != 0 && existing.has_relative_path())
+        existing = existing.parent_path();
+    if (!S_ISDIR(info.st_mode)) return existing.string() + " is not a folder";
+    if (::access(existing.c_str(), W_OK | X_OK) != 0) return Describe("cannot write in", existing, errno);
+    return {};
+}
+
+std::vector<std::string> FileDataFolder::NonFileSideEntries() const {
+    std::vector<std::string> found;
+    std::error_code code;
+    for (const auto& entry : std::filesystem::directory_iterator(_root, code)) {
+        const std::string name = entry.path().filename().string();
+        const bool side = name.ends_with(BackupSuffix) || name.ends_with(".tmp");
+        if (side && HoldsNonFile("/" + name)) found.push_back(name);
+    }
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 std::string FileDataFolder::SetAside(std::string_view name, std::string& error) {
