@@ -36,7 +36,8 @@ int RunScreenshot(const ScreenshotOptions& options) {
     ApplySessionOptions(options.session);
     int width = 0;
     int height = 0;
-    OptionChecks::ParseScreenSize(options.size, width, height);  // checked with the options
+    // The option's check has accepted the size.
+    OptionChecks::ParseScreenSize(options.size, width, height);
     std::vector<PlayStep> steps;
     std::string error;
     if (!ParsePlayScript(options.play, steps, error)) {

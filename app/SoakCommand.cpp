@@ -67,8 +67,8 @@ double Percentile(std::vector<double> values, double fraction) {
 
 int RunSoak(SoakArguments& arguments) {
     ApplySessionOptions(arguments.session);
-    OptionChecks::ParseScreenSize(arguments.size, arguments.soak.width,
-                                  arguments.soak.height);  // checked already
+    // The option's check has accepted the size.
+    OptionChecks::ParseScreenSize(arguments.size, arguments.soak.width, arguments.soak.height);
     // A player starts at the first scene and reaches the others from there.
     arguments.soak.scenes =
         arguments.scenes.empty() ? std::vector<std::string>{_FIRST_SCENE} : arguments.scenes;
