@@ -7,6 +7,7 @@
 #include "app/CommandRegistry.h"
 #include "app/DataFolderClaim.h"
 #include "app/FirstScene.h"
+#include "app/OptionChecks.h"
 #include "app/SessionOptions.h"
 #include "engine/backend/SdlApplication.h"
 #include "engine/input/PointerHandlers.h"
@@ -152,7 +153,8 @@ const CommandRegistration _registration{{
                 "--smoke", options->smokeSeconds,
                 "Check the window: run SECONDS, send one tap through its event queue and exit 0 if it "
                 "arrived; 0 exits right after the first presented frame")
-            ->type_name("SECONDS");
+            ->type_name("SECONDS")
+            ->check(OptionChecks::Number(0, OptionChecks::_MAX_SECONDS));
         return [options] { return RunPlay(*options); };
     },
 }};
