@@ -69,7 +69,7 @@ int CreateFresh(const std::filesystem::path& path) {
     struct stat info {};
     if (fd < 0 && errno == EEXIST && ::lstat(path.c_str(), &info) == 0) {
         if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) {
-            errno = EEXIST;
+            errno = S_ISDIR(info.st_mode) ? EISDIR : EEXIST;
             return -1;
         }
         if (::unlink(path.c_str()) == 0) fd = ::open(path.c_str(), flags, 0644);
