@@ -34,7 +34,7 @@ CLI::Validator Number(double min, double max) {
                 return "Value " + text + " not in range " + range;
             return {};
         },
-        "NUMBER in [" + range + "]");
+        "in [" + range + "]");
 }
 
 CLI::Validator Whole(std::int64_t min, std::int64_t max) {
@@ -46,7 +46,7 @@ CLI::Validator Whole(std::int64_t min, std::int64_t max) {
                 return "Value " + text + " is not a whole number from " + range;
             return {};
         },
-        "WHOLE in [" + range + "]");
+        "in [" + range + "]");
 }
 
 CLI::Validator Seed() {
@@ -59,7 +59,7 @@ CLI::Validator Seed() {
             return "Value " + text + " is not a seed: a whole number from 0 to " +
                    std::to_string(std::numeric_limits<std::uint64_t>::max());
         },
-        "SEED");
+        "0 or more");
 }
 
 bool ParseScreenSize(const std::string& text, int& width, int& height) {
@@ -83,7 +83,7 @@ CLI::Validator ScreenSize() {
             return "wants WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(_MAX_SCREEN_SIDE) +
                    ", like 1080x1920, not \"" + text + "\"";
         },
-        "WIDTHxHEIGHT");
+        "WIDTHxHEIGHT, at most " + std::to_string(_MAX_SCREEN_SIDE) + " a side");
 }
 
 }  // namespace App::OptionChecks

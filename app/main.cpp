@@ -25,7 +25,7 @@ void AddCommonOptions(CLI::App& command, CommonOptions& options) {
                 return folder.empty() ? std::string("needs the name of a folder, not an empty text")
                                       : std::string();
             },
-            "DIR"));
+            ""));
 }
 
 namespace {
