@@ -1,7 +1,6 @@
 #include "app/DataFolderClaim.h"
 
 #include "engine/core/Log.h"
-#include "engine/storage/DataFolder.h"
 
 namespace App {
 
@@ -18,11 +17,6 @@ DataFolderClaim::DataFolderClaim(const std::filesystem::path& folder) {
             Engine::Log::Warning("Playing without a lock on the data folder (" + error + ")");
             break;
     }
-}
-
-std::filesystem::path DataFolderClaim::FolderOf(const CommonOptions& options) {
-    return options.dataDir.empty() ? Engine::DataFolder::DefaultPath()
-                                   : std::filesystem::path(options.dataDir);
 }
 
 }  // namespace App

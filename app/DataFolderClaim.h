@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "app/CommonOptions.h"
 #include "engine/storage/DataFolderLock.h"
 
 namespace App {
@@ -15,8 +14,6 @@ namespace App {
 class DataFolderClaim {
 public:
     explicit DataFolderClaim(const std::filesystem::path& folder);
-    // The folder the options name: `--data-dir`, else the per-user one.
-    static std::filesystem::path FolderOf(const CommonOptions& options);
 
     // Another game has the folder open; the command must not play on it.
     bool Refused() const { return _refused; }

@@ -108,7 +108,7 @@ int RunRefused(const PlayOptions& options, const std::string& message) {
 }
 
 int RunPlay(const PlayOptions& options) {
-    const DataFolderClaim claim(DataFolderClaim::FolderOf(options.session.common));
+    const DataFolderClaim claim(DataFolderPath(options.session.common));
     if (claim.Refused()) return RunRefused(options, claim.Message());
     // The player's window keeps its drawn pictures for the next start.
     if (options.session.cacheDir.empty())

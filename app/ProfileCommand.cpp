@@ -5,7 +5,6 @@
 
 #include "app/CommandRegistry.h"
 #include "app/CommonOptions.h"
-#include "engine/storage/DataFolder.h"
 #include "engine/storage/DataFolderLock.h"
 #include "engine/storage/FileDataFolder.h"
 #include "profile/ProfileReport.h"
@@ -34,9 +33,7 @@ void AddFolderState(const Engine::FileDataFolder& folder, nlohmann::ordered_json
 
 int RunProfile(const ProfileArguments& arguments) {
     // A folder of its own rather than the process-wide one: nothing here may create it.
-    const Engine::FileDataFolder folder(arguments.common.dataDir.empty()
-                                            ? Engine::DataFolder::DefaultPath()
-                                            : std::filesystem::path(arguments.common.dataDir));
+    const Engine::FileDataFolder folder(App::DataFolderPath(arguments.common));
     nlohmann::ordered_json report = ProfileReport::Inspect(folder);
     std::string text = ProfileReport::ToText(report);
     AddFolderState(folder, report, text);

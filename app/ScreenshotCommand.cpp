@@ -46,7 +46,7 @@ int RunScreenshot(const ScreenshotOptions& options) {
     }
     if (!Engine::SceneLoader::SceneExists(options.scene))
         return Fail("unknown scene \"" + options.scene + "\"");
-    const DataFolderClaim claim(DataFolderClaim::FolderOf(options.session.common));
+    const DataFolderClaim claim(DataFolderPath(options.session.common));
     if (claim.Refused()) return Fail(claim.Message());
 
     // A seed makes the dealt cards and the chips' scatter repeatable, so a script reaches the same table.

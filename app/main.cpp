@@ -5,6 +5,7 @@
 
 #include "app/CommandRegistry.h"
 #include "app/CommonOptions.h"
+#include "engine/storage/DataFolder.h"
 #include "profile/GameDataWiring.h"
 #include "screenkit/GameNotices.h"
 
@@ -26,6 +27,11 @@ void AddCommonOptions(CLI::App& command, CommonOptions& options) {
                                       : std::string();
             },
             ""));
+}
+
+std::filesystem::path DataFolderPath(const CommonOptions& options) {
+    return options.dataDir.empty() ? Engine::DataFolder::DefaultPath()
+                                   : std::filesystem::path(options.dataDir);
 }
 
 namespace {
