@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "app/CommandRegistry.h"
+#include "app/CommonOptions.h"
 #include "app/OptionChecks.h"
 #include "engine/core/Log.h"
 #include "simulator/Simulator.h"
@@ -17,6 +18,7 @@
 namespace {
 
 struct SimulateArguments {
+    App::CommonOptions common;  // taken like every command's; the rounds keep their saves in memory
     SimulationOptions options;
     std::string weights;
     std::string strategy = "basic";
@@ -124,12 +126,14 @@ int RunSimulate(SimulateArguments& arguments, CLI::App& command) {
     return result.violationCount == 0 ? 0 : 1;
 }
 
-// The rounds keep their saves in memory, so the command takes no --data-dir.
 const App::CommandRegistration registration{{
     "simulate",
     "Play many rounds on the real table rules and report the outcomes and the return to player",
     [](CLI::App& command) -> std::function<int()> {
         auto arguments = std::make_shared<SimulateArguments>();
+        App::AddCommonOptions(command, arguments->common);
+        command.get_option("--data-dir")
+            ->description("Taken and left alone: the simulated rounds keep their saves in memory");
         command.add_option("--rounds", arguments->options.rounds, "Rounds to play")
             ->required()
             ->check(App::OptionChecks::Whole(1, std::numeric_limits<std::int64_t>::max()));

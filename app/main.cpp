@@ -40,14 +40,9 @@ namespace {
 constexpr const char* _DEFAULT_COMMAND = "play";
 
 // `blackjack --data-dir DIR COMMAND` means the same as `blackjack COMMAND --data-dir DIR`. False
-// (said on stderr) when the command keeps no saves on disk or is given two different folders.
+// (said on stderr) when the command is given two different folders.
 bool PassDataDir(CLI::App& command, const std::string& folder) {
-    CLI::Option* own = command.get_option_no_throw("--data-dir");
-    if (own == nullptr) {
-        std::fprintf(stderr, "blackjack %s: --data-dir does not apply: this command keeps no saves on disk\n",
-                     command.get_name().c_str());
-        return false;
-    }
+    CLI::Option* own = command.get_option("--data-dir");
     if (own->count() > 0) {
         if (own->as<std::string>() == folder) return true;
         std::fprintf(stderr, "blackjack %s: --data-dir is given twice, as \"%s\" and \"%s\"\n",
