@@ -15,14 +15,12 @@ std::string& NoticeOverlay::Pending() {
 }
 
 void NoticeOverlay::Show(std::string text) {
-    if (auto* shown = Engine::SceneManager::FindObjectOfType<NoticeOverlay>()) {
-        shown->Display(std::move(text));
-        return;
-    }
-    // Read by the overlay's Start: a load asked for during a frame happens when the frame ends.
+    // Kept for an overlay still on its way: a load asked for during a frame happens when the frame
+    // ends, and two asked in one frame both show the latest text.
     Pending() = std::move(text);
-    if (Engine::SceneManager::GetSceneByName(_SCENE_NAME) == nullptr)
-        Engine::SceneManager::LoadScene(_SCENE_NAME, Engine::LoadSceneMode::Additive);
+    const auto shown = Engine::SceneManager::FindObjectsOfType<NoticeOverlay>();
+    for (NoticeOverlay* overlay : shown) overlay->Display(Pending());
+    if (shown.empty()) Engine::SceneManager::LoadScene(_SCENE_NAME, Engine::LoadSceneMode::Additive);
 }
 
 void NoticeOverlay::BindReferences(Engine::SceneReferences& references) {
@@ -30,8 +28,7 @@ void NoticeOverlay::BindReferences(Engine::SceneReferences& references) {
 }
 
 void NoticeOverlay::Start() {
-    Display(std::move(Pending()));
-    Pending().clear();
+    Display(Pending());
 }
 
 void NoticeOverlay::Display(std::string text) {

@@ -25,6 +25,7 @@ public:
     void Update(float deltaSeconds) override;
 
 private:
+    // The latest notice, for the overlays still loading.
     static std::string& Pending();
     void Display(std::string text);
 
