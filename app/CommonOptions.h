@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace CLI {
@@ -15,5 +16,7 @@ struct CommonOptions {
 
 // Adds `--data-dir DIR` to a command, stored in `options`.
 void AddCommonOptions(CLI::App& command, CommonOptions& options);
+// The folder the options name: `--data-dir`, else the per-user one.
+std::filesystem::path DataFolderPath(const CommonOptions& options);
 
 }  // namespace App

@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "app/CommandRegistry.h"
+#include "app/DataFolderClaim.h"
 #include "app/FirstScene.h"
+#include "app/OptionChecks.h"
 #include "app/SessionOptions.h"
 #include "engine/backend/SdlApplication.h"
 #include "engine/input/PointerHandlers.h"
@@ -14,6 +16,7 @@
 #include "engine/scene/SceneLoadError.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
+#include "screenkit/NoticeOverlay.h"
 
 namespace App {
 
@@ -87,7 +90,26 @@ int RunSmoke(Engine::SdlApplication& app, double seconds) {
     return probe->clicks == 1 && app.PresentedFrames() > 1 ? 0 : 1;
 }
 
+// A second window on saves that a game already has open says so on screen and closes, after
+// the notice's time or, for the smoke test, after its seconds.
+int RunRefused(const PlayOptions& options, const std::string& message) {
+    std::fprintf(stderr, "blackjack: %s\n", message.c_str());
+    ApplySessionOptions(options.session);
+    auto app = Engine::SdlApplication::Create({});
+    if (!app) return 1;
+    NoticeOverlay::Show(message);
+    const Uint64 start = SDL_GetTicks64();
+    const double seconds = options.smokeSeconds >= 0 ? options.smokeSeconds : NoticeOverlay::_TIME_SHOWN;
+    while (app->RunOneFrame() &&
+           Engine::SceneManager::GetSceneByName(NoticeOverlay::_SCENE_NAME) != nullptr &&
+           static_cast<double>(SDL_GetTicks64() - start) / 1000.0 < seconds) {
+    }
+    return 1;
+}
+
 int RunPlay(const PlayOptions& options) {
+    const DataFolderClaim claim(DataFolderPath(options.session.common));
+    if (claim.Refused()) return RunRefused(options, claim.Message());
     // The player's window keeps its drawn pictures for the next start.
     if (options.session.cacheDir.empty())
         Engine::RasterCache::SetFolder(Engine::RasterCache::DefaultFolder());
@@ -131,7 +153,8 @@ const CommandRegistration _registration{{
                 "--smoke", options->smokeSeconds,
                 "Check the window: run SECONDS, send one tap through its event queue and exit 0 if it "
                 "arrived; 0 exits right after the first presented frame")
-            ->type_name("SECONDS");
+            ->type_name("SECONDS")
+            ->check(OptionChecks::Number(0, OptionChecks::_MAX_SECONDS));
         return [options] { return RunPlay(*options); };
     },
 }};

@@ -1,9 +1,11 @@
 #include "app/PlayScript.h"
 
+#include <cmath>
 #include <map>
 #include <sstream>
 #include <stdexcept>
 
+#include "app/OptionChecks.h"
 #include "engine/backend/HeadlessApp.h"
 #include "engine/core/Key.h"
 
@@ -15,11 +17,12 @@ const std::map<std::string, std::size_t, std::less<>> _VERBS = {
     {"tap", 1}, {"drag", 2}, {"wait", 1}, {"press", 2}, {"move", 2}, {"release", 2}, {"key", 1}, {"back", 0},
 };
 
+// A finite number: "nan" or "inf" would leave a step that never ends or a pointer nowhere.
 bool ToFloat(const std::string& text, float& value) {
     try {
         std::size_t used = 0;
         value = std::stof(text, &used);
-        return used == text.size();
+        return used == text.size() && std::isfinite(value);
     } catch (const std::exception&) {
         return false;
     }
@@ -47,13 +50,19 @@ bool ParsePlayScript(std::string_view script, std::vector<PlayStep>& steps, std:
             error = "step \"key\" wants Space, Enter or a letter, not \"" + step.arguments[0] + "\"";
             return false;
         }
-        float unused = 0;
+        float number = 0;
         bool numeric = step.verb != "tap" && step.verb != "drag" && step.verb != "key";
         for (auto& argument : step.arguments)
-            if (numeric && !ToFloat(argument, unused)) {
+            if (numeric && !ToFloat(argument, number)) {
                 error = "step \"" + step.verb + "\" wants numbers, not \"" + argument + "\"";
                 return false;
             }
+        if (step.verb == "wait" && (number < 0 || number > OptionChecks::_MAX_SECONDS)) {
+            error = "step \"wait\" wants seconds from 0 to " +
+                    std::to_string(static_cast<int>(OptionChecks::_MAX_SECONDS)) + ", not \"" +
+                    step.arguments[0] + "\"";
+            return false;
+        }
         steps.push_back(std::move(step));
     }
     return true;

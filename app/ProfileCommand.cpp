@@ -5,7 +5,7 @@
 
 #include "app/CommandRegistry.h"
 #include "app/CommonOptions.h"
-#include "engine/storage/DataFolder.h"
+#include "engine/storage/DataFolderLock.h"
 #include "engine/storage/FileDataFolder.h"
 #include "profile/ProfileReport.h"
 
@@ -16,13 +16,28 @@ struct ProfileArguments {
     bool json = false;
 };
 
+// Whether a game has the folder open now and whether a start could save there; a look only, so
+// it needs no lock of its own.
+void AddFolderState(const Engine::FileDataFolder& folder, nlohmann::ordered_json& report, std::string& text) {
+    const bool inUse = Engine::DataFolderLock::IsHeld(folder.Root());
+    const std::string problem = folder.SaveProblem();
+    const std::vector<std::string> nonFiles = folder.NonFileSideEntries();
+    report["openInAGame"] = inUse;
+    report["saves"] = {{"writable", problem.empty()}, {"setAsideAtStart", nonFiles}};
+    if (!problem.empty()) report["saves"]["problem"] = problem;
+
+    text += std::string("\nOpen in a game now: ") + (inUse ? "yes" : "no") + "\n";
+    text += problem.empty() ? "Saves: can be written\n" : "Your progress cannot be saved: " + problem + "\n";
+    for (const auto& name : nonFiles) text += "  " + name + " is not a regular file: a start sets it aside\n";
+}
+
 int RunProfile(const ProfileArguments& arguments) {
     // A folder of its own rather than the process-wide one: nothing here may create it.
-    const Engine::FileDataFolder folder(arguments.common.dataDir.empty()
-                                            ? Engine::DataFolder::DefaultPath()
-                                            : std::filesystem::path(arguments.common.dataDir));
-    const nlohmann::ordered_json report = ProfileReport::Inspect(folder);
-    std::fputs(ProfileReport::ToText(report).c_str(), stdout);
+    const Engine::FileDataFolder folder(App::DataFolderPath(arguments.common));
+    nlohmann::ordered_json report = ProfileReport::Inspect(folder);
+    std::string text = ProfileReport::ToText(report);
+    AddFolderState(folder, report, text);
+    std::fputs(text.c_str(), stdout);
     if (arguments.json) std::fputs((report.dump() + "\n").c_str(), stdout);
     return 0;
 }

@@ -1,10 +1,11 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <memory>
-#include <regex>
 #include <string>
 
 #include "app/CommandRegistry.h"
+#include "app/DataFolderClaim.h"
+#include "app/OptionChecks.h"
 #include "app/PlayScript.h"
 #include "app/SessionOptions.h"
 #include "engine/backend/HeadlessApp.h"
@@ -33,19 +34,25 @@ int Fail(const std::string& message) {
 
 int RunScreenshot(const ScreenshotOptions& options) {
     ApplySessionOptions(options.session);
-    std::smatch size;
-    if (!std::regex_match(options.size, size, std::regex(R"(([1-9][0-9]{0,4})x([1-9][0-9]{0,4}))")))
-        return Fail("--size wants WIDTHxHEIGHT in pixels, like 1080x1920, not \"" + options.size + "\"");
+    int width = 0;
+    int height = 0;
+    // The option's check has accepted the size.
+    OptionChecks::ParseScreenSize(options.size, width, height);
     std::vector<PlayStep> steps;
     std::string error;
-    if (!ParsePlayScript(options.play, steps, error)) return Fail("--play: " + error);
+    if (!ParsePlayScript(options.play, steps, error)) {
+        std::fprintf(stderr, "blackjack: --play: %s\n", error.c_str());
+        return 2;
+    }
     if (!Engine::SceneLoader::SceneExists(options.scene))
         return Fail("unknown scene \"" + options.scene + "\"");
+    const DataFolderClaim claim(DataFolderPath(options.session.common));
+    if (claim.Refused()) return Fail(claim.Message());
 
     // A seed makes the dealt cards and the chips' scatter repeatable, so a script reaches the same table.
     if (options.seed != 0)
         Engine::Random::SetCurrent(std::make_shared<Engine::DefaultRandomSource>(options.seed));
-    Engine::HeadlessApp app(std::stoi(size[1]), std::stoi(size[2]));
+    Engine::HeadlessApp app(width, height);
     try {
         app.LoadScene(options.scene);
         app.Advance(options.after);
@@ -67,15 +74,19 @@ const CommandRegistration _registration{{
         command.add_option("--out", options->out, "PNG file to write")->required();
         command
             .add_option("--after", options->after, "Seconds of game time to run after loading (default 1)")
-            ->check(CLI::NonNegativeNumber);
-        command.add_option("--size", options->size,
-                           "Simulated screen in pixels, WIDTHxHEIGHT (default 1080x1920)");
+            ->check(OptionChecks::Number(0, OptionChecks::_MAX_SECONDS));
+        command
+            .add_option("--size", options->size,
+                        "Simulated screen in pixels, WIDTHxHEIGHT (default 1080x1920)")
+            ->check(OptionChecks::ScreenSize());
         command.add_option(
             "--play", options->play,
             "Steps run after --after, separated by ';': tap PATH, drag PATH PATH, wait SECONDS, "
             "press X Y, move X Y, release X Y, key NAME (Space, Enter or a letter), back (the back key)");
-        command.add_option("--seed", options->seed,
-                           "Seed of the random source, for a repeatable deal (default: random)");
+        command
+            .add_option("--seed", options->seed,
+                        "Seed of the random source, for a repeatable deal (default: random)")
+            ->check(OptionChecks::Seed());
         return [options] { return RunScreenshot(*options); };
     },
 }};

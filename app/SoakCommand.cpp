@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <memory>
 
 #include "app/CommandRegistry.h"
+#include "app/DataFolderClaim.h"
 #include "app/FirstScene.h"
+#include "app/OptionChecks.h"
 #include "app/SessionOptions.h"
 #include "app/soak/SoakRun.h"
 #include "engine/resources/Resources.h"
@@ -64,9 +67,8 @@ double Percentile(std::vector<double> values, double fraction) {
 
 int RunSoak(SoakArguments& arguments) {
     ApplySessionOptions(arguments.session);
-    if (std::sscanf(arguments.size.c_str(), "%dx%d", &arguments.soak.width, &arguments.soak.height) != 2 ||
-        arguments.soak.width <= 0 || arguments.soak.height <= 0)
-        return Fail("--size wants WIDTHxHEIGHT in pixels, like 540x960, not \"" + arguments.size + "\"");
+    // The option's check has accepted the size.
+    OptionChecks::ParseScreenSize(arguments.size, arguments.soak.width, arguments.soak.height);
     // A player starts at the first scene and reaches the others from there.
     arguments.soak.scenes =
         arguments.scenes.empty() ? std::vector<std::string>{_FIRST_SCENE} : arguments.scenes;
@@ -84,6 +86,11 @@ int RunSoak(SoakArguments& arguments) {
         std::error_code error;
         arguments.startedWithData = std::filesystem::exists(arguments.soak.dataDir, error) &&
                                     !std::filesystem::is_empty(arguments.soak.dataDir, error);
+    }
+    const DataFolderClaim claim(arguments.soak.dataDir);
+    if (claim.Refused()) {
+        std::fprintf(stderr, "blackjack: %s\n", claim.Message().c_str());
+        return 1;
     }
     arguments.soak.print = [](std::string_view line) {
         std::fwrite(line.data(), 1, line.size(), stdout);
@@ -145,16 +152,17 @@ const CommandRegistration _registration{{
             ->description(
                 "Folder for the session's save files (default: a new temporary folder, removed after)");
         auto& soak = arguments->soak;
-        command.add_option("--seed", soak.seed, "Seed of the session; the same seed replays it (default 1)");
+        command.add_option("--seed", soak.seed, "Seed of the session; the same seed replays it (default 1)")
+            ->check(OptionChecks::Seed());
         command.add_option("--actions", soak.actions, "Touches, drags and waits to play (default 1000)")
-            ->check(CLI::PositiveNumber);
+            ->check(OptionChecks::Whole(1, std::numeric_limits<long>::max()));
         command.add_option(
             "--scene", arguments->scenes,
             "Scene to start from, repeatable; the actions are shared among them (default: the first scene)");
         command
             .add_option("--stuck-after", soak.stuckSeconds,
                         "Game seconds the screen may offer nothing to touch (default 8)")
-            ->check(CLI::PositiveNumber);
+            ->check(OptionChecks::Number(0.1, OptionChecks::_MAX_SECONDS));
         command.add_flag("--full-disk", soak.full, "Make every save fail, as on a full or read-only disk");
         command.add_flag("--saves-may-fail", soak.savesMayFail,
                          "Take saves that fail as expected (the data folder is full or read-only)");
@@ -164,8 +172,10 @@ const CommandRegistration _registration{{
         command.add_flag("--time-frames", soak.timeFrames,
                          "Draw and time every frame from a deal until its round has played back; report the "
                          "median and 99th percentile");
-        command.add_option("--size", arguments->size,
-                           "Simulated screen in pixels, WIDTHxHEIGHT (default 540x960)");
+        command
+            .add_option("--size", arguments->size,
+                        "Simulated screen in pixels, WIDTHxHEIGHT (default 540x960)")
+            ->check(OptionChecks::ScreenSize());
         return [arguments] { return RunSoak(*arguments); };
     },
 }};

@@ -54,12 +54,21 @@ RoundSimulator::~RoundSimulator() {
                                                          &RoundSimulator::UpdatePlayerCoin);
 }
 
-void RoundSimulator::Run(std::int64_t rounds, SimulationResult& result) {
+void RoundSimulator::Run(std::int64_t rounds, SimulationResult& result, std::atomic<std::int64_t>* played) {
     const std::int64_t blackjacksBefore = _gameData.Statistic().NumberBlackJack;
     const std::int64_t bustsBefore = _gameData.Statistic().NumberBusts;
+    // Told in batches: the threads would otherwise contend for the one counter at every round.
+    constexpr std::int64_t batch = 1024;
+    std::int64_t unreported = 0;
     for (std::int64_t i = 0; i < rounds; ++i) {
+        if (_options.stop != nullptr && _options.stop->load(std::memory_order_relaxed)) break;
         if (!PlayRound(result)) break;
+        if (++unreported == batch && played != nullptr) {
+            played->fetch_add(unreported, std::memory_order_relaxed);
+            unreported = 0;
+        }
     }
+    if (played != nullptr) played->fetch_add(unreported, std::memory_order_relaxed);
     result.blackjacks += _gameData.Statistic().NumberBlackJack - blackjacksBefore;
     result.busts += _gameData.Statistic().NumberBusts - bustsBefore;
 }

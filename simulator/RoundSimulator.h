@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -26,9 +27,10 @@ public:
     RoundSimulator(const RoundSimulator&) = delete;
     RoundSimulator& operator=(const RoundSimulator&) = delete;
 
-    // Plays `rounds` rounds, adding to `result`. Stops early after a violation that leaves the
-    // round unfinished, since the table could not go on either.
-    void Run(std::int64_t rounds, SimulationResult& result);
+    // Plays `rounds` rounds, adding to `result` and counting each in `played` if given (shared
+    // by the threads, for the progress). Stops early after a violation that leaves the round unfinished,
+    // since the table could not go on either, or when the options' stop flag is set.
+    void Run(std::int64_t rounds, SimulationResult& result, std::atomic<std::int64_t>* played = nullptr);
     // Plays one round; false when it could not be finished.
     bool PlayRound(SimulationResult& result);
 

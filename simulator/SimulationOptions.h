@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "rules/logic/BlackJackLogicSetting.h"
@@ -19,4 +21,10 @@ struct SimulationOptions {
     std::optional<std::uint64_t> seed;
     // Also checks, at the start of every round, that the shoe holds every card once.
     bool checkInvariants = false;
+    // Called on the thread that runs the simulation, about twice a second while the rounds are
+    // played, with the rounds played so far and the seconds since the start.
+    std::function<void(std::int64_t played, double seconds)> progress;
+    // Once it reads true (it may be set from a signal handler), every thread stops after the
+    // round it is playing, and the result holds the rounds played until then.
+    const std::atomic<bool>* stop = nullptr;
 };

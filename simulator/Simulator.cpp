@@ -1,7 +1,10 @@
 #include "simulator/Simulator.h"
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <thread>
@@ -14,10 +17,25 @@ namespace {
 constexpr const char* _OUTCOME_NAMES[] = {"DealerWin", "NormalGame", "PlayerWin"};
 constexpr const char* _RESULT_NAMES[] = {"Win", "Lose", "Tie"};
 
+constexpr auto _PROGRESS_EVERY = std::chrono::milliseconds(500);
+
+// What the threads share with the one waiting for them.
+struct Progress {
+    std::atomic<std::int64_t> played{0};
+    std::mutex mutex;
+    std::condition_variable finished;
+    int running = 0;  // threads not done yet
+};
+
 void RunThread(const SimulationOptions& options, std::uint64_t seed, std::int64_t rounds,
-               SimulationResult& result) {
-    RoundSimulator simulator(options, std::make_shared<Engine::DefaultRandomSource>(seed));
-    simulator.Run(rounds, result);
+               SimulationResult& result, Progress& progress) {
+    {
+        RoundSimulator simulator(options, std::make_shared<Engine::DefaultRandomSource>(seed));
+        simulator.Run(rounds, result, &progress.played);
+    }
+    std::lock_guard lock(progress.mutex);
+    --progress.running;
+    progress.finished.notify_all();
 }
 
 }  // namespace
@@ -37,16 +55,29 @@ SimulationResult Simulator::Run(const SimulationOptions& options) {
     }
     std::vector<SimulationResult> results(static_cast<std::size_t>(threads));
     const auto start = std::chrono::steady_clock::now();
+    const auto seconds = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    Progress progress;
+    progress.running = threads;
     std::vector<std::thread> workers;
     for (int t = 0; t < threads; ++t) {
         const std::int64_t share = options.rounds / threads + (t < options.rounds % threads ? 1 : 0);
         workers.emplace_back(RunThread, std::cref(options), ThreadSeed(seed, t), share,
-                             std::ref(results[static_cast<std::size_t>(t)]));
+                             std::ref(results[static_cast<std::size_t>(t)]), std::ref(progress));
+    }
+    for (;;) {
+        {
+            std::unique_lock lock(progress.mutex);
+            if (progress.finished.wait_for(lock, _PROGRESS_EVERY, [&] { return progress.running == 0; }))
+                break;
+        }
+        if (options.progress) options.progress(progress.played.load(std::memory_order_relaxed), seconds());
     }
     for (auto& worker : workers) worker.join();
     SimulationResult merged;
     for (const auto& result : results) merged.Merge(result);
-    merged.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    merged.seconds = seconds();
     return merged;
 }
 

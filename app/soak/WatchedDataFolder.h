@@ -29,6 +29,7 @@ public:
     Engine::ReadStatus Read(std::string_view name, std::vector<std::uint8_t>& out,
                             std::string& error) const override;
     bool Write(std::string_view name, std::span<const std::uint8_t> data, std::string& error) override;
+    bool HoldsNonFile(std::string_view name) const override { return _inner->HoldsNonFile(name); }
     std::string SetAside(std::string_view name, std::string& error) override;
 
     // While set, every write fails with "No space left on device" and changes nothing.

@@ -27,6 +27,9 @@ SceneLoader::PathResolver& Resolver() {
 }
 
 constexpr int MaxIncludeDepth = 16;
+// Nodes within nodes, includes counted: the game's layouts go 7 deep. The tree is built, bound
+// and torn down by recursion, so a deeper one is refused before it can exhaust the stack.
+constexpr int MaxNodeDepth = 64;
 
 // A component waiting for its references: bound once the whole tree exists.
 struct PendingBind {
@@ -43,7 +46,12 @@ public:
 
     std::unique_ptr<Node> Build(const Json& spec, const std::string& parentPath,
                                 const std::function<Node*(std::string_view)>& resolve, int depth) {
-        if (!spec.is_object()) Fail(parentPath, "a node must be a JSON object, got " + spec.dump());
+        // The type only: the value may be nested too deep to print.
+        if (!spec.is_object())
+            Fail(parentPath, std::string("a node must be a JSON object, got ") + spec.type_name());
+        if (_nesting >= MaxNodeDepth)
+            Fail(parentPath, "nodes nest more than " + std::to_string(MaxNodeDepth) + " deep");
+        const NestingLevel level(_nesting);
         if (spec.contains("include")) return BuildInclude(spec, parentPath, depth);
         const Json* nameEntry = Find(spec, "name");
         if (!nameEntry || !nameEntry->is_string()) Fail(parentPath, "a node needs a \"name\" string");
@@ -214,7 +222,17 @@ private:
         return node;
     }
 
+    // Counts one level down for as long as it lives.
+    struct NestingLevel {
+        explicit NestingLevel(int& nesting) : _nesting(nesting) { ++_nesting; }
+        ~NestingLevel() { --_nesting; }
+        NestingLevel(const NestingLevel&) = delete;
+        NestingLevel& operator=(const NestingLevel&) = delete;
+        int& _nesting;
+    };
+
     std::string _origin;
+    int _nesting = 0;  // nodes being built, one within the other
     std::vector<PendingBind> _binds;
     std::vector<std::unique_ptr<Json>> _files;
 };

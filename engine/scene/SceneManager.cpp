@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Lifetimes.h"
+#include "engine/scene/SceneLoadError.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace Engine {
@@ -29,6 +30,7 @@ struct State {
     std::vector<PendingLoad> pendingLoads;
     std::vector<std::string> scenesToUnload;
     std::function<void()> scenesFreed;
+    std::function<void()> loadFailed;
 };
 
 State& S() {
@@ -54,7 +56,16 @@ void SceneManager::RunPendingChange() {
     if (!s.pendingLoads.empty()) {
         PendingLoad load = std::move(s.pendingLoads.front());
         s.pendingLoads.erase(s.pendingLoads.begin());
-        std::unique_ptr<Scene> scene = load.built ? std::move(load.built) : SceneLoader::Load(load.name);
+        std::unique_ptr<Scene> scene;
+        try {
+            scene = load.built ? std::move(load.built) : SceneLoader::Load(load.name);
+        } catch (const SceneLoadError& error) {
+            // A game whose first scene cannot load has nothing to stay on.
+            if (s.scenes.empty()) throw;
+            Log::Error(std::string("Scene '") + load.name + "' was not loaded: " + error.what());
+            if (s.loadFailed) s.loadFailed();
+            return;
+        }
         LoadNow(std::move(scene), load.mode);
     }
 }
@@ -205,6 +216,10 @@ void SceneManager::RemoveSceneLoadedListener(SceneLoadedHandle handle) {
 
 void SceneManager::SetScenesFreedHook(std::function<void()> hook) {
     S().scenesFreed = std::move(hook);
+}
+
+void SceneManager::SetLoadFailedHook(std::function<void()> hook) {
+    S().loadFailed = std::move(hook);
 }
 
 void SceneManager::ScenesFreed() {

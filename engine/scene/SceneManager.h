@@ -13,7 +13,8 @@
 // nodes are created, references bound, Awake and OnEnable run in tree order; the scene-loaded
 // listeners run; the new components Start before their first Update (the next frame).
 // A load asked for during a frame or a hook happens when it ends (see Lifetimes), outside at once.
-// A broken layout file throws SceneLoadError before the old scenes are touched.
+// A broken layout file throws SceneLoadError before the old scenes are touched; asked for during a
+// frame while scenes are open, it is logged and the open scenes stay (see SetLoadFailedHook).
 // Frames and the fresh start of each test are FrameLoop's.
 
 #include <cstdint>
@@ -85,6 +86,9 @@ public:
     // Runs after a single load or an unload has freed scenes: the host lets the resources go of
     // what no scene holds any more. Replaces the previous one.
     static void SetScenesFreedHook(std::function<void()> hook);
+    // Runs when a load by name asked for while scenes are open fails (a broken layout): the
+    // error is logged and the open scenes stay as they were. Replaces the previous one.
+    static void SetLoadFailedHook(std::function<void()> hook);
 
 private:
     friend class Lifetimes;

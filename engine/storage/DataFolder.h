@@ -37,6 +37,9 @@ public:
     // Replaces the file atomically, keeping the previous content as the backup. On failure
     // returns false with `error` set, and the old file and its backup are untouched.
     virtual bool Write(std::string_view name, std::span<const std::uint8_t> data, std::string& error) = 0;
+    // Whether something other than a regular file (a folder, a device) lies at the name, where
+    // no save can put a file.
+    virtual bool HoldsNonFile(std::string_view name) const = 0;
     // Moves a damaged file out of the way under "<name>.damaged-<UTC stamp>" and returns the
     // new name; an empty name (with `error` set) when it could not be moved.
     virtual std::string SetAside(std::string_view name, std::string& error) = 0;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -57,6 +58,23 @@ bool SyncFolder(const std::filesystem::path& folder) {
 bool Exists(const std::filesystem::path& path) {
     struct stat info {};
     return ::lstat(path.c_str(), &info) == 0;
+}
+
+// Opens a new, empty file at `path` and nothing else: a link placed there is never followed and
+// an existing file never written through. What an interrupted save left there (a file or a
+// link) goes first; anything else there makes the save fail.
+int CreateFresh(const std::filesystem::path& path) {
+    constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::open(path.c_str(), flags, 0644);
+    struct stat info {};
+    if (fd < 0 && errno == EEXIST && ::lstat(path.c_str(), &info) == 0) {
+        if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) {
+            errno = S_ISDIR(info.st_mode) ? EISDIR : EEXIST;
+            return -1;
+        }
+        if (::unlink(path.c_str()) == 0) fd = ::open(path.c_str(), flags, 0644);
+    }
+    return fd;
 }
 
 }  // namespace
@@ -118,7 +136,7 @@ bool FileDataFolder::Write(std::string_view name, std::span<const std::uint8_t> 
     const auto backup = std::filesystem::path(path.string() + std::string(BackupSuffix));
     const auto backupFresh = std::filesystem::path(backup.string() + ".tmp");
 
-    FileHandle file(::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    FileHandle file(CreateFresh(fresh));
     if (file.Get() < 0) {
         error = Describe("cannot create", fresh, errno);
         return false;
@@ -150,6 +168,33 @@ bool FileDataFolder::Write(std::string_view name, std::span<const std::uint8_t> 
         return false;
     }
     return true;
+}
+
+bool FileDataFolder::HoldsNonFile(std::string_view name) const {
+    struct stat info {};
+    return ::lstat(FilePath(name).c_str(), &info) == 0 && !S_ISREG(info.st_mode);
+}
+
+std::string FileDataFolder::SaveProblem() const {
+    std::filesystem::path existing = _root;
+    struct stat info {};
+    while (::stat(existing.c_str(), &info) != 0 && existing.has_relative_path())
+        existing = existing.parent_path();
+    if (!S_ISDIR(info.st_mode)) return existing.string() + " is not a folder";
+    if (::access(existing.c_str(), W_OK | X_OK) != 0) return Describe("cannot write in", existing, errno);
+    return {};
+}
+
+std::vector<std::string> FileDataFolder::NonFileSideEntries() const {
+    std::vector<std::string> found;
+    std::error_code code;
+    for (const auto& entry : std::filesystem::directory_iterator(_root, code)) {
+        const std::string name = entry.path().filename().string();
+        const bool side = name.ends_with(BackupSuffix) || name.ends_with(".tmp");
+        if (side && HoldsNonFile("/" + name)) found.push_back(name);
+    }
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 std::string FileDataFolder::SetAside(std::string_view name, std::string& error) {

@@ -17,7 +17,15 @@ public:
     // new file over the old one and fsyncs the folder: at every moment the name holds either
     // the old or the new complete content.
     bool Write(std::string_view name, std::span<const std::uint8_t> data, std::string& error) override;
+    bool HoldsNonFile(std::string_view name) const override;
     std::string SetAside(std::string_view name, std::string& error) override;
+
+    // Why no save could be written here now (the folder, or the nearest of its parents that
+    // exists, is not a folder or takes no writes); empty when saves can go ahead. Changes nothing.
+    std::string SaveProblem() const;
+    // The backups and temporaries ("<name>.bak", "<name>.tmp") that are not regular files: a
+    // start sets them aside.
+    std::vector<std::string> NonFileSideEntries() const;
 
     const std::filesystem::path& Root() const { return _root; }
 

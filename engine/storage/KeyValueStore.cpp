@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/SaveFile.h"
 #include "engine/storage/SettingsJson.h"
 
 namespace Engine {
@@ -15,6 +16,7 @@ KeyValueStore& KeyValueStore::Current() {
 void KeyValueStore::LoadOnce() const {
     if (_loaded) return;
     _loaded = true;
+    SaveFile::SetAsideNonFiles(_folder, FileName);
     std::vector<std::uint8_t> bytes;
     std::string error;
     const ReadStatus status = _folder.Read(FileName, bytes, error);

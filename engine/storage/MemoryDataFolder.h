@@ -15,6 +15,8 @@ public:
     std::string Path() const override { return "memory:"; }
     ReadStatus Read(std::string_view name, std::vector<std::uint8_t>& out, std::string& error) const override;
     bool Write(std::string_view name, std::span<const std::uint8_t> data, std::string& error) override;
+    // A memory folder holds files only.
+    bool HoldsNonFile(std::string_view) const override { return false; }
     std::string SetAside(std::string_view name, std::string& error) override;
 
     // Test hooks: put content in place as if written by an earlier run, or make the next

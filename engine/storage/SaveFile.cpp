@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/storage/SaveFailures.h"
 
 namespace Engine {
 
@@ -49,6 +50,15 @@ std::string BackupName(std::string_view name) {
 
 }  // namespace
 
+void SaveFile::SetAsideNonFiles(DataFolder& folder, std::string_view name) {
+    for (const std::string_view suffix : {DataFolder::BackupSuffix, std::string_view(".tmp")}) {
+        const std::string side = std::string(name) + std::string(suffix);
+        for (const std::string& entry : {side, side + ".tmp"})
+            if (folder.HoldsNonFile(entry))
+                KeepAside(folder, entry, {ReadStatus::Unreadable, "not a regular file"});
+    }
+}
+
 SaveSource SaveInspection::WouldLoad() const {
     if (fileGood) return SaveSource::File;
     if (backupGood) return SaveSource::Backup;
@@ -63,6 +73,7 @@ SaveSource SaveFile::Load(DataFolder& folder, std::string_view name, const Decod
 
 SaveSource SaveFile::Load(DataFolder& folder, std::string_view name, const Decode& decode,
                           std::vector<std::uint8_t>& buffer) {
+    SetAsideNonFiles(folder, name);
     const Attempt file = Try(folder, name, decode, buffer);
     if (file.good) return SaveSource::File;
     if (file.status != ReadStatus::Missing) KeepAside(folder, name, file);
@@ -84,6 +95,7 @@ bool SaveFile::Save(DataFolder& folder, std::string_view name, std::span<const s
     if (folder.Write(name, data, error)) return true;
     Log::Error("Could not save " + folder.Path() + std::string(name) + " (" + error +
                "); the game keeps its state and tries again at the next save");
+    SaveFailures::Report(error);
     return false;
 }
 

@@ -30,7 +30,8 @@ struct SaveInspection {
 // Loads and saves one record file of a data folder with the recovery rules of the game:
 // a file that exists but cannot be read or decoded is kept aside under a new name (logged
 // as an error naming it), then the backup is tried. A save that fails is logged and leaves
-// the old file intact; the caller keeps its state and the next save tries again.
+// the old file intact; the caller keeps its state and the next save tries again. The first
+// failure of the process is also reported to SaveFailures, for the player.
 class SaveFile {
 public:
     // Decodes a file's bytes into the caller's record, or throws std::exception to refuse them.
@@ -41,6 +42,9 @@ public:
     static SaveSource Load(DataFolder& folder, std::string_view name, const Decode& decode,
                            std::vector<std::uint8_t>& buffer);
     static bool Save(DataFolder& folder, std::string_view name, std::span<const std::uint8_t> data);
+    // A folder named like a file's backup or temporary would make every save of the file fail for
+    // good: it is kept aside like a damaged file. `Load` does it first.
+    static void SetAsideNonFiles(DataFolder& folder, std::string_view name);
     // `decodeFile` sees the file's bytes and `decodeBackup` the backup's, when each can be read.
     static SaveInspection Inspect(const DataFolder& folder, std::string_view name, const Decode& decodeFile,
                                   const Decode& decodeBackup);

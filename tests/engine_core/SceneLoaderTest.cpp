@@ -182,6 +182,44 @@ TEST_F(SceneLoaderTest, StructuralFaultsAreLoadErrorsToo) {
     }
 }
 
+// A layout nested far deeper than any screen is refused with a load error, not a stack overflow;
+// one as deep as the limit still loads.
+TEST_F(SceneLoaderTest, ATreeNestedTooDeepIsRefused) {
+    const auto nested = [](int depth, const std::string& open, const std::string& inner,
+                           const std::string& close) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += open;
+        text += inner;
+        for (int i = 0; i < depth; ++i) text += close;
+        return text;
+    };
+    const struct {
+        const char* fault;
+        std::string root;
+        const char* mention;
+    } cases[] = {
+        {"nodes 100,000 deep", nested(100000, R"({"name": "N", "children": [)", R"({"name": "Leaf"})", "]}"),
+         "nest more than 64 deep"},
+        {"a child that is an array 100,000 deep",
+         R"({"name": "N", "children": [)" + nested(100000, "[", "", "]") + "]}", "got array"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        Write("Scenes/Deep.json", R"({"name": "Deep", "root": )" + c.root + "}");
+        try {
+            SceneLoader::Load("Deep");
+            ADD_FAILURE() << "loaded without an error";
+        } catch (const SceneLoadError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.mention), std::string::npos)
+                << std::string(e.what()).substr(0, 300);
+        }
+    }
+    Write("Scenes/Deep.json", R"({"name": "Deep", "root": )" +
+                                  nested(63, R"({"name": "N", "children": [)", R"({"name": "Leaf"})", "]}") +
+                                  "}");
+    EXPECT_NE(SceneLoader::Load("Deep"), nullptr);
+}
+
 TEST_F(SceneLoaderTest, TransformsRootsAndIncludedTemplatesAreBuilt) {
     Write("Templates/Chip.json", R"({"root": {"name": "Chip", "size": [80, 80], "children": [
         {"name": "Face", "children": [{"name": "Mark", "components": [{"type": "SlotMarker"}]}]}],

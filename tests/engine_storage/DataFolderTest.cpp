@@ -8,6 +8,8 @@
 #include "engine/core/Clock.h"
 #include "engine/storage/FileDataFolder.h"
 #include "engine/storage/MemoryDataFolder.h"
+#include "engine/storage/SaveFailures.h"
+#include "engine/storage/SaveFile.h"
 #include "tests/engine_storage/TestSupport.h"
 
 using namespace Engine;
@@ -20,6 +22,11 @@ std::vector<std::uint8_t> ReadOk(const DataFolder& folder, std::string_view name
     std::string error;
     EXPECT_EQ(folder.Read(name, out, error), ReadStatus::Ok) << name << ": " << error;
     return out;
+}
+
+std::string Contents(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 ReadStatus StatusOf(const DataFolder& folder, std::string_view name) {
@@ -111,6 +118,41 @@ TEST(FileDataFolder, AFailedWriteLeavesTheOldFileAndBackupIntact) {
     EXPECT_EQ(ReadOk(folder, "/PlayerData.dat"), Bytes("new"));
 }
 
+// Whatever lies at the temporary's name, a save writes only its own new file: a link is never
+// followed (the file it points to keeps its bytes) and an old file never written through.
+TEST(FileDataFolder, NeverWritesThroughWhatLiesAtTheTemporaryName) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path& tmp, const std::filesystem::path& outside)> place;
+    };
+    const Case cases[] = {
+        {"a link to a file outside",
+         [](auto& tmp, auto& outside) { std::filesystem::create_symlink(outside, tmp); }},
+        {"a link to a missing file",
+         [](auto& tmp, auto& outside) { std::filesystem::create_symlink(outside.string() + "-new", tmp); }},
+        {"a hard link to a file outside",
+         [](auto& tmp, auto& outside) { std::filesystem::create_hard_link(outside, tmp); }},
+        {"a file left by a cut-short save", [](auto& tmp, auto&) { std::ofstream(tmp) << "half a reco"; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::TempFolder temp;
+        const auto outside = temp.Path() / "outside";
+        std::ofstream(outside) << "not the game's";
+        FileDataFolder folder(temp.Path() / "data");
+        std::string error;
+        ASSERT_TRUE(folder.Write("/PlayerData.dat", Bytes("old"), error)) << error;
+        c.place(temp.Path() / "data" / "PlayerData.dat.tmp", outside);
+
+        ASSERT_TRUE(folder.Write("/PlayerData.dat", Bytes("new"), error)) << error;
+        EXPECT_EQ(ReadOk(folder, "/PlayerData.dat"), Bytes("new"));
+        EXPECT_EQ(ReadOk(folder, "/PlayerData.dat.bak"), Bytes("old"));
+        EXPECT_EQ(Contents(outside), "not the game's");
+        EXPECT_FALSE(std::filesystem::exists(outside.string() + "-new"));
+        EXPECT_FALSE(std::filesystem::is_symlink(temp.Path() / "data" / "PlayerData.dat"));
+    }
+}
+
 TEST(FileDataFolder, AFolderThatCannotBeCreatedFailsTheWrite) {
     TestSupport::TempFolder temp;
     std::ofstream(temp.Path() / "file") << "in the way";
@@ -166,4 +208,54 @@ TEST(DataFolder, ScopedFolderOverridesOnlyTheCallingThread) {
         EXPECT_NE(seenElsewhere, mine);
     }
     EXPECT_EQ(DataFolder::Current(), before);
+}
+
+// A folder named like a record's backup or temporary would make every save of the record fail
+// for good; loading the record moves it aside like a damaged file, and saves work again.
+TEST(FileDataFolder, ANonFileAtABackupOrTemporaryNameIsSetAsideAtLoad) {
+    for (const char* side : {"PlayerData.dat.bak", "PlayerData.dat.tmp", "PlayerData.dat.bak.tmp"}) {
+        SCOPED_TRACE(side);
+        TestSupport::TempFolder temp;
+        FileDataFolder folder(temp.Path());
+        std::string error;
+        ASSERT_TRUE(folder.Write("/PlayerData.dat", Bytes("old"), error)) << error;
+        std::filesystem::create_directories(temp.Path() / side / "inside");
+
+        std::vector<std::uint8_t> loaded;
+        EXPECT_EQ(SaveFile::Load(folder, "/PlayerData.dat",
+                                 [&](auto bytes) { loaded.assign(bytes.begin(), bytes.end()); }),
+                  SaveSource::File);
+        EXPECT_EQ(loaded, Bytes("old"));
+        EXPECT_FALSE(std::filesystem::is_directory(temp.Path() / side));
+        bool keptAside = false;
+        for (const auto& entry : std::filesystem::directory_iterator(temp.Path()))
+            keptAside |= entry.path().filename().string().starts_with(std::string(side) + ".damaged-") &&
+                         std::filesystem::exists(entry.path() / "inside");
+        EXPECT_TRUE(keptAside);
+
+        EXPECT_TRUE(SaveFile::Save(folder, "/PlayerData.dat", Bytes("new")));
+        EXPECT_EQ(ReadOk(folder, "/PlayerData.dat"), Bytes("new"));
+    }
+}
+
+// The player hears of the first failed save of the process only, with what went wrong, whether
+// the game listens before or after it.
+TEST(SaveFailures, TheFirstFailureReachesTheHookOnce) {
+    TestSupport::TempFolder temp;
+    std::ofstream(temp.Path() / "plain") << "a file where the folder should be";
+    FileDataFolder folder(temp.Path() / "plain");
+    for (const bool hookFirst : {true, false}) {
+        SCOPED_TRACE(hookFirst ? "hook set before the failure" : "hook set after it");
+        SaveFailures::Reset();
+        std::vector<std::string> told;
+        const auto hook = [&](const std::string& why) { told.push_back(why); };
+        if (hookFirst) SaveFailures::SetFirstFailureHook(hook);
+        EXPECT_FALSE(SaveFile::Save(folder, "/PlayerData.dat", Bytes("x")));
+        EXPECT_FALSE(SaveFile::Save(folder, "/StatisticData.dat", Bytes("y")));
+        if (!hookFirst) SaveFailures::SetFirstFailureHook(hook);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_NE(told[0].find("plain"), std::string::npos) << told[0];
+        EXPECT_EQ(SaveFailures::First(), told[0]);
+    }
+    SaveFailures::Reset();
 }

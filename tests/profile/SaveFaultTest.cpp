@@ -304,3 +304,40 @@ TEST(SaveFaults, ADamagedFileInAnUnwritableFolderIsLeftAsItIs) {
     ASSERT_NE(folder->Find("/PlayerData.dat"), nullptr);
     EXPECT_EQ(*folder->Find("/PlayerData.dat"), damaged);
 }
+
+// What a hostile or unlucky folder can hold at the names a save writes through, a link to a file
+// outside or a folder, is kept aside at the start like a damaged file: the link is never followed
+// (that file keeps its bytes) and the saves go through to the game's own file.
+TEST_F(ProfileTest, WhatLiesAtATemporaryOrBackupNameNeverTakesTheSave) {
+    struct Case {
+        const char* name;
+        const char* at;
+        bool folder;  // else a link to a file outside the data folder
+    };
+    const Case cases[] = {
+        {"a link at the temporary", "/PlayerData.dat.tmp", false},
+        {"a link at the backup's temporary", "/PlayerData.dat.bak.tmp", false},
+        {"a folder at the temporary", "/PlayerData.dat.tmp", true},
+        {"a folder at the backup", "/PlayerData.dat.bak", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(DataPath());
+        WriteFile(FileAt("/PlayerData.dat"), PlayerBytes(2500, 3));
+        const auto outside = temp.Path() / "outside";
+        WriteFile(outside, PlayerBytes(1, 1));
+        if (c.folder)
+            std::filesystem::create_directories(FileAt(c.at) / "inside");
+        else
+            std::filesystem::create_symlink(outside, FileAt(c.at));
+
+        auto game = StartGame();
+        EXPECT_EQ(game->Player(), (PlayerData{2500, 3}));
+        game->AddCoin(10);
+        ASSERT_TRUE(game->SavePlayerData());
+        EXPECT_EQ(StartGame()->Player(), (PlayerData{2510, 3}));
+        EXPECT_EQ(ReadFile(outside), PlayerBytes(1, 1));
+        EXPECT_FALSE(std::filesystem::is_symlink(FileAt("/PlayerData.dat")));
+        EXPECT_EQ(DamagedFiles(DataPath(), c.at + 1).size(), 1u);
+    }
+}
