@@ -101,6 +101,34 @@ TEST_F(SettingAssetTest, BrokenInvariantsAreRepairedWithALogLine) {
     }
 }
 
+TEST_F(SettingAssetTest, NumberDeckIsKeptBetweenOneAndTheBound) {
+    // A shoe of a billion decks cannot be built; its value is repaired like one of 0.
+    const struct {
+        const char* json;
+        std::int32_t used;
+        const char* line;
+    } cases[] = {
+        {R"({"NumberDeck": 6})", 6, nullptr},
+        {R"({"NumberDeck": 64})", 64, nullptr},
+        {R"({"NumberDeck": 0})", 1, "GameSetting/DefaultSetting: NumberDeck is 0; 1 is used"},
+        {R"({"NumberDeck": -2147483648})", 1,
+         "GameSetting/DefaultSetting: NumberDeck is -2147483648; 1 is used"},
+        {R"({"NumberDeck": 65})", 64, "GameSetting/DefaultSetting: NumberDeck is 65; 64 is used"},
+        {R"({"NumberDeck": 1000000000})", 64,
+         "GameSetting/DefaultSetting: NumberDeck is 1000000000; 64 is used"},
+    };
+    for (const auto& c : cases) {
+        assets.Write("DefaultSetting", c.json);
+        TestSupport::LogCapture log;
+        EXPECT_EQ(DefaultSetting::LoadAsset()->NumberDeck, c.used) << c.json;
+        if (c.line) {
+            EXPECT_TRUE(log.Has(LogLevel::Error, c.line)) << c.json;
+        } else {
+            EXPECT_FALSE(log.Has(LogLevel::Error, "NumberDeck")) << c.json;
+        }
+    }
+}
+
 TEST_F(SettingAssetTest, RewardAtStaysInsideTheList) {
     DailyRewardSetting rewards{{100, 200, 300}};
     const std::pair<std::int32_t, std::int64_t> cases[] = {
