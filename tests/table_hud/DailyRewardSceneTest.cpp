@@ -61,7 +61,7 @@ TEST_F(DailyRewardSceneTest, ArrivingAtTheTableOnEachDayOfARun) {
         {"three consecutive days", {{hours(0), 100}, {hours(26), 200}, {hours(50), 300}, {hours(74), 300}}},
         {"the same day twice", {{hours(0), 100}, {hours(5), -1}}},
         {"a gap of 50 hours", {{hours(0), 100}, {hours(25), 200}, {hours(75), 100}}},
-        {"the clock set back", {{hours(0), 100}, {hours(25), 200}, {hours(-30), 100}}},
+        {"the clock set back", {{hours(0), 100}, {hours(25), 200}, {hours(-30), -1}, {hours(49), 300}}},
     };
     const auto start = now;
     for (const Case& c : cases) {
