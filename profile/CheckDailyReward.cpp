@@ -104,12 +104,18 @@ void CheckDailyReward::Check() {
     SaveData();
 }
 
-std::int64_t CheckDailyReward::GetReward() {
+std::int64_t CheckDailyReward::DueReward() const {
     if (!_saveDailyReward || !_saveDailyReward->AllowGetReward || _listReward.empty()) return -1;
-    _saveDailyReward->AllowGetReward = false;
-    SaveData();
     // A record edited to a day outside the list gets the nearest day's reward.
     const auto index = std::clamp<std::int64_t>(_saveDailyReward->IndexDay, 0,
                                                 static_cast<std::int64_t>(_listReward.size()) - 1);
     return _listReward[static_cast<std::size_t>(index)];
+}
+
+std::int64_t CheckDailyReward::GetReward() {
+    const std::int64_t reward = DueReward();
+    if (reward < 0) return -1;
+    _saveDailyReward->AllowGetReward = false;
+    SaveData();
+    return reward;
 }

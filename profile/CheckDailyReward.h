@@ -53,8 +53,11 @@ public:
     // years `StartDay` can be written in, changes nothing: a reward becomes due only on a later
     // day than any the run has seen.
     void Check();
-    // The current day's chips, marked as taken and saved at once; -1 when there is nothing to
+    // The current day's chips while they are still to be taken; -1 when there is nothing to
     // give (already taken, no record, or no rewards configured).
+    std::int64_t DueReward() const;
+    // `DueReward`, marked as taken and saved at once. Crediting it is the caller's: see
+    // DailyRewardClaim, which does both so that a kill between them loses nothing.
     std::int64_t GetReward();
 
     const std::optional<SaveDailyReward>& Record() const { return _saveDailyReward; }

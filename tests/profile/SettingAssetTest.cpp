@@ -181,7 +181,15 @@ TEST(AuthoredAssets, AreAGameWorthPlaying) {
         EXPECT_LE(higher.Min, higher.Max);
         EXPECT_GE(higher.Min, higher.Bet.front()) << "a player allowed to sit can stake a chip";
     }
-    for (const auto& table : tables.TableSettingDatas) EXPECT_GT(table.ContinueCoin, 0);
+    // A video costs the player half a minute, the free top-up a tap: the video pays more, and
+    // the top-up still lets the player stake the table's smallest chip.
+    std::vector<TableSettingData> all = tables.TableSettingDatas;
+    all.push_back(tables.QuickPlayTable);
+    for (const auto& table : all) {
+        EXPECT_GT(table.ContinueCoin, 0);
+        EXPECT_GT(table.RewardCoin, table.ContinueCoin) << "table of Min " << table.Min;
+        EXPECT_GE(table.ContinueCoin, table.Bet.front()) << "table of Min " << table.Min;
+    }
     EXPECT_GE(defaults.PlayerCoin, tables.QuickPlayTable.Bet.front());
     EXPECT_EQ(defaults.NumberDeck, 6);
     EXPECT_GT(defaults.TotalLevel, 0);
