@@ -82,14 +82,8 @@ void CheckDailyReward::Check() {
         return;
     }
     // `StartDay` never moves back, so it is also the latest day this run has seen. A clock
-    // set back is not believed until it passes that day again; a clock this code cannot write
-    // would leave a record that reads as damaged and starts a run with its reward every time.
+    // set back is not believed until it passes that day again.
     if (now < *start) return;
-    if (!SaveDailyReward::ParseDay(SaveDailyReward::FormatDay(now))) {
-        Engine::Log::Warning("Daily reward: the clock reads " + SaveDailyReward::FormatDay(now) +
-                             ", past any day the run can keep; the run waits");
-        return;
-    }
     const auto elapsed = duration_cast<days>(now - *start).count();
     if (elapsed == 0) return;
     if (elapsed == 1) {

@@ -49,9 +49,8 @@ public:
     std::string GetSavePath() const;
 
     // Moves the run on by the whole days since `StartDay`: the next day of the run after
-    // exactly one, a fresh run after two or more. A clock earlier than `StartDay`, or past the
-    // years `StartDay` can be written in, changes nothing: a reward becomes due only on a later
-    // day than any the run has seen.
+    // exactly one, a fresh run after two or more. A clock earlier than `StartDay` changes
+    // nothing: a reward becomes due only on a later day than any the run has seen.
     void Check();
     // The current day's chips while they are still to be taken; -1 when there is nothing to
     // give (already taken, no record, or no rewards configured).

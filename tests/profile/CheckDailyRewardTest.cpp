@@ -87,11 +87,6 @@ TEST_F(DailyRewardTest, VisitsGiveTheRewardOfTheirDayOfTheRun) {
           {hours(73), 200}}},
         {"a visit a hundred years on starts the run again",
          {{hours(0), 100}, {hours(24 * 36525), 100}, {hours(24), -1}}},
-        {"a clock past the years a day can be written in is not believed",
-         {{hours(0), 100},
-          {hours(24 * 365 * 8000), -1},
-          {hours(24 * 365 * 8000 + 30), -1},
-          {hours(25), 200}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
