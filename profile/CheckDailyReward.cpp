@@ -84,7 +84,9 @@ void CheckDailyReward::Check() {
         SaveData();
         return;
     }
-    // Truncated towards zero: 23:59 counts as no day, -23:59 too.
+    // `StartDay` never moves back, so it is also the latest day this run has seen. A clock
+    // set back is not believed until it passes that day again.
+    if (now < *start) return;
     const auto elapsed = duration_cast<days>(now - *start).count();
     if (elapsed == 0) return;
     if (elapsed == 1) {
@@ -99,12 +101,18 @@ void CheckDailyReward::Check() {
     SaveData();
 }
 
-std::int64_t CheckDailyReward::GetReward() {
+std::int64_t CheckDailyReward::DueReward() const {
     if (!_saveDailyReward || !_saveDailyReward->AllowGetReward || _listReward.empty()) return -1;
-    _saveDailyReward->AllowGetReward = false;
-    SaveData();
     // A record edited to a day outside the list gets the nearest day's reward.
     const auto index = std::clamp<std::int64_t>(_saveDailyReward->IndexDay, 0,
                                                 static_cast<std::int64_t>(_listReward.size()) - 1);
     return _listReward[static_cast<std::size_t>(index)];
+}
+
+std::int64_t CheckDailyReward::GetReward() {
+    const std::int64_t reward = DueReward();
+    if (reward < 0) return -1;
+    _saveDailyReward->AllowGetReward = false;
+    SaveData();
+    return reward;
 }

@@ -49,10 +49,14 @@ public:
     std::string GetSavePath() const;
 
     // Moves the run on by the whole days since `StartDay`: the next day of the run after
-    // exactly one, a fresh run after two or more or when the clock went back.
+    // exactly one, a fresh run after two or more. A clock earlier than `StartDay` changes
+    // nothing: a reward becomes due only on a later day than any the run has seen.
     void Check();
-    // The current day's chips, marked as taken and saved at once; -1 when there is nothing to
+    // The current day's chips while they are still to be taken; -1 when there is nothing to
     // give (already taken, no record, or no rewards configured).
+    std::int64_t DueReward() const;
+    // `DueReward`, marked as taken and saved at once. Crediting it is the caller's: see
+    // DailyRewardClaim, which does both so that a kill between them loses nothing.
     std::int64_t GetReward();
 
     const std::optional<SaveDailyReward>& Record() const { return _saveDailyReward; }

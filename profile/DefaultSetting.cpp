@@ -59,6 +59,6 @@ std::optional<DefaultSetting> DefaultSetting::FromJson(const nlohmann::json& jso
     Engine::AssetFields::AtLeast(Path, "PlayerCoin", asset.PlayerCoin, 0);
     Engine::AssetFields::AtLeast(Path, "TotalLevel", asset.TotalLevel, 0);
     Engine::AssetFields::AtLeast(Path, "NumberNeedWin", asset.NumberNeedWin, 0);
-    Engine::AssetFields::AtLeast(Path, "NumberDeck", asset.NumberDeck, 1);
+    Engine::AssetFields::Within(Path, "NumberDeck", asset.NumberDeck, 1, MaxNumberDeck);
     return asset;
 }

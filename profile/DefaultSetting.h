@@ -9,6 +9,9 @@
 // The starting values of the game.
 struct DefaultSetting {
     static constexpr std::string_view Path = "GameSetting/DefaultSetting";
+    // The shoe is built whole at every round controller and shuffled every round; past this
+    // many decks it costs memory and time for no difference a player could see.
+    static constexpr std::int32_t MaxNumberDeck = 64;
 
     std::int64_t PlayerCoin = 0;     // balance of a new player, in chips
     std::int32_t TotalLevel = 0;     // levels in level mode
@@ -27,8 +30,8 @@ struct DefaultSetting {
     // missing or not of its shape, so that a new player still starts with chips.
     static DefaultSetting CreateAsset();
     // None (logged) when the JSON is not of this asset's shape. A `NumberDeck` of 0 or less
-    // becomes 1, a negative `PlayerCoin`, `TotalLevel` or `NumberNeedWin` becomes 0; each
-    // with a log line.
+    // becomes 1 and one above `MaxNumberDeck` becomes that; a negative `PlayerCoin`,
+    // `TotalLevel` or `NumberNeedWin` becomes 0; each with a log line.
     static std::optional<DefaultSetting> FromJson(const nlohmann::json& json);
 
     bool operator==(const DefaultSetting&) const = default;

@@ -6,10 +6,14 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneReferences.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "profile/CheckDailyReward.h"
+#include "profile/DailyRewardClaim.h"
+#include "profile/GameDataManager.h"
+#include "screenkit/CollectEffect.h"
 #include "screenkit/Utilities.h"
 
 void DailyRewardDialog::BindReferences(Engine::SceneReferences& references) {
@@ -23,18 +27,37 @@ void DailyRewardDialog::Awake() {
     OnClick(_okButton, [this] { OnOkClick(); });
 }
 
-void DailyRewardDialog::Show(std::int64_t coin, std::function<void()> action) {
-    // A second reward before the first one's fade-in ended: the first is credited now rather
-    // than dropped with its replaced action.
-    RunPendingAction();
-    _pendingAction = std::move(action);
-    _pendingCoin = coin;
-    _content->SetText("You receive " + Utilities::ConvertCoin(coin) + " chips from daily reward");
-    ShowDays();
-    BaseDialog::Show([this] { RunPendingAction(); });
+void DailyRewardDialog::Offer(CollectEffect& collect) {
+    CheckDailyReward& daily = CheckDailyReward::GetInstance();
+    const std::int64_t owed =
+        DailyRewardClaim::Resume(daily, GameDataManager::Instance(), Engine::KeyValueStore::Current());
+    if (owed > 0) {
+        _creditedCoin += owed;
+        collect.Play(owed);
+    }
+    daily.Check();
+    const std::int64_t reward = daily.DueReward();
+    if (reward < 0) return;
+    // The dialog and the effect belong to one scene, and OK is pressed in it.
+    Show(reward, [this, &collect] {
+        const std::int64_t chips = DailyRewardClaim::Claim(
+            CheckDailyReward::GetInstance(), GameDataManager::Instance(), Engine::KeyValueStore::Current());
+        if (chips <= 0) return;
+        _creditedCoin += chips;
+        collect.Play(chips);
+    });
 }
 
-// The reward being shown has just been taken, so the run's current day is today's tile.
+void DailyRewardDialog::Show(std::int64_t coin, std::function<void()> action) {
+    // Shown again (focus came back) before OK: the same reward is still due, so the new action
+    // replaces the old one rather than adding to it.
+    _pendingAction = std::move(action);
+    _content->SetText("You receive " + Utilities::ConvertCoin(coin) + " chips from daily reward");
+    ShowDays();
+    BaseDialog::Show();
+}
+
+// The reward being shown is the run's current day: today's tile.
 void DailyRewardDialog::ShowDays() {
     const CheckDailyReward& daily = CheckDailyReward::GetInstance();
     const auto& rewards = daily.Rewards();
@@ -60,13 +83,6 @@ void DailyRewardDialog::ShowDays() {
 void DailyRewardDialog::OnOkClick() {
     PlayClick();
     Hide();
-}
-
-void DailyRewardDialog::OnDestroy() {
-    RunPendingAction();
-}
-
-void DailyRewardDialog::RunPendingAction() {
     // Moved out first: the action may broadcast, and a listener may show this dialog again.
     auto action = std::move(_pendingAction);
     _pendingAction = nullptr;

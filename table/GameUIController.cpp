@@ -20,11 +20,11 @@
 #include "profile/GameDataManager.h"
 #include "profile/StakeAside.h"
 #include "screenkit/BaseDialog.h"
+#include "screenkit/CollectEffect.h"
 #include "screenkit/DailyRewardDialog.h"
 #include "screenkit/ResourceManager.h"
 #include "screenkit/SceneName.h"
 #include "screenkit/Sound.h"
-#include "screenkit/WinEffect.h"
 #include "services/TarnMessenger.h"
 #include "services/TarnSound2DPlayer.h"
 #include "table/ChipLayer.h"
@@ -55,7 +55,7 @@ void GameUIController::BindReferences(Engine::SceneReferences& references) {
     references.Bind("_rewardVideoDialog", _rewardVideoDialog);
     references.Bind("_listAnchor", _listAnchor);
     references.Bind("_rateDialog", _rateDialog);
-    references.Bind("_winEffect", _winEffect);
+    references.Bind("_collectEffect", _collectEffect);
     references.Bind("_helpButton", _helpButton);
     references.Bind("_pauseButton", _pauseButton);
     references.Bind("_leaveButtons", _leaveButtons);
@@ -222,16 +222,7 @@ Engine::Routine GameUIController::CountTime() {
 }
 
 void GameUIController::ProcessDailyReward() {
-    CheckDailyReward& daily = CheckDailyReward::GetInstance();
-    daily.Check();
-    const std::int64_t reward = daily.GetReward();
-    if (reward < 0) return;
-    // Captures nothing of this scene: the dialog may run it while the scene is torn down.
-    _dailyRewardDialog->Show(reward, [reward] {
-        GameDataManager& data = GameDataManager::Instance();
-        data.AddCoin(reward);
-        data.SavePlayerData();
-    });
+    _dailyRewardDialog->Offer(*_collectEffect);
 }
 
 void GameUIController::OnWatchAdsClick() {
@@ -240,25 +231,26 @@ void GameUIController::OnWatchAdsClick() {
 
 void GameUIController::OnContinueChipClick() {
     PlayClick();
-    const std::int64_t coin = GameDataManager::Instance().GetContinueCoin();
-    GameDataManager::Instance().AddCoin(coin);
-    _winEffect->Show(coin, false);
+    // A top-up, not a win: the balance label takes it without a show.
+    GameDataManager::Instance().AddCoin(GameDataManager::Instance().GetContinueCoin());
 }
 
 void GameUIController::OnContinueOtherTableClick() {
     OnLeaveButtonClick();
 }
 
-// A closed video needs nothing here: a paid-out one has already been handled.
-void GameUIController::OnCloseRewardVideo() {}
+// A paid-out video has been credited already; its chips fly in now that it is gone.
+void GameUIController::OnCloseRewardVideo() {
+    _collectEffect->PlayHeld();
+}
 
 void GameUIController::WatchRewardSuccess() {
     _rewardVideoDialog->Hide();
     GameDataManager& data = GameDataManager::Instance();
     const std::int64_t coin = data.GetRewardCoin();
     data.AddCoin(coin);
-    _winEffect->Show(coin, false);
     data.SavePlayerData();
+    _collectEffect->Hold(coin);
 }
 
 void GameUIController::ShowRateDialog() {

@@ -18,7 +18,7 @@ class BaseDialog;
 class ChipLayer;
 class DailyRewardDialog;
 class MainGameUI;
-class WinEffect;
+class CollectEffect;
 
 // The table screen around the round: the balance label, the play-time counter, the pulsing
 // bet circles and circling trail anchors, the level banner and the level won and lost
@@ -85,7 +85,7 @@ private:
     BaseDialog* _rewardVideoDialog = nullptr;
     std::vector<Engine::Node*> _listAnchor;
     BaseDialog* _rateDialog = nullptr;
-    WinEffect* _winEffect = nullptr;
+    CollectEffect* _collectEffect = nullptr;
 
     // The buttons of the screen and its dialogs that call the operations above.
     Engine::Button* _helpButton = nullptr;

@@ -31,6 +31,7 @@ void TableProbe::Attach(MainGameUI* table) {
     _controller = &table->Controller();
     Engine::Node* dialog = Engine::SceneManager::FindNode(_DAILY_REWARD_DIALOG);
     _dailyReward = dialog ? dialog->GetComponent<DailyRewardDialog>() : nullptr;
+    _dailyRewardCredited = _dailyReward ? _dailyReward->CreditedCoin() : 0;
     _token = _controller->OnPerformCommand.Subscribe(
         [this](const GameCommandList& list) { OnPerformCommand(list); });
 }
@@ -44,13 +45,12 @@ void TableProbe::Detach() {
     _decided = false;
 }
 
-// The dialog credits its reward once it has faded in, or when it goes away first (with its
-// table): either way the chips it was holding are now on the balance.
+// The dialog credits its reward on OK; one that goes away without OK leaves it due.
 void TableProbe::NoteDailyReward() {
-    const std::int64_t pending = _dailyReward ? _dailyReward->PendingCoin() : 0;
-    if (_dailyRewardPending > 0 && pending == 0 && _ledger.InRound())
-        _ledger.AddRewardInRound(_dailyRewardPending);
-    _dailyRewardPending = pending;
+    const std::int64_t credited = _dailyReward ? _dailyReward->CreditedCoin() : _dailyRewardCredited;
+    if (credited > _dailyRewardCredited && _ledger.InRound())
+        _ledger.AddRewardInRound(credited - _dailyRewardCredited);
+    _dailyRewardCredited = credited;
 }
 
 std::optional<std::string> TableProbe::AfterFrame() {

@@ -51,7 +51,7 @@ private:
     ChipLedger& _ledger;
     Engine::Ref<MainGameUI> _table;
     Engine::Ref<DailyRewardDialog> _dailyReward;
-    std::int64_t _dailyRewardPending = 0;  // chips the dialog was still to credit at the last look
+    std::int64_t _dailyRewardCredited = 0;  // chips the dialog had credited at the last look
     GameController* _controller = nullptr;
     GameController::PerformCommand::Token _token = 0;
     bool _insuranceCounted = false;

@@ -106,15 +106,27 @@ bool AssetFields::OkOrLogged() const {
 
 void AssetFields::AtLeast(std::string_view path, std::string_view field, std::int64_t& value,
                           std::int64_t minimum) {
-    if (value >= minimum) return;
+    if (value < minimum) Replace(path, field, value, minimum);
+}
+
+void AssetFields::Replace(std::string_view path, std::string_view field, std::int64_t& value,
+                          std::int64_t used) {
     Log::Error("Setting asset " + std::string(path) + ": " + std::string(field) + " is " +
-               std::to_string(value) + "; " + std::to_string(minimum) + " is used");
-    value = minimum;
+               std::to_string(value) + "; " + std::to_string(used) + " is used");
+    value = used;
 }
 
 void AssetFields::AtLeast(std::string_view path, std::string_view field, std::int32_t& value,
                           std::int32_t minimum) {
     std::int64_t wide = value;
+    AtLeast(path, field, wide, minimum);
+    value = static_cast<std::int32_t>(wide);
+}
+
+void AssetFields::Within(std::string_view path, std::string_view field, std::int32_t& value,
+                         std::int32_t minimum, std::int32_t maximum) {
+    std::int64_t wide = value;
+    if (wide > maximum) Replace(path, field, wide, maximum);
     AtLeast(path, field, wide, minimum);
     value = static_cast<std::int32_t>(wide);
 }

@@ -47,8 +47,13 @@ public:
                         std::int64_t minimum);
     static void AtLeast(std::string_view path, std::string_view field, std::int32_t& value,
                         std::int32_t minimum);
+    // Likewise, and `value` above `maximum` becomes `maximum`.
+    static void Within(std::string_view path, std::string_view field, std::int32_t& value,
+                       std::int32_t minimum, std::int32_t maximum);
 
 private:
+    static void Replace(std::string_view path, std::string_view field, std::int64_t& value,
+                        std::int64_t used);
     const nlohmann::json* Field(std::string_view key);
     void Fail(std::string_view key, std::string_view expected);
     void ReadNested(std::string_view key, const std::function<void(AssetFields&)>& readRow);

@@ -20,12 +20,12 @@
 #include "monetisation/GameCenter.h"
 #include "profile/CheckDailyReward.h"
 #include "profile/GameDataManager.h"
+#include "screenkit/CollectEffect.h"
 #include "screenkit/DailyRewardDialog.h"
 #include "screenkit/ResourceManager.h"
 #include "screenkit/SceneName.h"
 #include "screenkit/Sound.h"
 #include "screenkit/Utilities.h"
-#include "screenkit/WinEffect.h"
 #include "services/TarnMessenger.h"
 #include "services/TarnSound2DPlayer.h"
 
@@ -45,7 +45,7 @@ void MenuUIController::BindReferences(Engine::SceneReferences& references) {
     references.Bind("_dailyRewardDialog", _dailyRewardDialog);
     references.Bind("_adsIcon", _adsIcon);
     references.Bind("_adsText", _adsText);
-    references.Bind("_winEffect", _winEffect);
+    references.Bind("_collectEffect", _collectEffect);
     references.Bind("_menuPanel", _menuPanel);
     references.Bind("_tablePanel", _tablePanel);
     references.Bind("_settingButton", _settingButton);
@@ -57,10 +57,6 @@ void MenuUIController::BindReferences(Engine::SceneReferences& references) {
 
 void MenuUIController::Awake() {
     Engine::RoutineScheduler::Start(*this, DelayToLoad());
-    _winEffect->Load();
-    Engine::Node* effect = _winEffect->GetNode();
-    effect->SetActive(true);
-    effect->SetActive(false);
 
     const auto& menuEntries = static_cast<const ListView*>(_menuListView)->Entries();
     for (std::size_t i = 0; i < menuEntries.size(); ++i) BindEntry(*menuEntries[i], static_cast<int>(i));
@@ -126,16 +122,7 @@ Engine::Routine MenuUIController::DelayToLoad() {
 }
 
 void MenuUIController::ProcessDailyReward() {
-    CheckDailyReward& checker = CheckDailyReward::GetInstance();
-    checker.Check();
-    const std::int64_t reward = checker.GetReward();
-    if (reward < 0) return;
-    // Captures nothing of this scene: the dialog may run it while the scene is torn down.
-    _dailyRewardDialog->Show(reward, [reward] {
-        GameDataManager& data = GameDataManager::Instance();
-        data.AddCoin(reward);
-        data.SavePlayerData();
-    });
+    _dailyRewardDialog->Offer(*_collectEffect);
 }
 
 void MenuUIController::SetAdsContent(bool available) {
@@ -211,15 +198,18 @@ void MenuUIController::WatchRewardAds() {
     AdsManager::GetInstance().ShowRewardVideo();
 }
 
-void MenuUIController::CloseRewardVideoAds() {}
+// A paid-out video has been credited already; its chips fly in now that it is gone.
+void MenuUIController::CloseRewardVideoAds() {
+    _collectEffect->PlayHeld();
+}
 
 void MenuUIController::WatchRewardSuccess() {
     Engine::Log::Info("WatchRewardSuccess");
     const std::int64_t reward = AdsManager::GetInstance().GetRewardInMenu();
     GameDataManager& data = GameDataManager::Instance();
     data.AddCoin(reward);
-    _winEffect->Show(reward, false);
     data.SavePlayerData();
+    _collectEffect->Hold(reward);
 }
 
 BJ_REGISTER_COMPONENT(MenuUIController);

@@ -15,7 +15,7 @@ class DailyRewardDialog;
 class MenuListView;
 class MenuUIButton;
 class TableListView;
-class WinEffect;
+class CollectEffect;
 
 // The main menu, first scene of the game and its hub: the balance, the carousel of the three
 // ways to play, the table list that shares the scene, the watch-and-earn entry and the
@@ -24,7 +24,7 @@ class WinEffect;
 // reward offer, then the leaderboard service.
 //
 // Layout: references "_playerCoin", "_tableListView", "_menuListView", "_dailyRewardDialog",
-// "_adsIcon", "_adsText", "_winEffect", the two panels "_menuPanel" and "_tablePanel" (their
+// "_adsIcon", "_adsText", "_collectEffect", the two panels "_menuPanel" and "_tablePanel" (their
 // group opacities are cross-faded) and the buttons "_settingButton", "_statisticButton",
 // "_watchAdsButton", "_tableBackButton" and "_playTableButton". Each carousel entry names its
 // handler in its "_event" field: "OnQuickPlayClick", "SwitchToTable", "OnLevelClick" or "OnTableClick".
@@ -70,7 +70,7 @@ private:
     DailyRewardDialog* _dailyRewardDialog = nullptr;
     Engine::Image* _adsIcon = nullptr;
     Engine::Label* _adsText = nullptr;
-    WinEffect* _winEffect = nullptr;
+    CollectEffect* _collectEffect = nullptr;
     Engine::CanvasGroup* _menuPanel = nullptr;
     Engine::CanvasGroup* _tablePanel = nullptr;
     Engine::Button* _settingButton = nullptr;

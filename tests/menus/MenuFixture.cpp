@@ -2,6 +2,7 @@
 
 #include "engine/display/Canvas.h"
 #include "engine/input/RectTransformUtility.h"
+#include "screenkit/CollectEffect.h"
 
 namespace MenuTest {
 
@@ -21,7 +22,8 @@ void MenuFixture::OpenMenu() {
     Open("MenuScene");
     if (!Shows("Canvas/DailyRewardDialog")) return;
     app->TapNode("Canvas/DailyRewardDialog/Panel/OkButton");
-    Advance(0.3);
+    // The chips fly into the balance before it shows them.
+    Advance(CollectEffect::_TIME_TOTAL);
     app->Sounds().ClearPlays();
 }
 

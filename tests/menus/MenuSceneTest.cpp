@@ -19,6 +19,7 @@
 #include "profile/DailyRewardSetting.h"
 #include "profile/GameDataManager.h"
 #include "profile/TableSetting.h"
+#include "screenkit/CollectEffect.h"
 #include "screenkit/ResourceManager.h"
 #include "screenkit/Sound.h"
 #include "screenkit/Utilities.h"
@@ -182,21 +183,25 @@ TEST_F(MenuStartUp, LoadsTheRunsServicesInOrder) {
     EXPECT_TRUE(GameCenter::GetInstance().IsInitialized());
 }
 
-TEST_F(MenuStartUp, AFirstStartCreditsTheDailyRewardOnceTheDialogHasFadedIn) {
+TEST_F(MenuStartUp, AFirstStartCreditsTheDailyRewardOnOkAndTheChipsFlyIntoTheBalance) {
     const std::int64_t day0 = DailyRewardSetting::LoadAsset()->RewardAt(0);
     app->LoadScene("MenuScene");
     Advance(0.15);
     ASSERT_TRUE(Shows("Canvas/DailyRewardDialog"));
     const std::int64_t start = GameDataManager::Instance().Coin();
+    Advance(0.5);
     EXPECT_EQ(Text("Canvas/TopBar/PanelCoin/Balance"), Utilities::ConvertCoin(start));
-    Advance(0.3);  // the fade-in is over; the dialog is still open
-    EXPECT_TRUE(Shows("Canvas/DailyRewardDialog"));
-    EXPECT_EQ(Text("Canvas/TopBar/PanelCoin/Balance"), Utilities::ConvertCoin(start + day0));
-    EXPECT_EQ(SavedPlayer().Coin, start + day0);
-    Advance(0.2);  // the scene's own fade-in
+    EXPECT_EQ(SavedPlayer().Coin, start) << "nothing before OK";
     app->TapNode("Canvas/DailyRewardDialog/Panel/OkButton");
-    Advance(0.3);
+    Frames();
+    EXPECT_EQ(SavedPlayer().Coin, start + day0) << "credited and saved on OK";
+    EXPECT_TRUE(Shows("Canvas/CollectEffect"));
+    EXPECT_EQ(Text("Canvas/TopBar/PanelCoin/Balance"), Utilities::ConvertCoin(start))
+        << "the chips are on their way";
+    Advance(CollectEffect::_TIME_TOTAL);
     EXPECT_FALSE(Shows("Canvas/DailyRewardDialog"));
+    EXPECT_FALSE(Shows("Canvas/CollectEffect"));
+    EXPECT_EQ(Text("Canvas/TopBar/PanelCoin/Balance"), Utilities::ConvertCoin(start + day0));
     EXPECT_EQ(GameDataManager::Instance().Coin(), start + day0);
 }
 
@@ -210,6 +215,8 @@ TEST_F(MenuStartUp, RegainingFocusOffersTheRewardOnlyOnANewDay) {
     Engine::FrameLoop::SendApplicationFocus(true);
     Advance(0.4);
     EXPECT_TRUE(Shows("Canvas/DailyRewardDialog"));
+    app->TapNode("Canvas/DailyRewardDialog/Panel/OkButton");
+    Frames();
     EXPECT_EQ(GameDataManager::Instance().Coin(), balance + DailyRewardSetting::LoadAsset()->RewardAt(1));
 }
 
@@ -220,9 +227,13 @@ TEST_F(MenuScene, AWatchedVideoPaysTheMenuRewardAndSavesIt) {
     TarnMessenger::BroadCast("WatchRewardAdsSuccess");
     Frames(2);
     EXPECT_EQ(GameDataManager::Instance().Coin(), before + reward);
-    EXPECT_EQ(Text("Canvas/TopBar/PanelCoin/Balance"), Utilities::ConvertCoin(before + reward));
     EXPECT_EQ(SavedPlayer().Coin, before + reward);
-    EXPECT_TRUE(Shows("Canvas/WinEffect"));
+    EXPECT_FALSE(Shows("Canvas/CollectEffect")) << "not under the video";
+    TarnMessenger::BroadCast("CloseRewardVideo");
+    Frames();
+    EXPECT_TRUE(Shows("Canvas/CollectEffect")) << "the chips fly in, as the daily reward's do";
+    Advance(CollectEffect::_TIME_TOTAL);
+    EXPECT_EQ(Text("Canvas/TopBar/PanelCoin/Balance"), Utilities::ConvertCoin(before + reward));
     EXPECT_TRUE(Logged(Engine::LogLevel::Info, "WatchRewardSuccess"));
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ads/SampleAdProvider.h"
 #include "profile/GameDataManager.h"
 #include "profile/LevelManager.h"
+#include "screenkit/CollectEffect.h"
 #include "screenkit/Utilities.h"
 #include "tests/platform/AdsSceneFixture.h"
 
@@ -60,7 +61,9 @@ TEST_F(MenuEndToEndTest, AVideoWatchedFromTheMenuPaysOnlyWhenWatchedToItsEndAndT
     Advance(10.2);
     EXPECT_EQ(Coin(), before + reward) << "paid as the video ends, before it is closed";
     app->TapNode(_CLOSE);
-    Advance(0.5);
+    Frames(2);
+    EXPECT_TRUE(Shows("Canvas/CollectEffect")) << "the chips fly in once the video is gone";
+    Advance(CollectEffect::_TIME_TOTAL);
     EXPECT_EQ(Coin(), before + reward);
     EXPECT_EQ(Text("Canvas/TopBar/PanelCoin/Balance"), Utilities::ConvertCoin(before + reward));
 

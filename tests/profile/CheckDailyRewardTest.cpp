@@ -67,9 +67,26 @@ TEST_F(DailyRewardTest, VisitsGiveTheRewardOfTheirDayOfTheRun) {
         // The day of the run stays aligned to the first visit: 47:59 after it is still day 2.
         {"days counted from the first visit, not the last",
          {{hours(0), 100}, {hours(47), 200}, {hours(48), 300}}},
-        {"the clock set back by two days starts the run again",
-         {{hours(0), 100}, {hours(25), 200}, {hours(-24), 100}, {hours(0), 200}}},
         {"the clock set back within the day changes nothing", {{hours(0), 100}, {hours(-5), -1}}},
+        {"the clock set back by two days gives nothing until the next day of the run",
+         {{hours(0), 100},
+          {hours(25), 200},
+          {hours(-24), -1},
+          {hours(0), -1},
+          {hours(47), -1},
+          {hours(49), 300}}},
+        // Forward by two days cannot be told from a real absence; every start after that is
+        // on a day the run has already seen.
+        {"the clock moved back and forth by two days pays once",
+         {{hours(0), 100},
+          {hours(48), 100},
+          {hours(0), -1},
+          {hours(48), -1},
+          {hours(0), -1},
+          {hours(48), -1},
+          {hours(73), 200}}},
+        {"a visit a hundred years on starts the run again",
+         {{hours(0), 100}, {hours(24 * 36525), 100}, {hours(24), -1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -116,6 +116,34 @@ TEST_F(SettingAssetTest, BrokenInvariantsAreRepairedWithALogLine) {
     }
 }
 
+TEST_F(SettingAssetTest, NumberDeckIsKeptBetweenOneAndTheBound) {
+    // A shoe of a billion decks cannot be built; its value is repaired like one of 0.
+    const struct {
+        const char* json;
+        std::int32_t used;
+        const char* line;
+    } cases[] = {
+        {R"({"NumberDeck": 6})", 6, nullptr},
+        {R"({"NumberDeck": 64})", 64, nullptr},
+        {R"({"NumberDeck": 0})", 1, "GameSetting/DefaultSetting: NumberDeck is 0; 1 is used"},
+        {R"({"NumberDeck": -2147483648})", 1,
+         "GameSetting/DefaultSetting: NumberDeck is -2147483648; 1 is used"},
+        {R"({"NumberDeck": 65})", 64, "GameSetting/DefaultSetting: NumberDeck is 65; 64 is used"},
+        {R"({"NumberDeck": 1000000000})", 64,
+         "GameSetting/DefaultSetting: NumberDeck is 1000000000; 64 is used"},
+    };
+    for (const auto& c : cases) {
+        assets.Write("DefaultSetting", c.json);
+        TestSupport::LogCapture log;
+        EXPECT_EQ(DefaultSetting::LoadAsset()->NumberDeck, c.used) << c.json;
+        if (c.line) {
+            EXPECT_TRUE(log.Has(LogLevel::Error, c.line)) << c.json;
+        } else {
+            EXPECT_FALSE(log.Has(LogLevel::Error, "NumberDeck")) << c.json;
+        }
+    }
+}
+
 TEST_F(SettingAssetTest, RewardAtStaysInsideTheList) {
     DailyRewardSetting rewards{{100, 200, 300}};
     const std::pair<std::int32_t, std::int64_t> cases[] = {
@@ -168,7 +196,15 @@ TEST(AuthoredAssets, AreAGameWorthPlaying) {
         EXPECT_LE(higher.Min, higher.Max);
         EXPECT_GE(higher.Min, higher.Bet.front()) << "a player allowed to sit can stake a chip";
     }
-    for (const auto& table : tables.TableSettingDatas) EXPECT_GT(table.ContinueCoin, 0);
+    // A video costs the player half a minute, the free top-up a tap: the video pays more, and
+    // the top-up still lets the player stake the table's smallest chip.
+    std::vector<TableSettingData> all = tables.TableSettingDatas;
+    all.push_back(tables.QuickPlayTable);
+    for (const auto& table : all) {
+        EXPECT_GT(table.ContinueCoin, 0);
+        EXPECT_GT(table.RewardCoin, table.ContinueCoin) << "table of Min " << table.Min;
+        EXPECT_GE(table.ContinueCoin, table.Bet.front()) << "table of Min " << table.Min;
+    }
     EXPECT_GE(defaults.PlayerCoin, tables.QuickPlayTable.Bet.front());
     EXPECT_EQ(defaults.NumberDeck, 6);
     EXPECT_GT(defaults.TotalLevel, 0);

@@ -144,7 +144,7 @@ protected:
 };
 
 // The next day's reward falls due when the game comes back to the table in the middle of a
-// round: it is the player's, however the round ends.
+// round: OK pays it whatever the round does; leaving without OK leaves it due for later.
 TEST_P(TableProbeDailyReward, ARewardCreditedMidRoundIsNoFaultOfTheRound) {
     const RewardEnding& ending = GetParam();
     TapChip(100);
@@ -170,8 +170,8 @@ TEST_P(TableProbeDailyReward, ARewardCreditedMidRoundIsNoFaultOfTheRound) {
 
 INSTANTIATE_TEST_SUITE_P(Endings, TableProbeDailyReward,
                          testing::Values(RewardEnding{"PlayedOut", 0.5, false, 1500 - 100 + 1000},
-                                         RewardEnding{"LeftAfterTheFadeIn", 0.5, true, 1500 + 1000},
-                                         RewardEnding{"LeftDuringTheFadeIn", 0.05, true, 1500 + 1000}),
+                                         RewardEnding{"LeftBeforeOk", 0.5, true, 1500},
+                                         RewardEnding{"LeftDuringTheFadeIn", 0.05, true, 1500}),
                          [](const testing::TestParamInfo<RewardEnding>& param) {
                              return std::string(param.param.name);
                          });

@@ -61,11 +61,11 @@ public:  // the tests' case tables call these
         HudSceneFixture::SetUp();
         WriteSetting("DailyRewardSetting", R"({"Rewards": []})");
         WriteSetting("DefaultSetting", R"({"PlayerCoin": 1000, "TotalLevel": 10, "NumberNeedWin": 3})");
-        WriteTable(1000);
+        WriteTable(500);
     }
     void WriteTable(std::int64_t continueCoin) {
         WriteSetting("TableSetting", R"({"QuickPlayTable": {"Min": 10, "Max": 5000, "Bet": [10, 50, 100, 500],
-            "RewardCoin": 500, "ContinueCoin": )" +
+            "RewardCoin": 1000, "ContinueCoin": )" +
                                          std::to_string(continueCoin) + R"(}, "TableSettingDatas": []})");
     }
     // Opens the table and lets its screen fade in.

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "profile/CheckDailyReward.h"
 #include "profile/DailyRewardSetting.h"
+#include "screenkit/CollectEffect.h"
 #include "screenkit/DailyRewardDialog.h"
 #include "tests/table_hud/HudSceneFixture.h"
 
@@ -61,7 +62,7 @@ TEST_F(DailyRewardSceneTest, ArrivingAtTheTableOnEachDayOfARun) {
         {"three consecutive days", {{hours(0), 100}, {hours(26), 200}, {hours(50), 300}, {hours(74), 300}}},
         {"the same day twice", {{hours(0), 100}, {hours(5), -1}}},
         {"a gap of 50 hours", {{hours(0), 100}, {hours(25), 200}, {hours(75), 100}}},
-        {"the clock set back", {{hours(0), 100}, {hours(25), 200}, {hours(-30), 100}}},
+        {"the clock set back", {{hours(0), 100}, {hours(25), 200}, {hours(-30), -1}, {hours(49), 300}}},
     };
     const auto start = now;
     for (const Case& c : cases) {
@@ -106,22 +107,34 @@ TEST_F(DailyRewardSceneTest, TheDaysOfTheRunShowAsTilesUpToToday) {
     Snapshot("daily-reward-day-3");
 }
 
-TEST_F(DailyRewardSceneTest, TheRewardIsCreditedWhenTheDialogHasFadedInNotOnOk) {
+TEST_F(DailyRewardSceneTest, OkCreditsTheRewardAndItsChipsFlyIntoTheBalance) {
+    constexpr const char* Balance = "Canvas/TopBar/PanelCoin/Balance";
+    constexpr const char* Effect = "Canvas/CollectEffect";
     OpenTable();
     ASSERT_TRUE(Shows(Dialog));
     EXPECT_EQ(Text(Content), "You receive 100 chips from daily reward");
-    Advance(0.1);
-    EXPECT_EQ(GameDataManager::Instance().Coin(), 1000) << "still fading in";
-    Advance(0.2);
+    Advance(1);
+    EXPECT_EQ(GameDataManager::Instance().Coin(), 1000) << "nothing before OK";
+    EXPECT_EQ(SavedPlayer().Coin, 1000);
+
+    app->TapNode(OkButton);
+    Frames();
     EXPECT_EQ(GameDataManager::Instance().Coin(), 1100);
-    EXPECT_EQ(Text("Canvas/TopBar/PanelCoin/Balance"), "1.100");
     EXPECT_EQ(SavedPlayer().Coin, 1100) << "saved at once";
-    EXPECT_TRUE(Shows(Dialog)) << "open until OK";
+    ASSERT_TRUE(Shows(Effect));
+    EXPECT_EQ(Text(Effect + std::string("/Amount")), "+100");
+    Advance(0.3);
+    EXPECT_EQ(Text(Balance), "1.000") << "the chips are still on their way";
+    Snapshot("daily-reward-collect-mid-flight");
+    Advance(CollectEffect::_TIME_TOTAL);
+    EXPECT_EQ(Text(Balance), "1.100");
+    EXPECT_FALSE(Shows(Effect)) << "over";
+    EXPECT_FALSE(Shows(Dialog));
+    Snapshot("daily-reward-collect-end");
 }
 
-// The reward is taken from the daily run when the dialog opens; leaving before its fade-in
-// has ended must neither lose it nor pay it twice.
-TEST_F(DailyRewardSceneTest, LeavingDuringTheFadeInStillCreditsTheRewardOnce) {
+// Until OK the reward is still the daily run's: leaving without it neither pays nor loses it.
+TEST_F(DailyRewardSceneTest, LeavingBeforeOkKeepsTheRewardForTheNextVisit) {
     struct Case {
         const char* name;
         bool closeApplication;  // or load another scene
@@ -134,7 +147,7 @@ TEST_F(DailyRewardSceneTest, LeavingDuringTheFadeInStillCreditsTheRewardOnce) {
         SCOPED_TRACE(c.name);
         StartAfresh();
         OpenTable();
-        Advance(0.1);
+        Advance(0.5);
         ASSERT_TRUE(app->FindNode(Dialog)->GetComponent<DailyRewardDialog>()->HasPendingAction());
         if (c.closeApplication) {
             EndRun();
@@ -143,11 +156,9 @@ TEST_F(DailyRewardSceneTest, LeavingDuringTheFadeInStillCreditsTheRewardOnce) {
             Frames(3);
             EXPECT_EQ(SceneName(), "MenuScene");
         }
-        EXPECT_EQ(SavedPlayer().Coin, 1100);
+        EXPECT_EQ(SavedPlayer().Coin, 1000);
         Restart();
-        OpenTable();
-        Advance(1);
-        EXPECT_FALSE(Shows(Dialog)) << "the day's reward was taken";
+        EXPECT_EQ(Visit(), 100) << "offered again, and paid once";
         EXPECT_EQ(GameDataManager::Instance().Coin(), 1100);
     }
 }
@@ -168,6 +179,8 @@ TEST_F(DailyRewardSceneTest, RegainingFocusOnANewDayAtTheTableShowsTheNextReward
     EXPECT_TRUE(Shows(Dialog));
     EXPECT_EQ(Text(Content), "You receive 200 chips from daily reward");
     Advance(0.5);
+    app->TapNode(OkButton);
+    Frames();
     EXPECT_EQ(SavedPlayer().Coin, 1300);
     EXPECT_EQ(SceneName(), "MainGameScene") << "without leaving the table";
 }

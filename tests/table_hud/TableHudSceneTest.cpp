@@ -10,6 +10,7 @@
 #include "monetisation/AdsManager.h"
 #include "platform/ads/SampleAdProvider.h"
 #include "profile/LevelManager.h"
+#include "screenkit/CollectEffect.h"
 #include "services/TarnMessenger.h"
 #include "services/TarnSound2DPlayer.h"
 #include "tests/table/TableSceneFixture.h"
@@ -189,17 +190,23 @@ TEST_F(TableHudSceneTest, OutOfChipsContinueWithChipsAtThisTable) {
     EXPECT_TRUE(Shows("Canvas/Dialogs/InGameWatchAdsDialog/Panel/ContinueChip"));
     EXPECT_FALSE(Shows("Canvas/Dialogs/InGameWatchAdsDialog/Panel/OtherTable"));
 
+    // Watching a video asks more of the player than a tap, so it pays more.
+    EXPECT_EQ(Text("Canvas/Dialogs/InGameWatchAdsDialog/Panel/ContinueChip/Text"), "Continue with 500 chips");
+    EXPECT_EQ(Text("Canvas/Dialogs/InGameWatchAdsDialog/Panel/WatchAds/Text"),
+              "Watch ad and get 1.000 chips");
+
     app->TapNode("Canvas/Dialogs/InGameWatchAdsDialog/Panel/ContinueChip/ContinueButton");
     Frames();
-    EXPECT_EQ(GameDataManager::Instance().Coin(), 1005);
-    EXPECT_EQ(Text(Balance), "1.005");
-    EXPECT_TRUE(Shows("Canvas/Effects/WinEffect")) << "the chips are shown as a win";
+    EXPECT_EQ(GameDataManager::Instance().Coin(), 505);
+    EXPECT_EQ(Text(Balance), "505");
+    EXPECT_FALSE(Shows("Canvas/Effects/WinEffect")) << "a top-up is no win";
+    EXPECT_FALSE(Shows("Canvas/CollectEffect"));
     Advance(0.5);
     EXPECT_FALSE(Shows(Offer));
     EXPECT_EQ(SceneName(), "MainGameScene");
 
     Leave();
-    EXPECT_EQ(SavedPlayer().Coin, 1005) << "saved when the table scene ends";
+    EXPECT_EQ(SavedPlayer().Coin, 505) << "saved when the table scene ends";
 }
 
 TEST_F(TableHudSceneTest, OutOfChipsGoToAnotherTableLeavesLevelModeForTheMenu) {
@@ -240,11 +247,17 @@ TEST_F(TableHudSceneTest, OutOfChipsARewardedVideoWatchedToItsEndPaysTheTablesRe
     Snapshot("rewarded-video-at-the-table");
     EXPECT_EQ(SavedPlayer().Coin, 5) << "half a video pays nothing";
     Advance(5.3);
-    EXPECT_EQ(SavedPlayer().Coin, 505) << "paid and saved at once";
-    EXPECT_EQ(Text(Balance), "505");
+    EXPECT_EQ(SavedPlayer().Coin, 1005) << "paid and saved at once";
+    app->TapNode("SampleRewarded/Page/CloseButton");
+    Frames(2);
+    EXPECT_TRUE(Shows("Canvas/CollectEffect")) << "the chips fly into the balance once the video is gone";
+    EXPECT_FALSE(Shows("Canvas/Effects/WinEffect"));
+    EXPECT_EQ(Text(Balance), "5") << "until they arrive";
     Advance(0.3);
     Snapshot("rewarded-video-paid");
     EXPECT_FALSE(Shows(Offer));
+    Advance(CollectEffect::_TIME_TOTAL);
+    EXPECT_EQ(Text(Balance), "1.005");
 }
 
 TEST_F(TableHudSceneTest, TheBetCirclesPulseAndTheTrailsCircleOnceTheScreenHasFadedIn) {
