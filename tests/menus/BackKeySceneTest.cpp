@@ -77,14 +77,16 @@ TEST_F(BackKeyScene, AnOpenDialogClosesFirstAndTheQuestionWaitsForTheNextPress) 
     Open("MenuScene");
     Advance(0.5);
     ASSERT_TRUE(Shows("Canvas/DailyRewardDialog"));
-    const std::int64_t rewarded = GameDataManager::Instance().Coin();
+    const std::int64_t offered = GameDataManager::Instance().Coin();
 
     Back();
     EXPECT_FALSE(Shows("Canvas/DailyRewardDialog"));
     EXPECT_FALSE(Shows(Quit));
-    EXPECT_EQ(GameDataManager::Instance().Coin(), rewarded) << "closing it keeps the reward, once";
+    const std::int64_t rewarded = GameDataManager::Instance().Coin();
+    EXPECT_GT(rewarded, offered) << "back takes the day's reward, as OK does";
     Back();
     EXPECT_TRUE(Shows(Quit));
+    EXPECT_EQ(GameDataManager::Instance().Coin(), rewarded) << "the reward is paid once";
 }
 
 TEST_F(BackKeyScene, NothingHappensWhileTheScreenFades) {

@@ -34,6 +34,7 @@ public:
     std::string SetAside(std::string_view name, std::string& error) override {
         return _disk->SetAside(name, error);
     }
+    bool HoldsNonFile(std::string_view name) const override { return _disk->HoldsNonFile(name); }
 
     bool killed = false;
 
