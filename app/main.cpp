@@ -6,6 +6,7 @@
 #include "app/CommandRegistry.h"
 #include "app/CommonOptions.h"
 #include "profile/GameDataWiring.h"
+#include "rules/controller/RoundNote.h"
 
 namespace App {
 
@@ -26,6 +27,7 @@ constexpr const char* _DEFAULT_COMMAND = "play";
 
 int main(int argc, char** argv) {
     GameDataWiring::Install();
+    RoundNote::Install();
     CLI::App app{"Blackjack: a single-player blackjack card game.", "blackjack"};
     app.require_subcommand(0, 1);
 

@@ -229,9 +229,19 @@ void MainGameUI::Surrender() {
     Act(PlayerAction::Surrender);
 }
 
+void MainGameUI::StandOpenHands() {
+    for (Engine::Button* button : {_standButton, _hitButton, _doubleButton, _splitButton, _surrenderButton})
+        button->SetInteractable(false);
+    if (_insurranceDialog->GetNode()->ActiveSelf()) _insurranceDialog->Hide();
+    _gameController->StandOpenHands();
+}
+
 // ---- handlers of the controller, the tray and the bus ----------------------------------------
 
 void MainGameUI::OnPerformCommand(const GameCommandList& gameCommandModels) {
+    // A table going away stands its open hands as it goes: the round is settled in the store,
+    // and there is no table left to show it on.
+    if (IsDestroyed() || !GetNode()->ActiveInHierarchy()) return;
     // The list is only valid during the event: the routine plays its own copy.
     Engine::RoutineScheduler::Start(*this, _commandPlayer->Playback(gameCommandModels));
 }

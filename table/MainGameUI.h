@@ -64,6 +64,8 @@ public:
     void Double();
     void Split();
     void Surrender();
+    // Leaving with a hand dealt: every open hand stood, the insurance question put away.
+    void StandOpenHands();
 
     // For the HUD.
     std::int64_t GetAllCoinBet() const;

@@ -294,7 +294,11 @@ void SoakRun::OnWrite(std::string_view name, bool done, bool ok) {
     const bool player = name == GameDataManager::PlayerFileName;
     const bool statistic = name == GameDataManager::StatisticFileName;
     if (!done) {
-        if (player) _savingPlayer = store.Player();
+        if (player) {
+            // The chips on the table are saved on the balance (GameDataManager::SetChipsOnTable).
+            _savingPlayer = store.Player();
+            _savingPlayer->Coin += store.ChipsOnTable();
+        }
         if (statistic) _savingStatistic = store.Statistic();
     } else if (ok) {
         if (player) _savedPlayer = _savingPlayer;
@@ -303,7 +307,7 @@ void SoakRun::OnWrite(std::string_view name, bool done, bool ok) {
     if (!_options.traceSaves) return;
     std::string line =
         std::string("save ") + (done ? (ok ? "done " : "failed ") : "begin ") + std::string(name);
-    if (player && !done) line += " coin " + std::to_string(store.Coin());
+    if (player && !done) line += " coin " + std::to_string(store.Coin() + store.ChipsOnTable());
     _options.print(line);
 }
 

@@ -47,6 +47,7 @@ private:
     std::int64_t Stakes() const;
     // Gives the ledger a daily reward the table's dialog has credited since the last look.
     void NoteDailyReward();
+    std::optional<std::string> CheckEndedRound();
 
     ChipLedger& _ledger;
     Engine::Ref<MainGameUI> _table;
@@ -56,6 +57,9 @@ private:
     GameController::PerformCommand::Token _token = 0;
     bool _insuranceCounted = false;
     bool _decided = false;  // a round ended; its playback may still run
+    // A round ended and its chips are checked at the next look: a table that settles as it goes
+    // away does so while the rest of it (a reward dialog crediting its chips) is still going.
+    bool _endToCheck = false;
     std::optional<std::string> _fault;
     std::int64_t _decidedBalance = 0;
 };

@@ -156,6 +156,7 @@ void GameController::CreateEndGameCommand(GameCommandList& list) {
         out.RewardCoin = _gameData.GetRewardCoin();
         out.ContinueCoin = _gameData.GetContinueCoin();
     }
+    ReportChipsOnTable();
     _gameData.SaveStatisticData();
     _gameData.SavePlayerData();
 }
