@@ -193,6 +193,7 @@ void MainGameUI::OnDestroy() {
 // ---- buttons -------------------------------------------------------------------------------
 
 void MainGameUI::StartGame() {
+    if (_handsStood) return;
     TarnSound2DPlayer::PlayOneShot(Constant::Sound::ButtonClick);
     for (auto& [seat, seatView] : _seatPlayer)
         for (auto& [slot, view] : seatView.Slots()) view->Reset();
@@ -207,6 +208,7 @@ void MainGameUI::StartGame() {
 // double would turn a hole card that is no longer dealt; a surrender would settle twice). The
 // next ActiveAction of the controller's answer turns on what it allows.
 void MainGameUI::Act(PlayerAction action) {
+    if (_handsStood) return;
     TarnSound2DPlayer::PlayOneShot(Constant::Sound::ButtonClick);
     for (Engine::Button* button : {_standButton, _hitButton, _doubleButton, _splitButton, _surrenderButton})
         button->SetInteractable(false);
@@ -230,6 +232,7 @@ void MainGameUI::Surrender() {
 }
 
 void MainGameUI::StandOpenHands() {
+    _handsStood = true;
     for (Engine::Button* button : {_standButton, _hitButton, _doubleButton, _splitButton, _surrenderButton})
         button->SetInteractable(false);
     if (_insurranceDialog->GetNode()->ActiveSelf()) _insurranceDialog->Hide();
@@ -288,11 +291,11 @@ void MainGameUI::OnSwitchBet(ChipUI* chip, bool isNormalBet) {
 }
 
 void MainGameUI::AcceptInsurance() {
-    _gameController->DoAction(PlayerAction::Accept_Insurrance);
+    if (!_handsStood) _gameController->DoAction(PlayerAction::Accept_Insurrance);
 }
 
 void MainGameUI::DeclineInsurance() {
-    _gameController->DoAction(PlayerAction::Decline_Insurrance);
+    if (!_handsStood) _gameController->DoAction(PlayerAction::Decline_Insurrance);
 }
 
 // ---- for the HUD -----------------------------------------------------------------------------
