@@ -41,7 +41,7 @@ public:
     static GameDataManager& Instance() { return Default(); }
 
     // Saves in the calling thread's current data folder, chosen at `Load`; at its first `Load`
-    // it gives back a stake kept aside (StakeAside) and tells
+    // it settles a round noted aside at the last focus loss (StakeAside) and tells
     // GameDataNotices::ProcessStoreLoaded (the game starts the background music): the
     // process-wide store.
     GameDataManager();

@@ -22,6 +22,14 @@ bool TableProbe::AtTable() const {
     return static_cast<bool>(_table);
 }
 
+bool TableProbe::HandDealt() const {
+    return _controller && _table && _controller->IsRoundOpen();
+}
+
+std::int64_t TableProbe::Unsettled() const {
+    return _controller && _table ? _controller->UnsettledStake() : 0;
+}
+
 std::int64_t TableProbe::Stakes() const {
     return _controller && _table ? _controller->NormalBet() + _controller->SpecialPairBet() : 0;
 }

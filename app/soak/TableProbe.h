@@ -34,6 +34,10 @@ public:
     std::int64_t DecidedBalance() const { return _decidedBalance; }
 
     bool AtTable() const;
+    // A hand is dealt at the table and not yet settled.
+    bool HandDealt() const;
+    // The chips the table's round holds and has not settled (the bets on the circles between rounds).
+    std::int64_t Unsettled() const;
     bool RoundRunning() const { return _ledger.InRound(); }
     // A round is being dealt, played or shown: from the deal until its end has played back.
     bool RoundOnScreen() const { return _ledger.InRound() || _decided; }
