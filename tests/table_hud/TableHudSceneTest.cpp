@@ -222,6 +222,42 @@ TEST_F(TableHudSceneTest, LeavingStandsADealtHandAndGivesBackOnlyChipsNotYetDeal
         }
 }
 
+// In level mode a stood round counts for the level like any other, before the level is left.
+TEST_F(TableHudSceneTest, LeavingALevelMidHandCountsTheStoodRound) {
+    struct Case {
+        const char* name;
+        std::vector<Rank> shoe;
+        int wins, losses;
+    };
+    const Case cases[] = {
+        {"19 stood against 17", {Rank::K, Rank::N_10, Rank::N_7, Rank::N_9}, 1, 0},
+        {"16 stood against 17", {Rank::K, Rank::N_10, Rank::N_7, Rank::N_6}, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartAfresh();
+        GameDataManager::Instance().Load();
+        LevelManager& level = LevelManager::Default();
+        level.EnterLevel(0);
+        OpenTable();
+        Advance(0.6);
+        BetMain(100);
+        Stack(c.shoe);
+        Table().StartGame();
+        Settle();
+        app->TapNode(LeaveButton);
+        Advance(0.5);
+        app->TapNode(LeaveYes);
+        Frames();
+        EXPECT_TRUE(level.IsLevelMode()) << "left only once the round has played out";
+        Advance(8);
+        EXPECT_EQ(SceneName(), "MenuScene");
+        EXPECT_EQ(level.CountWin(), c.wins);
+        EXPECT_EQ(level.CountLose(), c.losses);
+        EXPECT_FALSE(level.IsLevelMode());
+    }
+}
+
 // The question itself: no keeps the hand as it was and the table where it is.
 TEST_F(TableHudSceneTest, AnsweringNoToTheLeaveQuestionStaysAtTheTable) {
     OpenTable();
