@@ -39,9 +39,10 @@ std::optional<std::int64_t> TakeNumber(std::string_view& text, std::int64_t min)
 // more is dropped.
 bool Matches(std::int64_t noted, const GameDataManager& data) {
     if (noted == data.Coin()) return true;
-    Engine::Log::Warning("StakeAside: the note was written beside a balance of " + std::to_string(noted) +
-                         " and " + std::to_string(data.Coin()) +
-                         " was saved after it; the round was already settled, the note is dropped");
+    Engine::Log::Warning(
+        "StakeAside: the note was written beside a balance of " + std::to_string(noted) + " and " +
+        std::to_string(data.Coin()) +
+        " was saved after it: what it notes is in that balance already; the note is dropped");
     return false;
 }
 

@@ -205,6 +205,8 @@ std::optional<RoundNote::Outcome> RoundNote::Settle(std::string_view text) {
     if (!Read(text, controller)) return std::nullopt;
     GameDataManager& data = GameDataManager::Instance();
     const std::int64_t staked = controller.UnsettledStake();
+    // The stake lies in the balance saved beside the note: a larger one was never this game's.
+    if (staked > data.Coin()) return std::nullopt;
     data.AddCoin(-staked);
     controller.ReportChipsOnTable();
     const std::int64_t before = data.Coin();

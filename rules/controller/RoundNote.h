@@ -26,7 +26,8 @@ public:
     static bool Read(std::string_view text, GameController& controller);
     // Rebuilds the round in a controller of the process-wide store, takes its stake from the
     // balance as the table did, and stands every open hand: the round settles by the rules,
-    // paying, recording its statistics and saving. None when the text is no round.
+    // paying, recording its statistics and saving. None when the text is no round, or a round
+    // holding more than the balance it was saved in.
     static std::optional<Outcome> Settle(std::string_view text);
     // Makes the process-wide store's first load settle a noted round with `Settle`.
     static void Install();

@@ -164,4 +164,19 @@ TEST(RoundNote, ANoteThatIsNotWholeIsRefusedAndLeavesNoRound) {
     EXPECT_TRUE(RoundNote::Read(Join(good), *table.controller)) << "the undamaged note reads";
 }
 
+// At a start the note's stake lies in the saved balance; a round holding more was never written
+// beside it (an edited note), and is not settled.
+TEST(RoundNote, ARoundHoldingMoreThanTheBalanceIsNotSettled) {
+    const std::string note = GoodNote();
+    for (const std::int64_t balance : {99, 100}) {
+        SCOPED_TRACE(balance);
+        TableFixture table;
+        table.SetBalance(balance);
+        const auto outcome = RoundNote::Settle(note);
+        EXPECT_EQ(outcome.has_value(), balance >= 100);
+        // 16 stood against 17 loses the 100 taken.
+        EXPECT_EQ(table.gameData.Coin(), balance >= 100 ? balance - 100 : balance);
+    }
+}
+
 }  // namespace
