@@ -168,6 +168,11 @@ const CommandRegistration _registration{{
                          "Take saves that fail as expected (the data folder is full or read-only)");
         command.add_flag("--trace-saves", soak.traceSaves,
                          "Print a line before and after every save and at every settled round");
+        command
+            .add_option("--hold-in-background", soak.holdInBackgroundAfter,
+                        "After N actions, take the first hand dealt to the background and wait there to be "
+                        "killed")
+            ->check(CLI::PositiveNumber);
         command.add_flag("--verbose", soak.verbose, "Print every touch with the path of the node touched");
         command.add_flag("--time-frames", soak.timeFrames,
                          "Draw and time every frame from a deal until its round has played back; report the "

@@ -7,6 +7,7 @@
 #include "app/CommonOptions.h"
 #include "engine/storage/DataFolder.h"
 #include "profile/GameDataWiring.h"
+#include "rules/controller/RoundNote.h"
 #include "screenkit/GameNotices.h"
 
 namespace App {
@@ -61,6 +62,7 @@ bool PassDataDir(CLI::App& command, const std::string& folder) {
 int main(int argc, char** argv) {
     GameDataWiring::Install();
     GameNotices::Install();
+    RoundNote::Install();
     CLI::App app{"Blackjack: a single-player blackjack card game.", "blackjack"};
     app.require_subcommand(0, 1);
 

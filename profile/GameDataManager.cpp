@@ -92,6 +92,12 @@ void GameDataManager::AddCoin(std::int64_t coin) {
 }
 
 bool GameDataManager::SavePlayerData() {
+    if (_chipsOnTable > 0) {
+        PlayerData saved = _playerData;
+        if (__builtin_add_overflow(saved.Coin, _chipsOnTable, &saved.Coin)) saved.Coin = INT64_MAX;
+        saved.Serialize(_buffer);
+        return Engine::SaveFile::Save(Folder(), PlayerFileName, _buffer);
+    }
     _playerData.Serialize(_buffer);
     return Engine::SaveFile::Save(Folder(), PlayerFileName, _buffer);
 }

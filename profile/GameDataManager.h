@@ -41,7 +41,7 @@ public:
     static GameDataManager& Instance() { return Default(); }
 
     // Saves in the calling thread's current data folder, chosen at `Load`; at its first `Load`
-    // it gives back a stake kept aside (StakeAside) and tells
+    // it settles a round noted aside at the last focus loss (StakeAside) and tells
     // GameDataNotices::ProcessStoreLoaded (the game starts the background music): the
     // process-wide store.
     GameDataManager();
@@ -64,6 +64,11 @@ public:
     // "UpdatePlayerCoin"). Does not save.
     void AddCoin(std::int64_t coin);
 
+    // The chips the table has taken from the balance and not yet settled. They are still the
+    // player's, so the player record is saved with them on the balance: whatever ends the game
+    // before the round settles, the saved balance is what the player owns.
+    void SetChipsOnTable(std::int64_t chips) { _chipsOnTable = chips; }
+    std::int64_t ChipsOnTable() const { return _chipsOnTable; }
     // Each returns whether the record reached its file; on failure the record stays in memory.
     bool SavePlayerData();
     bool SaveStatisticData();
@@ -120,6 +125,7 @@ private:
 
     std::shared_ptr<Engine::DataFolder> _folder;
     bool _processWide;
+    std::int64_t _chipsOnTable = 0;
     std::vector<ChipSettingData> _tableChips;
     std::vector<std::uint8_t> _buffer;  // reused by every save and load
 };

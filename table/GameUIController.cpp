@@ -19,6 +19,7 @@
 #include "profile/CheckDailyReward.h"
 #include "profile/GameDataManager.h"
 #include "profile/StakeAside.h"
+#include "rules/controller/RoundNote.h"
 #include "screenkit/BaseDialog.h"
 #include "screenkit/CollectEffect.h"
 #include "screenkit/DailyRewardDialog.h"
@@ -28,8 +29,8 @@
 #include "services/TarnMessenger.h"
 #include "services/TarnSound2DPlayer.h"
 #include "table/ChipLayer.h"
+#include "table/LeaveDialog.h"
 #include "table/MainGameUI.h"
-#include "table/UnsettledStake.h"
 
 using TarnFramework::Messenger::TarnMessenger;
 
@@ -43,6 +44,7 @@ void GameUIController::BindReferences(Engine::SceneReferences& references) {
     SceneBase::BindReferences(references);
     references.Bind("_specialPairDialog", _specialPairDialog);
     references.Bind("_pauseDialog", _pauseDialog);
+    references.Bind("_leaveDialog", _leaveDialog);
     references.Bind("_chipLayer", _chipLayer);
     references.Bind("_panelLevel", _panelLevel);
     references.Bind("_levelText", _levelText);
@@ -114,15 +116,19 @@ void GameUIController::OnDestroy() {
     level.RemoveCallback(_winCallback);
     level.RemoveCallback(_loseCallback);
     Engine::RoutineScheduler::StopAll(*this);
+    // Forgotten before the round settles: a crash between the two leaves the stake with the
+    // saved balance rather than a round to settle a second time.
     StakeAside::Forget(Engine::KeyValueStore::Current());
-    ReturnUnsettledStake();
+    SettleTable();
     GameDataManager& data = GameDataManager::Instance();
     data.SavePlayerData();
     data.SaveStatisticData();
 }
 
-// The save at a focus loss is the store as it is, the stake on the table already debited; the
-// stake is noted aside in case the game is ended in the background.
+// The save at a focus loss counts the chips on the table as the player's; a round in progress
+// is noted beside it, so that a start after the game was ended in the background can settle it.
+// Back in the game the note goes: the saved balance still holds the stake, and the round goes
+// on here.
 void GameUIController::OnApplicationFocus(bool hasFocus) {
     Engine::KeyValueStore& settings = Engine::KeyValueStore::Current();
     if (hasFocus) {
@@ -133,7 +139,11 @@ void GameUIController::OnApplicationFocus(bool hasFocus) {
     GameDataManager& data = GameDataManager::Instance();
     data.SavePlayerData();
     data.SaveStatisticData();
-    StakeAside::Keep(settings, UnsettledStake::Of(_mainGameUI->Controller()));
+    GameController& controller = _mainGameUI->Controller();
+    if (controller.IsRoundOpen())
+        StakeAside::KeepRound(settings, data, RoundNote::Write(controller));
+    else
+        StakeAside::Forget(settings);
 }
 
 void GameUIController::OnHelpClick() {
@@ -147,10 +157,10 @@ void GameUIController::OnPauseDialog() {
 }
 
 void GameUIController::OnNextLevelClick() {
-    if (_leaving) return;
-    LevelManager& level = LevelManager::Default();
-    level.EnterLevel(level.CurrentLevel());
-    LeaveTo(Constant::SceneName::GameScene);
+    LeaveTable(Constant::SceneName::GameScene, [] {
+        LevelManager& level = LevelManager::Default();
+        level.EnterLevel(level.CurrentLevel());
+    });
 }
 
 void GameUIController::OnReplayClick() {
@@ -159,23 +169,47 @@ void GameUIController::OnReplayClick() {
 
 void GameUIController::OnLeaveButtonClick() {
     if (_leaving) return;
-    LevelManager::Default().ExitLevel();
     PlayClick();
-    LeaveTo(Constant::SceneName::MenuScene);
+    LeaveTable(Constant::SceneName::MenuScene, [] { LevelManager::Default().ExitLevel(); });
+}
+
+void GameUIController::LeaveTable(const char* scene, std::function<void()> before) {
+    if (_leaving) return;
+    if (!_mainGameUI->Controller().IsRoundOpen()) {
+        before();
+        LeaveTo(scene);
+        return;
+    }
+    _leaveDialog->Ask([this, scene, before = std::move(before)] {
+        if (_leaving) return;
+        _leaving = true;
+        _mainGameUI->StandOpenHands();
+        Engine::RoutineScheduler::Start(*this, LeaveAfterPlayback(scene, before));
+    });
+}
+
+// The level mode counts the round when its end plays back, so the level is left after that.
+Engine::Routine GameUIController::LeaveAfterPlayback(const char* scene, std::function<void()> before) {
+    while (_mainGameUI->RunningPlaybacks() > 0) co_await Engine::NextFrame{};
+    before();
+    LeaveTo(scene);
 }
 
 void GameUIController::LeaveTo(const char* scene) {
     _leaving = true;
-    // The stake comes back when the scene ends (OnDestroy), not here: the round's playback
+    // The bets come back when the scene ends (OnDestroy), not here: the round's playback
     // may still re-stake the bet in this frame, after this callback and before the load.
     TransitionOut([scene] { Engine::SceneManager::LoadScene(scene); });
 }
 
-void GameUIController::ReturnUnsettledStake() {
-    GameDataManager& data = GameDataManager::Instance();
-    const std::int64_t bet = UnsettledStake::Of(_mainGameUI->Controller());
-    Engine::Log::Info("Coin Bet: " + std::to_string(bet) + " -- Player Coin: " + std::to_string(data.Coin()));
-    data.AddCoin(bet);
+void GameUIController::SettleTable() {
+    GameController& controller = _mainGameUI->Controller();
+    if (controller.IsRoundOpen()) {
+        Engine::Log::Info("The table closes with a hand dealt: every open hand is stood");
+        controller.StandOpenHands();
+        return;
+    }
+    controller.ReturnBets();
 }
 
 void GameUIController::PlayBetCircleEffect() {

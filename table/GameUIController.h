@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/routine/Routine.h"
@@ -17,12 +18,14 @@ class Node;
 class BaseDialog;
 class ChipLayer;
 class DailyRewardDialog;
+class LeaveDialog;
 class MainGameUI;
 class CollectEffect;
 
 // The table screen around the round: the balance label, the play-time counter, the pulsing
 // bet circles and circling trail anchors, the level banner and the level won and lost
-// dialogs, pause and side-bet help, leaving the table (the unsettled stake given back), the
+// dialogs, pause and side-bet help, leaving the table (a dealt hand stood first, the bets on the
+// circles given back), the
 // out-of-chips choices, the rewarded-video reward, the daily reward on arrival and on regaining
 // focus, the rating prompt, and the saves when the scene ends or the application loses focus.
 //
@@ -64,15 +67,20 @@ private:
     void ShowRateDialog();
     void OnLevelWinCallback();
     void OnLevelLoseCallback();
-    // Fades out and loads `scene`; the scene's end gives back the unsettled stake. Only the
-    // first of several leave, next or replay taps counts.
+    // Leaves for `scene`, `before` run first. With a hand dealt it asks; on yes it stands every
+    // open hand, as Stand would, and leaves once the round has played out on the table. Only
+    // the first of several leave, next or replay taps counts.
+    void LeaveTable(const char* scene, std::function<void()> before);
+    Engine::Routine LeaveAfterPlayback(const char* scene, std::function<void()> before);
+    // Fades out and loads `scene`; the scene's end gives back the bets on the circles.
     void LeaveTo(const char* scene);
-    // Credits what is staked on the table and not yet settled; once, when the scene ends,
-    // however it ends (leaving, next or replay, the application closing).
-    void ReturnUnsettledStake();
+    // When the scene ends, however it ends (leaving, next or replay, the application closing):
+    // a round still open is stood and settles by the rules, else the bets on the circles come back.
+    void SettleTable();
 
     BaseDialog* _specialPairDialog = nullptr;
     BaseDialog* _pauseDialog = nullptr;
+    LeaveDialog* _leaveDialog = nullptr;
     ChipLayer* _chipLayer = nullptr;
     Engine::Node* _panelLevel = nullptr;
     Engine::Label* _levelText = nullptr;

@@ -210,6 +210,7 @@ void MainGameUI::OnDestroy() {
 // ---- buttons -------------------------------------------------------------------------------
 
 void MainGameUI::StartGame() {
+    if (_handsStood) return;
     TarnSound2DPlayer::PlayOneShot(Constant::Sound::ButtonClick);
     for (auto& [seat, seatView] : _seatPlayer)
         for (auto& [slot, view] : seatView.Slots()) view->Reset();
@@ -224,6 +225,7 @@ void MainGameUI::StartGame() {
 // double would turn a hole card that is no longer dealt; a surrender would settle twice). The
 // next ActiveAction of the controller's answer turns on what it allows.
 void MainGameUI::Act(PlayerAction action) {
+    if (_handsStood) return;
     TarnSound2DPlayer::PlayOneShot(Constant::Sound::ButtonClick);
     for (Engine::Button* button : {_standButton, _hitButton, _doubleButton, _splitButton, _surrenderButton})
         button->SetInteractable(false);
@@ -246,9 +248,20 @@ void MainGameUI::Surrender() {
     Act(PlayerAction::Surrender);
 }
 
+void MainGameUI::StandOpenHands() {
+    _handsStood = true;
+    for (Engine::Button* button : {_standButton, _hitButton, _doubleButton, _splitButton, _surrenderButton})
+        button->SetInteractable(false);
+    if (_insurranceDialog->GetNode()->ActiveSelf()) _insurranceDialog->Hide();
+    _gameController->StandOpenHands();
+}
+
 // ---- handlers of the controller, the tray and the bus ----------------------------------------
 
 void MainGameUI::OnPerformCommand(const GameCommandList& gameCommandModels) {
+    // A table going away stands its open hands as it goes: the round is settled in the store,
+    // and there is no table left to show it on.
+    if (IsDestroyed() || !GetNode()->ActiveInHierarchy()) return;
     // The list is only valid during the event: the routine plays its own copy.
     _commandPlayer->HoldBackCredits(gameCommandModels);
     Engine::RoutineScheduler::Start(*this, _commandPlayer->Playback(gameCommandModels));
@@ -307,11 +320,11 @@ void MainGameUI::OnRefuseChip(ChipUI*) {
 }
 
 void MainGameUI::AcceptInsurance() {
-    _gameController->DoAction(PlayerAction::Accept_Insurrance);
+    if (!_handsStood) _gameController->DoAction(PlayerAction::Accept_Insurrance);
 }
 
 void MainGameUI::DeclineInsurance() {
-    _gameController->DoAction(PlayerAction::Decline_Insurrance);
+    if (!_handsStood) _gameController->DoAction(PlayerAction::Decline_Insurrance);
 }
 
 // ---- for the HUD -----------------------------------------------------------------------------

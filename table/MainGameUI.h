@@ -68,6 +68,10 @@ public:
     void Double();
     void Split();
     void Surrender();
+    // Leaving with a hand dealt: every open hand stood, the insurance question put away. From
+    // then on no button reaches the round controller: a playback still running may show them
+    // again, and the round is over.
+    void StandOpenHands();
 
     // For the HUD.
     std::int64_t GetAllCoinBet() const;
@@ -137,6 +141,7 @@ private:
     std::unique_ptr<GameController> _gameController;
     std::map<Seat, SeatView> _seatPlayer;
     std::unique_ptr<CommandPlayer> _commandPlayer;
+    bool _handsStood = false;  // the table is being left: see StandOpenHands
 
     struct Subscriptions {
         GameController::PerformCommand::Token performCommand = 0;

@@ -3,7 +3,6 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneReferences.h"
 #include "engine/ui/Button.h"
-#include "profile/LevelManager.h"
 #include "screenkit/ToggleUI.h"
 #include "services/TarnSound2DPlayer.h"
 
@@ -51,7 +50,7 @@ void PauseDialog::OnContinueClick() {
 
 void PauseDialog::OnLeaveGameClick() {
     PlayClick();
-    LevelManager::Default().ExitLevel();
+    Hide();
 }
 
 void PauseDialog::OnDestroy() {

@@ -6,8 +6,8 @@
 class ToggleUI;
 
 // The pause menu: sound and music switches (the settings screen's sliding switch), continue,
-// and leave. Leaving the table itself is the HUD's action on the same button; this dialog
-// only ends level mode.
+// and leave. Leaving the table itself (the question with a hand dealt, the end of level mode)
+// is the HUD's action on the same button; this dialog only makes way for it.
 class PauseDialog : public BaseDialog {
 public:
     void BindReferences(Engine::SceneReferences& references) override;

@@ -83,21 +83,10 @@ std::optional<std::string> ChipLedger::EndRound(std::int64_t balance, std::int64
 }
 
 std::optional<std::string> ChipLedger::AbandonRound(std::int64_t balance, std::int64_t stakes) {
-    _inRound = false;
-    // A reward credited meanwhile is the player's whatever became of the round.
-    const std::int64_t before = _owned + _rewardedInRound;
-    const std::int64_t owned = balance + stakes;
-    _owned = owned;
-    _lastStakes = stakes;
-    if (balance < 0) return "the balance is negative (" + Chips(balance) + ") after leaving a round";
-    // What the round already paid (a won side bet is credited at the deal) stays the player's.
-    if (owned > before + _paid)
-        return "leaving a round paid " + Chips(owned - before - _paid) +
-               " more than the player owned before it and won in it";
-    if (owned < before - _taken + _paid)
-        return "leaving a round lost " + Chips(before - _taken + _paid - owned) +
-               " beyond the round's wagers";
-    return std::nullopt;
+    const std::int64_t taken = _taken;
+    Rebase(balance, stakes);
+    return "the table went away with a round that took " + Chips(taken) + " still open (balance " +
+           std::to_string(balance) + ", stakes " + std::to_string(stakes) + "): a dealt hand is stood first";
 }
 
 }  // namespace Soak

@@ -14,9 +14,8 @@ namespace Soak {
 // out-of-chips offer, a daily reward); placing, taking back or moving chips leaves it as it is.
 // A round may change it only by what it took (the stakes at the deal and every double, split or
 // insurance wager) and what it paid back, plus a reward credited while it ran (a daily reward
-// that falls due when the game comes back to the table mid-round). A round abandoned before
-// its end (the table left) may refund its wagers or keep them, but never pay out more than it
-// took.
+// that falls due when the game comes back to the table mid-round). A round never goes without
+// its end: leaving the table or closing the game stands a dealt hand, and the round settles.
 //
 // Amounts are chips. Every check returns a description of the fault, or none.
 class ChipLedger {
@@ -42,7 +41,8 @@ public:
     // for the next round) must be what it owned before, less what the round took, plus what
     // it paid.
     std::optional<std::string> EndRound(std::int64_t balance, std::int64_t stakes);
-    // The round's table went away before the round ended.
+    // The round's table went away before the round ended: always a fault, described. Counting
+    // starts afresh from what the player owns now.
     std::optional<std::string> AbandonRound(std::int64_t balance, std::int64_t stakes);
 
     std::int64_t Owned() const { return _owned; }

@@ -22,7 +22,10 @@ struct SoakOptions {
     bool savesMayFail =
         false;  // a save that fails (and its log line) is no fault: the disk is full or read-only
     bool traceSaves = false;  // a line before and after every save (for the crash test)
-    int width = 540;          // simulated screen, pixels
+    // After this many actions, the first time a hand is dealt the game goes to the background
+    // and the session waits there, frozen, to be killed (for the crash test); 0: never.
+    long holdInBackgroundAfter = 0;
+    int width = 540;  // simulated screen, pixels
     int height = 960;
     int drawEvery = 25;       // actions between two drawn frames; 0 draws none
     bool verbose = false;     // a line per action: what was touched

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <future>
 #include <set>
 
 #include "app/soak/ProcessMemory.h"
@@ -97,8 +98,11 @@ SoakRun::SoakRun(SoakOptions options)
                    std::chrono::duration<double>(_gameSeconds));
     });
     _previousLogLevel = Engine::Log::MinimumLevel();
-    Engine::Log::SetMinimumLevel(Engine::LogLevel::Warning);
+    // A traced session also tells what its start did with a round noted in the background: the
+    // crash test checks it against the balance saved.
+    Engine::Log::SetMinimumLevel(_options.traceSaves ? Engine::LogLevel::Info : Engine::LogLevel::Warning);
     Engine::Log::SetSink([this](Engine::LogLevel level, std::string_view line) {
+        if (_options.traceSaves && line.starts_with("StakeAside:")) _options.print(line);
         if (level < Engine::LogLevel::Error) return;
         if ((_options.full || _options.savesMayFail) && IsSaveFailure(line)) return;
         _logErrors.emplace_back(line);
@@ -170,6 +174,17 @@ void SoakRun::RunSegment(const std::string& scene, long actions) {
     }
 }
 
+// The state a phone leaves when the system ends a game in the background mid-round: the
+// focus loss has saved and noted what it does, and nothing runs after it.
+void SoakRun::HoldInBackground() {
+    Engine::FrameLoop::SendApplicationFocus(false);
+    Step();
+    const GameDataManager& store = GameDataManager::Instance();
+    _options.print("held in the background with a hand dealt: balance " + std::to_string(store.Coin()) +
+                   ", unsettled " + std::to_string(_probe->Unsettled()));
+    std::promise<void>().get_future().wait();
+}
+
 SoakRun::Action SoakRun::PickAction() {
     // Weights out of 100: mostly touches of what the screen offers, some waiting, a little noise.
     const int roll = _monkey.Range(0, 100);
@@ -183,6 +198,9 @@ SoakRun::Action SoakRun::PickAction() {
 }
 
 void SoakRun::Act() {
+    if (_options.holdInBackgroundAfter > 0 && _action >= _options.holdInBackgroundAfter &&
+        _probe->HandDealt())
+        return HoldInBackground();
     const Action action = PickAction();
     if (action == Action::Wait) return Wait(0.05 + 2.5 * _monkey.Value());
     if (action == Action::TapAnywhere) return TapAt(RandomPoint());
@@ -294,7 +312,11 @@ void SoakRun::OnWrite(std::string_view name, bool done, bool ok) {
     const bool player = name == GameDataManager::PlayerFileName;
     const bool statistic = name == GameDataManager::StatisticFileName;
     if (!done) {
-        if (player) _savingPlayer = store.Player();
+        if (player) {
+            // The chips on the table are saved on the balance (GameDataManager::SetChipsOnTable).
+            _savingPlayer = store.Player();
+            _savingPlayer->Coin += store.ChipsOnTable();
+        }
         if (statistic) _savingStatistic = store.Statistic();
     } else if (ok) {
         if (player) _savedPlayer = _savingPlayer;
@@ -303,7 +325,11 @@ void SoakRun::OnWrite(std::string_view name, bool done, bool ok) {
     if (!_options.traceSaves) return;
     std::string line =
         std::string("save ") + (done ? (ok ? "done " : "failed ") : "begin ") + std::string(name);
-    if (player && !done) line += " coin " + std::to_string(store.Coin());
+    // What the save writes, and what the player owns by the table's own count: the balance and
+    // every chip of the round not yet settled.
+    if (player && !done)
+        line += " coin " + std::to_string(_savingPlayer->Coin) + " owned " +
+                std::to_string(store.Coin() + _probe->Unsettled());
     _options.print(line);
 }
 

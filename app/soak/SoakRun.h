@@ -57,6 +57,7 @@ private:
     void Wait(double seconds);
     // One frame, then the checks that follow every frame.
     void Step();
+    void HoldInBackground();
     void CheckSettledRound();
     void OnWrite(std::string_view name, bool done, bool ok);
     void CheckWayForward();

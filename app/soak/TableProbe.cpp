@@ -22,6 +22,14 @@ bool TableProbe::AtTable() const {
     return static_cast<bool>(_table);
 }
 
+bool TableProbe::HandDealt() const {
+    return _controller && _table && _controller->IsRoundOpen();
+}
+
+std::int64_t TableProbe::Unsettled() const {
+    return _controller && _table ? _controller->UnsettledStake() : 0;
+}
+
 std::int64_t TableProbe::Stakes() const {
     return _controller && _table ? _controller->NormalBet() + _controller->SpecialPairBet() : 0;
 }
@@ -58,6 +66,7 @@ std::optional<std::string> TableProbe::AfterFrame() {
     GameDataManager& store = GameDataManager::Instance();
     auto* table = Engine::SceneManager::FindObjectOfType<MainGameUI>();
     NoteDailyReward();
+    if (auto fault = CheckEndedRound()) return fault;
     // A table destroyed within one frame leaves its reference empty but its controller noted.
     const bool tableGone = !_table && _controller;
     if (table != _table.Get() || tableGone) {
@@ -111,11 +120,16 @@ void TableProbe::OnPerformCommand(const GameCommandList& list) {
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (!list.As<EndGameCommand>(i)) continue;
-        NoteDailyReward();
         _decidedBalance = store.Coin();
         _decided = true;
-        if (auto fault = _ledger.EndRound(store.Coin(), Stakes()); fault && !_fault) _fault = fault;
+        _endToCheck = true;
     }
+}
+
+std::optional<std::string> TableProbe::CheckEndedRound() {
+    if (!std::exchange(_endToCheck, false)) return std::nullopt;
+    const GameDataManager& store = GameDataManager::Instance();
+    return _ledger.EndRound(store.Coin(), Stakes());
 }
 
 }  // namespace Soak

@@ -34,6 +34,10 @@ public:
     std::int64_t DecidedBalance() const { return _decidedBalance; }
 
     bool AtTable() const;
+    // A hand is dealt at the table and not yet settled.
+    bool HandDealt() const;
+    // The chips the table's round holds and has not settled (the bets on the circles between rounds).
+    std::int64_t Unsettled() const;
     bool RoundRunning() const { return _ledger.InRound(); }
     // A round is being dealt, played or shown: from the deal until its end has played back.
     bool RoundOnScreen() const { return _ledger.InRound() || _decided; }
@@ -47,6 +51,7 @@ private:
     std::int64_t Stakes() const;
     // Gives the ledger a daily reward the table's dialog has credited since the last look.
     void NoteDailyReward();
+    std::optional<std::string> CheckEndedRound();
 
     ChipLedger& _ledger;
     Engine::Ref<MainGameUI> _table;
@@ -56,6 +61,9 @@ private:
     GameController::PerformCommand::Token _token = 0;
     bool _insuranceCounted = false;
     bool _decided = false;  // a round ended; its playback may still run
+    // A round ended and its chips are checked at the next look: a table that settles as it goes
+    // away does so while the rest of it (a reward dialog crediting its chips) is still going.
+    bool _endToCheck = false;
     std::optional<std::string> _fault;
     std::int64_t _decidedBalance = 0;
 };

@@ -40,6 +40,7 @@ std::int64_t GameController::Balance() const {
 void GameController::AddBet(std::int64_t coin) {
     _normalBet += coin;
     _gameData.AddCoin(-coin);
+    ReportChipsOnTable();
     OnStartGameButton.Raise(_normalBet != 0);
     OnCheckActiveChip.Raise();
 }
@@ -48,6 +49,7 @@ void GameController::RemoveBet(std::int64_t coin) {
     if (_normalBet == 0 || _normalBet - coin < 0) return;
     _normalBet -= coin;
     _gameData.AddCoin(coin);
+    ReportChipsOnTable();
     OnStartGameButton.Raise(_normalBet != 0);
     OnCheckActiveChip.Raise();
 }
@@ -55,6 +57,7 @@ void GameController::RemoveBet(std::int64_t coin) {
 void GameController::AddSpecialPairBet(std::int64_t coin) {
     _specialPairBet += coin;
     _gameData.AddCoin(-coin);
+    ReportChipsOnTable();
     OnCheckActiveChip.Raise();
 }
 
@@ -62,6 +65,7 @@ void GameController::RemoveSpecialPairBet(std::int64_t coin) {
     if (_specialPairBet == 0 || _specialPairBet - coin < 0) return;
     _specialPairBet -= coin;
     _gameData.AddCoin(coin);
+    ReportChipsOnTable();
     OnCheckActiveChip.Raise();
 }
 
@@ -85,6 +89,33 @@ std::int64_t GameController::BetRoom() const {
 
 void GameController::CheckAllowStartGame() {
     OnStartGameButton.Raise(_normalBet != 0);
+}
+
+void GameController::ReturnBets() {
+    _gameData.AddCoin(_normalBet + _specialPairBet);
+    _normalBet = 0;
+    _specialPairBet = 0;
+    ReportChipsOnTable();
+}
+
+void GameController::ReportChipsOnTable() {
+    _gameData.SetChipsOnTable(UnsettledStake());
+}
+
+std::int64_t GameController::UnsettledStake() const {
+    if (!IsRoundOpen()) return _normalBet + _specialPairBet;
+    std::int64_t stake = 0;
+    for (const Slot slot : _ALL_SLOTS) {
+        const SlotData& hand = PlayerSlot(slot);
+        if (hand.IsEmpty() || hand.HasBusts) continue;
+        if (hand.IsSurrender)
+            stake += Portion(hand.Pot, _SURRENDER_PAYOUT);
+        else
+            stake += hand.HasDouble ? 2 * hand.Pot : hand.Pot;
+    }
+    // The insurance stake was half the first hand's pot, which a double leaves as it was.
+    if (_acceptInsurance) stake += Portion(PlayerSlot(Slot::Slot_1).Pot, _INSURANCE_PAID);
+    return stake;
 }
 
 // --- The round ------------------------------------------------------------------------------
@@ -150,6 +181,15 @@ void GameController::DeclineInsurance() {
     GameCommandList list = TakeList();
     CreateActiveActionCommand(list, Slot::Slot_1);
     Perform(std::move(list));
+}
+
+bool GameController::IsRoundOpen() const {
+    return !PlayerSlot(Slot::Slot_1).IsEmpty() && !GetSeat(Seat::Dealer).GetSlotData(Slot::Slot_1)->IsEmpty();
+}
+
+void GameController::StandOpenHands() {
+    // Each Stand either moves on to the second hand or lets the dealer play and settles.
+    while (IsRoundOpen()) DoAction(PlayerAction::Stand);
 }
 
 // --- Scoring and decision aids ----------------------------------------------------------------
@@ -229,6 +269,7 @@ GameCommandList GameController::TakeList() {
 }
 
 void GameController::Perform(GameCommandList&& list) {
+    ReportChipsOnTable();
     OnPerformCommand.Raise(list);
     _spareLists.push_back(std::move(list));
 }

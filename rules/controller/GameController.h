@@ -77,6 +77,9 @@ public:
     // offers only what fits.
     std::int64_t BetRoom() const;
     void CheckAllowStartGame();
+    // Gives the bets lying on the circles back to the balance, raising nothing: for a table that
+    // goes away before the deal.
+    void ReturnBets();
 
     // The round.
     void Reset();
@@ -85,6 +88,18 @@ public:
     void ShowScoreFirstRound(GameCommandList& list);
     void AcceptInsurance();
     void DeclineInsurance();
+    // From the deal until the round settles: the dealer and the player's first hand hold cards
+    // (settlement collects them).
+    bool IsRoundOpen() const;
+    // Stands every hand still open, one Stand after another as the button would, until the
+    // round has settled; an unanswered insurance offer counts as declined. Nothing when no
+    // round is open.
+    void StandOpenHands();
+    // The chips staked and not yet decided: the bets on the circles before the deal; once the
+    // cards are out each hand still in play (its pot, twice for a doubled hand, half for a
+    // surrendered one, as settlement pays it) and an accepted insurance. A side bet is decided
+    // at the deal and a busted hand as it busts; after settlement nothing is owed.
+    std::int64_t UnsettledStake() const;
 
     // Scoring and decision aids.
     void DealCardCommand(GameCommandList& list, Seat seat, Slot slot, CardData* cardData);
@@ -134,6 +149,9 @@ public:
     std::int64_t InsuranceReturn() const { return Portion(PlayerSlot(Slot::Slot_1).Pot, _INSURANCE_PAYOUT); }
 
 private:
+    // Rebuilds and writes the model of a round noted at a focus loss.
+    friend class RoundNote;
+
     GameController(bool isLevelMode, const BlackJackLogicSetting* setting);
     SeatData& SeatOf(Seat seat) { return _playerSeat[static_cast<std::size_t>(seat)]; }
     SlotData& PlayerSlot(Slot slot) { return *SeatOf(Seat::Player_1).GetSlotData(slot); }
@@ -155,6 +173,8 @@ private:
     // event; handed-over lists are kept for their storage.
     GameCommandList TakeList();
     void Perform(GameCommandList&& list);
+    // Tells the store what lies on the table, which its saves count as the player's.
+    void ReportChipsOnTable();
 
     std::array<SeatData, 2> _playerSeat;  // indexed by Seat: the dealer's and the player's
     bool _acceptInsurance = false;

@@ -169,6 +169,7 @@ void GameController::CreateEndGameCommand(GameCommandList& list) {
         out.RewardCoin = _gameData.GetRewardCoin();
         out.ContinueCoin = _gameData.GetContinueCoin();
     }
+    ReportChipsOnTable();
     _gameData.SaveStatisticData();
     _gameData.SavePlayerData();
 }

@@ -25,6 +25,8 @@ public:
     // Rolls the target outcome of the coming round, each in proportion to its weight.
     void Roll();
     Result CurrentResult() const { return _curResult; }
+    // Takes up a noted round's target outcome in place of a roll.
+    void Resume(Result result) { _curResult = result; }
     bool IsLevelMode() const { return _isLevelMode; }
     std::int32_t Weight(Result result) const { return _probabitities[static_cast<std::size_t>(result)]; }
 

@@ -95,51 +95,30 @@ INSTANTIATE_TEST_SUITE_P(
                              return First({before, l.EndRound(800, 0)});
                          },
                          "took 150 chips and paid 0 chips"},
+                    // Leaving stands the hand: the round ends like any other, here a push.
+                    Case{"LeftMidRoundStood",
+                         [](ChipLedger& l) {
+                             auto before = l.Observe(900, 100);
+                             l.BeginRound();
+                             l.AddReturn(100);
+                             return First({before, l.EndRound(1000, 0)});
+                         },
+                         nullptr},
+                    // Whatever it gave back, a table gone with its round open is a fault.
+                    Case{"LeftMidRoundRefunded",
+                         [](ChipLedger& l) {
+                             auto before = l.Observe(900, 100);
+                             l.BeginRound();
+                             return First({before, l.AbandonRound(1000, 0)});
+                         },
+                         "the table went away with a round that took 100 chips still open"},
                     Case{"LeftMidRoundStakeKept",
                          [](ChipLedger& l) {
                              auto before = l.Observe(900, 100);
                              l.BeginRound();
                              return First({before, l.AbandonRound(900, 0)});
                          },
-                         nullptr},
-                    Case{"LeftMidRoundStakeRefunded",
-                         [](ChipLedger& l) {
-                             auto before = l.Observe(900, 100);
-                             l.BeginRound();
-                             return First({before, l.AbandonRound(1000, 0)});
-                         },
-                         nullptr},
-                    Case{"LeftMidRoundPaidOut",
-                         [](ChipLedger& l) {
-                             auto before = l.Observe(900, 100);
-                             l.BeginRound();
-                             return First({before, l.AbandonRound(1100, 0)});
-                         },
-                         "paid 100 chips more"},
-                    // A pair on the side bet of 100 paid 600 at the deal; the main stake of 100 comes back.
-                    Case{"LeftMidRoundAfterAWonSideBet",
-                         [](ChipLedger& l) {
-                             auto before = l.Observe(800, 200);
-                             l.BeginRound();
-                             l.AddReturn(600);
-                             return First({before, l.AbandonRound(1500, 0)});
-                         },
-                         nullptr},
-                    Case{"LeftMidRoundSideBetPaidTwice",
-                         [](ChipLedger& l) {
-                             auto before = l.Observe(800, 200);
-                             l.BeginRound();
-                             l.AddReturn(600);
-                             return First({before, l.AbandonRound(2100, 0)});
-                         },
-                         "paid 500 chips more"},
-                    Case{"LeftMidRoundLostMore",
-                         [](ChipLedger& l) {
-                             auto before = l.Observe(900, 100);
-                             l.BeginRound();
-                             return First({before, l.AbandonRound(850, 0)});
-                         },
-                         "lost 50 chips beyond"}),
+                         "the table went away with a round"}),
     [](const testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
 
 TEST(ChipLedger, CountsRewardsAndRounds) {

@@ -118,7 +118,7 @@ TEST_F(TableProbeTest, MoveOnASettledRoundIsFound) {
 struct RewardEnding {
     const char* name;
     double fadeIn;  // seconds the reward's dialog gets before the round ends
-    bool leave;     // the table is left instead of the round being played out
+    bool leave;     // the table goes away instead of the round being played out: its 17 is stood
     std::int64_t owned;
 };
 
@@ -170,8 +170,8 @@ TEST_P(TableProbeDailyReward, ARewardCreditedMidRoundIsNoFaultOfTheRound) {
 
 INSTANTIATE_TEST_SUITE_P(Endings, TableProbeDailyReward,
                          testing::Values(RewardEnding{"PlayedOut", 0.5, false, 1500 - 100 + 1000},
-                                         RewardEnding{"LeftBeforeOk", 0.5, true, 1500},
-                                         RewardEnding{"LeftDuringTheFadeIn", 0.05, true, 1500}),
+                                         RewardEnding{"LeftBeforeOk", 0.5, true, 1500 - 100},
+                                         RewardEnding{"LeftDuringTheFadeIn", 0.05, true, 1500 - 100}),
                          [](const testing::TestParamInfo<RewardEnding>& param) {
                              return std::string(param.param.name);
                          });

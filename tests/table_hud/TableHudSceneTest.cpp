@@ -10,9 +10,11 @@
 #include "monetisation/AdsManager.h"
 #include "platform/ads/SampleAdProvider.h"
 #include "profile/LevelManager.h"
+#include "rules/controller/RoundNote.h"
 #include "screenkit/CollectEffect.h"
 #include "services/TarnMessenger.h"
 #include "services/TarnSound2DPlayer.h"
+#include "table/GameUIController.h"
 #include "tests/table/TableSceneFixture.h"
 
 namespace HudTest {
@@ -23,6 +25,8 @@ using TableTest::Rank;
 constexpr const char* Offer = "Canvas/Dialogs/InGameWatchAdsDialog";
 constexpr const char* Balance = "Canvas/TopBar/PanelCoin/Balance";
 constexpr const char* LeaveButton = "Canvas/TopBar/LeaveButton";
+constexpr const char* LeaveQuestion = "Canvas/Dialogs/LeaveDialog";
+constexpr const char* LeaveYes = "Canvas/Dialogs/LeaveDialog/Panel/YesButton";
 constexpr const char* Banner = "Canvas/PanelLevel";
 
 const Engine::Node* FindNamed(const Engine::Node& node, std::string_view name) {
@@ -46,28 +50,38 @@ public:  // the case tables' steps call these
     }
 };
 
-TEST_F(TableHudSceneTest, LeavingGivesBackWhatIsStakedAndNotYetSettled) {
+// Each case bets 100 on the main circle (and its side bet) from 1000 chips; a hand once dealt
+// is played: however the table ends, every open hand is stood and the round settles by the
+// rules, dealer 17 against the player's cards.
+TEST_F(TableHudSceneTest, LeavingStandsADealtHandAndGivesBackOnlyChipsNotYetDealt) {
+    RoundNote::Install();
     struct Case {
         const char* name;
         std::int64_t sideBet;
         std::vector<Rank> shoe;
         std::function<void(TableHudSceneTest&)> play;  // after the deal, none: no deal
-        std::int64_t saved;                            // balance on disk after leaving
+        std::int64_t stood;                            // balance on disk once the table has ended
+        std::int64_t owned;  // on disk at a kill after coming back: balance and every chip still staked
     };
     const auto stand = [](TableHudSceneTest& t) { t.Table().Stand(); };
     const Case cases[] = {
-        {"chips on both areas before the deal", 50, {}, nullptr, 1000},
+        {"chips on both areas before the deal", 50, {}, nullptr, 1000, 1000},
+        // 19 against 17: the stood hand wins 100; the side bet was lost at the deal.
         {"cards out: the side bet is already lost",
          50,
          {Rank::K, Rank::N_10, Rank::N_7, Rank::N_9},
          [](TableHudSceneTest&) {},
+         1050,
          950},
-        // An eight of diamonds and one of spades pay 5 to 1 at the deal: 300 credited already.
+        // An eight of diamonds and one of spades pay 5 to 1 at the deal: 300 credited already;
+        // 16 stood against 17 loses the main bet.
         {"cards out: the side bet is already paid",
          50,
          {Rank::K, Rank::N_8, Rank::N_7, Rank::N_8},
          [](TableHudSceneTest& t) { EXPECT_EQ(t.Coin(), 1150); },
+         1150,
          1250},
+        // 18 wins, 17 pushes.
         {"split, the second hand to play: both stakes",
          0,
          {Rank::K, Rank::N_8, Rank::N_7, Rank::N_8, Rank::N_10, Rank::N_9},
@@ -78,7 +92,9 @@ TEST_F(TableHudSceneTest, LeavingGivesBackWhatIsStakedAndNotYetSettled) {
              t.Settle();
              EXPECT_EQ(t.Table().Controller().CurrentPlayerSlot(), Slot::Slot_2);
          },
+         1100,
          1000},
+        // The doubled 16 loses twice its pot, 17 pushes.
         {"split, the first hand doubled: three stakes",
          0,
          {Rank::K, Rank::N_8, Rank::N_7, Rank::N_8, Rank::N_3, Rank::N_9, Rank::N_5},
@@ -90,8 +106,9 @@ TEST_F(TableHudSceneTest, LeavingGivesBackWhatIsStakedAndNotYetSettled) {
              EXPECT_EQ(t.Table().Controller().CurrentPlayerSlot(), Slot::Slot_2);
              EXPECT_EQ(t.Coin(), 700);
          },
+         800,
          1000},
-        {"split, the first hand busted: only the second comes back",
+        {"split, the first hand busted: only the second is still staked",
          0,
          {Rank::K, Rank::N_8, Rank::N_7, Rank::N_8, Rank::N_6, Rank::N_9, Rank::K},
          [](TableHudSceneTest& t) {
@@ -101,7 +118,9 @@ TEST_F(TableHudSceneTest, LeavingGivesBackWhatIsStakedAndNotYetSettled) {
              t.Settle();
              EXPECT_EQ(t.Table().Controller().CurrentPlayerSlot(), Slot::Slot_2);
          },
+         900,
          900},
+        // 19 against the dealer's soft 18 wins; the dealer has no blackjack, the insurance is lost.
         {"insurance accepted: the bet and the insurance",
          0,
          {Rank::A, Rank::N_10, Rank::N_7, Rank::N_9},
@@ -109,9 +128,15 @@ TEST_F(TableHudSceneTest, LeavingGivesBackWhatIsStakedAndNotYetSettled) {
              t.Tap(TableTest::Path::InsuranceYes);
              EXPECT_EQ(t.Coin(), 850);
          },
+         1050,
          1000},
-        // 19 against the dealer's 17 wins 100; leaving while the result still plays must not
-        // hand the settled bet back a second time.
+        {"insurance not answered yet: stood as declined",
+         0,
+         {Rank::A, Rank::N_10, Rank::N_7, Rank::N_9},
+         [](TableHudSceneTest& t) { EXPECT_TRUE(t.Shows(TableTest::Path::Insurance)); },
+         1100,
+         1000},
+        // Leaving while the result still plays must not settle the round a second time.
         {"left while the won round's end still plays",
          50,
          {Rank::K, Rank::N_10, Rank::N_7, Rank::N_9},
@@ -119,6 +144,7 @@ TEST_F(TableHudSceneTest, LeavingGivesBackWhatIsStakedAndNotYetSettled) {
              stand(t);
              t.Frames(10);
          },
+         1050,
          1050},
         {"left after the bet was repeated",
          50,
@@ -128,17 +154,17 @@ TEST_F(TableHudSceneTest, LeavingGivesBackWhatIsStakedAndNotYetSettled) {
              t.Settle();
              EXPECT_EQ(t.Table().GetAllCoinBet(), 100) << "the main bet lies on its area again";
          },
+         1050,
          1050},
     };
-    // However the table ends, the chips on it come back: the player leaves, the application
-    // closes, or the system ends it in the background (the next start gives them back). Coming
-    // back from the background first changes nothing; a crash after coming back loses the
-    // stake, as any crash does, but never pays it out later.
+    // The player leaves (answering yes when asked), the application closes, or the system ends
+    // it in the background (the next start settles the noted round). Coming back from the
+    // background first changes nothing; a crash after coming back finds the stake in the saved
+    // balance: the round never settles, and never pays.
     enum class Ending { Leave, Close, KilledInBackground, BackThenClose, BackThenKilled };
     for (const Ending ending : {Ending::Leave, Ending::Close, Ending::KilledInBackground,
                                 Ending::BackThenClose, Ending::BackThenKilled})
         for (const Case& c : cases) {
-            const bool leave = ending == Ending::Leave;
             SCOPED_TRACE(c.name);
             SCOPED_TRACE(static_cast<int>(ending));
             StartAfresh();
@@ -153,20 +179,35 @@ TEST_F(TableHudSceneTest, LeavingGivesBackWhatIsStakedAndNotYetSettled) {
                 Settle();
                 c.play(*this);
             }
-            const std::int64_t before = Coin();
+            const int played =
+                SavedStatistic().TotalWin + SavedStatistic().TotalLose + SavedStatistic().TotalPush;
+            const bool open = Table().Controller().IsRoundOpen();
             if (ending != Ending::Leave && ending != Ending::Close)
                 Engine::FrameLoop::SendApplicationFocus(false);
             const bool back = ending == Ending::BackThenClose || ending == Ending::BackThenKilled;
             if (back) Engine::FrameLoop::SendApplicationFocus(true);
-            if (leave)
-                Leave();
-            else if (ending == Ending::KilledInBackground || ending == Ending::BackThenKilled)
+            if (ending == Ending::Leave) {
+                // An open dialog covers the top bar; the back key reaches the leave all the same.
+                if (Shows(TableTest::Path::Insurance))
+                    Engine::SceneManager::FindObjectOfType<GameUIController>()->OnLeaveButtonClick();
+                else
+                    app->TapNode(LeaveButton);
+                Frames();
+                EXPECT_EQ(Shows(LeaveQuestion), open) << "asked only with a hand dealt";
+                if (open) {
+                    Advance(0.5);
+                    app->TapNode(LeaveYes);
+                }
+                Advance(8);
+                EXPECT_EQ(SceneName(), "MenuScene");
+            } else if (ending == Ending::KilledInBackground || ending == Ending::BackThenKilled) {
                 KillAndRestart();
-            else
+            } else {
                 EndRun();
-            const std::int64_t saved = ending == Ending::BackThenKilled ? before : c.saved;
+            }
+            const std::int64_t saved = ending == Ending::BackThenKilled ? c.owned : c.stood;
             if (ending != Ending::Leave) {
-                // The next start, and the one after it: the stake comes back once.
+                // The next start, and the one after it: the round settles once.
                 for (int start = 0; start < 2; ++start) {
                     Restart();
                     GameDataManager::Instance().Load();
@@ -175,11 +216,78 @@ TEST_F(TableHudSceneTest, LeavingGivesBackWhatIsStakedAndNotYetSettled) {
                 EndRun();
             }
             EXPECT_EQ(SavedPlayer().Coin, saved);
-            if (leave) {
-                EXPECT_TRUE(Logged(Engine::LogLevel::Info, "Coin Bet: " + std::to_string(c.saved - before) +
-                                                               " -- Player Coin: " + std::to_string(before)));
-            }
+            // A round the table settled at the end counts in the statistics, once.
+            const bool settledAtEnd = open && ending != Ending::BackThenKilled;
+            const int playedNow =
+                SavedStatistic().TotalWin + SavedStatistic().TotalLose + SavedStatistic().TotalPush;
+            EXPECT_EQ(playedNow, played + (settledAtEnd ? 1 : 0));
         }
+}
+
+// In level mode a stood round counts for the level like any other, before the level is left.
+TEST_F(TableHudSceneTest, LeavingALevelMidHandCountsTheStoodRound) {
+    struct Case {
+        const char* name;
+        std::vector<Rank> shoe;
+        int wins, losses;  // levels won and lost by the stood round
+    };
+    const Case cases[] = {
+        {"19 stood against 17", {Rank::K, Rank::N_10, Rank::N_7, Rank::N_9}, 1, 0},
+        {"16 stood against 17", {Rank::K, Rank::N_10, Rank::N_7, Rank::N_6}, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartAfresh();
+        GameDataManager::Instance().Load();
+        LevelManager& level = LevelManager::Default();
+        level.EnterLevel(0);
+        // One hand short of the level's end, so the stood round decides it: leaving clears the
+        // level's score, and its win or loss is what shows that the round was counted.
+        for (std::int32_t hand = 1; hand < level.NumberNeedWin(); ++hand) c.wins ? level.Win() : level.Lose();
+        int won = 0, lost = 0;
+        const auto onWin = level.AddWinCallback([&won] { ++won; });
+        const auto onLose = level.AddLoseCallback([&lost] { ++lost; });
+        OpenTable();
+        Advance(0.6);
+        BetMain(100);
+        Stack(c.shoe);
+        Table().StartGame();
+        Settle();
+        app->TapNode(LeaveButton);
+        Advance(0.5);
+        app->TapNode(LeaveYes);
+        Frames();
+        EXPECT_TRUE(level.IsLevelMode()) << "left only once the round has played out";
+        Advance(8);
+        level.RemoveCallback(onWin);
+        level.RemoveCallback(onLose);
+        EXPECT_EQ(SceneName(), "MenuScene");
+        EXPECT_EQ(won, c.wins);
+        EXPECT_EQ(lost, c.losses);
+        EXPECT_FALSE(level.IsLevelMode());
+        EXPECT_EQ(level.CountWin() + level.CountLose(), 0) << "a level left keeps no score";
+    }
+}
+
+// The question itself: no keeps the hand as it was and the table where it is.
+TEST_F(TableHudSceneTest, AnsweringNoToTheLeaveQuestionStaysAtTheTable) {
+    OpenTable();
+    Advance(0.6);
+    BetMain(100);
+    Stack({Rank::K, Rank::N_10, Rank::N_7, Rank::N_9});
+    Table().StartGame();
+    Settle();
+    app->TapNode(LeaveButton);
+    Advance(0.5);
+    ASSERT_TRUE(Shows(LeaveQuestion));
+    EXPECT_EQ(Text(std::string(LeaveQuestion) + "/Panel/Content"),
+              "Leave the table? Your hand will be stood.");
+    app->TapNode(std::string(LeaveQuestion) + "/Panel/NoButton");
+    Advance(1);
+    EXPECT_FALSE(Shows(LeaveQuestion));
+    EXPECT_EQ(SceneName(), "MainGameScene");
+    EXPECT_TRUE(Table().Controller().IsRoundOpen());
+    EXPECT_EQ(Coin(), 900);
 }
 
 TEST_F(TableHudSceneTest, OutOfChipsContinueWithChipsAtThisTable) {
