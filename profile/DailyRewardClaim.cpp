@@ -54,7 +54,8 @@ std::int64_t DailyRewardClaim::Claim(CheckDailyReward& daily, GameDataManager& d
     // The note is only worth what the saved balance it names is: with the player's record
     // unsaved, a later start could not tell whether the chips reached it.
     if (data.SavePlayerData()) {
-        settings.SetString(Key, Write({daily.Record()->StartDay, chips, data.Coin()}));
+        // The balance as saved, chips on the table included, since that is what a start loads.
+        settings.SetString(Key, Write({daily.Record()->StartDay, chips, data.OwnedCoin()}));
         settings.Save();
     }
     daily.GetReward();

@@ -91,10 +91,17 @@ void GameDataManager::AddCoin(std::int64_t coin) {
     if (const auto& changed = GameDataNotices::Current().BalanceChanged) changed(_playerData.Coin);
 }
 
+std::int64_t GameDataManager::OwnedCoin() const {
+    std::int64_t owned = 0;
+    if (__builtin_add_overflow(_playerData.Coin, std::max<std::int64_t>(_chipsOnTable, 0), &owned))
+        return INT64_MAX;
+    return owned;
+}
+
 bool GameDataManager::SavePlayerData() {
     if (_chipsOnTable > 0) {
         PlayerData saved = _playerData;
-        if (__builtin_add_overflow(saved.Coin, _chipsOnTable, &saved.Coin)) saved.Coin = INT64_MAX;
+        saved.Coin = OwnedCoin();
         saved.Serialize(_buffer);
         return Engine::SaveFile::Save(Folder(), PlayerFileName, _buffer);
     }

@@ -69,6 +69,8 @@ public:
     // before the round settles, the saved balance is what the player owns.
     void SetChipsOnTable(std::int64_t chips) { _chipsOnTable = chips; }
     std::int64_t ChipsOnTable() const { return _chipsOnTable; }
+    // What the player owns: the balance and the chips on the table, the balance a save writes.
+    std::int64_t OwnedCoin() const;
     // Each returns whether the record reached its file; on failure the record stays in memory.
     bool SavePlayerData();
     bool SaveStatisticData();

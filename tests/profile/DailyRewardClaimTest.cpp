@@ -95,30 +95,37 @@ TEST_F(DailyRewardClaimTest, AClaimPaysOnceAndASecondPaysNothing) {
 
 // Kills at every save of the claim, and again at every save of the start after it: whatever
 // the disk then holds, the next start finds the 1100 chips the player owns, no more, no less.
+// The reward may be taken in the middle of a round, with chips on the table that every save
+// counts on the balance.
 TEST_F(DailyRewardClaimTest, AKillAtAnySaveNeitherLosesNorPaysTwice) {
-    for (int claimWrites = 0;; ++claimWrites) {
-        SCOPED_TRACE("killed after " + std::to_string(claimWrites) + " saves of the claim");
-        auto run = CopyOf(*disk);
-        auto killed = std::make_shared<KilledFolder>(run, claimWrites);
-        {
-            Game game(killed);
-            DailyRewardClaim::Claim(game.daily, game.data, game.settings);
+    for (const std::int64_t onTable : {0, 50}) {
+        for (int claimWrites = 0;; ++claimWrites) {
+            SCOPED_TRACE(std::to_string(onTable) + " on the table, killed after " +
+                         std::to_string(claimWrites) + " saves of the claim");
+            auto run = CopyOf(*disk);
+            auto killed = std::make_shared<KilledFolder>(run, claimWrites);
+            {
+                Game game(killed);
+                game.data.AddCoin(-onTable);
+                game.data.SetChipsOnTable(onTable);
+                DailyRewardClaim::Claim(game.daily, game.data, game.settings);
+            }
+            EXPECT_EQ(Owned(run), 1100);
+            for (int startWrites = 0;; ++startWrites) {
+                SCOPED_TRACE("and after " + std::to_string(startWrites) + " saves of the next start");
+                auto restart = CopyOf(*run);
+                auto killedAgain = std::make_shared<KilledFolder>(restart, startWrites);
+                { Game game(killedAgain); }
+                EXPECT_EQ(Owned(restart), 1100);
+                if (!killedAgain->killed) break;
+            }
+            {
+                Game game(run);
+                DailyRewardClaim::Claim(game.daily, game.data, game.settings);
+                EXPECT_EQ(game.data.Coin(), 1100) << "claimed again after the restart";
+            }
+            if (!killed->killed) break;
         }
-        EXPECT_EQ(Owned(run), 1100);
-        for (int startWrites = 0;; ++startWrites) {
-            SCOPED_TRACE("and after " + std::to_string(startWrites) + " saves of the next start");
-            auto restart = CopyOf(*run);
-            auto killedAgain = std::make_shared<KilledFolder>(restart, startWrites);
-            { Game game(killedAgain); }
-            EXPECT_EQ(Owned(restart), 1100);
-            if (!killedAgain->killed) break;
-        }
-        {
-            Game game(run);
-            DailyRewardClaim::Claim(game.daily, game.data, game.settings);
-            EXPECT_EQ(game.data.Coin(), 1100) << "claimed again after the restart";
-        }
-        if (!killed->killed) break;
     }
 }
 
