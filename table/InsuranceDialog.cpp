@@ -15,7 +15,8 @@ void InsuranceDialog::BindReferences(Engine::SceneReferences& references) {
 }
 
 void InsuranceDialog::UpdateData(std::int64_t stake, std::int64_t payout) {
-    _termsText->SetText("Costs " + Utilities::ConvertCoin(stake) + ", pays " +
+    // One line each, so that no amount breaks the sentence at a different word.
+    _termsText->SetText("Costs " + Utilities::ConvertCoin(stake) + "\nPays " +
                         Utilities::ConvertCoin(payout) + " if the dealer has blackjack");
 }
 

@@ -83,7 +83,7 @@ TEST_F(StakeViewSceneTest, TheInsuranceOfferNamesItsCostAndPayoutAndLeavesTheCar
         ASSERT_TRUE(Shows(Path::Insurance));
         EXPECT_EQ(Text("Canvas/Dialogs/InsuranceDialog/Panel/Content"), "Do you want insurance?");
         EXPECT_EQ(Text("Canvas/Dialogs/InsuranceDialog/Panel/Terms"),
-                  "Costs 50, pays 100 if the dealer has blackjack");
+                  "Costs 50\nPays 100 if the dealer has blackjack");
         EXPECT_LT(Top(Find(InsurancePanel)), LowestCard(Player())) << "the panel covers the player's cards";
         Tap(Path::InsuranceYes);
         EXPECT_EQ(Coin(), 1000 - 150);
