@@ -256,6 +256,52 @@ TEST_F(AnimatorTest, ClonedAnimatorsPlayOnTheirOwn) {
     EXPECT_FLOAT_EQ(Alpha(panel), 0);
 }
 
+// What a fade motion does with the scene fade controller of the assets: clear "IsComplete",
+// fire a trigger, wait for the end event to set "IsComplete" again.
+class FadeHandshake final : public Component, public AnimationEventReceiver {
+public:
+    bool OnAnimationEvent(std::string_view name) override {
+        if (name != "OnAnimationEnd") return false;
+        GetNode()->GetComponent<Animator>()->SetBool("IsComplete", true);
+        return true;
+    }
+};
+BJ_REGISTER_COMPONENT(FadeHandshake);
+
+TEST_F(AnimatorTest, SceneFadeControllerOfTheAssetsShowsAndHidesOnItsTriggers) {
+    AssetsFolder::Set(BJ_ASSETS_DIR);
+    Node* root = SceneManager::CreateScene("Popup").AddRoot(std::make_unique<Node>("Popup"));
+    auto* group = root->AddComponent<CanvasGroup>();
+    root->AddComponent<FadeHandshake>();
+    auto* animator = root->AddComponent<Animator>();
+    animator->SetController(AnimatorController::Load("Animations/SceneFade/SceneFade"));
+    Run(1, 0.05f);
+    EXPECT_FLOAT_EQ(group->alpha, 0);  // hidden until shown: no frame at the authored alpha
+
+    const struct {
+        const char* trigger;
+        float alphaAfterTenthOfASecond;  // eased
+        const char* settled;
+        float settledAlpha;
+    } fades[] = {{"IsShow", 1 - 0.6f * 0.6f, "Shown", 1}, {"IsHide", 1 - 0.4f * 0.4f, "Hidden", 0}};
+    for (const auto& fade : fades) {
+        SCOPED_TRACE(fade.trigger);
+        animator->SetBool("IsComplete", false);
+        animator->SetTrigger(fade.trigger);
+        Run(1, 0.1f);
+        EXPECT_NEAR(group->alpha, fade.alphaAfterTenthOfASecond, 1e-4f);
+        Run(1, 0.1f);
+        EXPECT_FALSE(animator->GetBool("IsComplete"));
+        Run(1, 0.1f);  // past 0.25 s: the end event
+        EXPECT_TRUE(animator->GetBool("IsComplete"));
+        EXPECT_FLOAT_EQ(group->alpha, fade.settledAlpha);
+        Run(1, 0.05f);
+        EXPECT_EQ(animator->CurrentStateName(), fade.settled);
+        EXPECT_FLOAT_EQ(group->alpha, fade.settledAlpha);
+    }
+    EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
 TEST_F(AnimatorTest, FilesThatCannotBeUsedAreRefusedWithTheReason) {
     const struct {
         const char* controller;
