@@ -34,6 +34,7 @@ void Animator::BindReferences(SceneReferences& references) {
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     Exit();
+    ++_generation;
     _controller = std::move(controller);
     _state.reset();
     _elapsed = 0;
@@ -49,15 +50,21 @@ void Animator::Start() {
 
 void Animator::Update(float deltaSeconds) {
     if (!_controller) return;
-    if (!_state) Enter(_controller->DefaultState());
+    if (!_state) {
+        Enter(_controller->DefaultState());
+        if (!_controller || !_state) return;  // an enter hook replaced the controller
+    }
     if (auto transition = ChooseTransition()) {
         const auto& taken = _controller->Transitions()[*transition];
         for (auto& condition : taken.conditions)
             if (_controller->Parameters()[condition.parameter].type ==
                 AnimatorController::ParameterType::Trigger)
                 _values[condition.parameter] = false;
+        const std::size_t to = taken.to;
+        const std::uint64_t generation = _generation;
         Exit();
-        Enter(taken.to);
+        if (_generation != generation) return;  // an exit hook replaced the controller
+        Enter(to);
     }
     if (_state) Play(deltaSeconds);
 }
@@ -87,10 +94,10 @@ void Animator::Enter(std::size_t state) {
     _state = state;
     _elapsed = 0;
     _fromStateStart = true;
-    const std::uint64_t entry = ++_entries;
+    const std::uint64_t generation = ++_generation;
     for (auto& type : _controller->States()[state].behaviours)
         _behaviours.push_back(StateMachineBehaviour::Create(type));
-    for (std::size_t i = 0; i < _behaviours.size() && _entries == entry; ++i)
+    for (std::size_t i = 0; i < _behaviours.size() && _generation == generation; ++i)
         _behaviours[i]->OnStateEnter(*this);
 }
 
@@ -103,7 +110,7 @@ void Animator::Exit() {
 
 void Animator::Play(float deltaSeconds) {
     const auto& state = _controller->States()[*_state];
-    const std::uint64_t entry = _entries;
+    const std::uint64_t generation = _generation;
     const float from = _elapsed;
     const bool includeFrom = _fromStateStart;
     _fromStateStart = false;
@@ -116,10 +123,10 @@ void Animator::Play(float deltaSeconds) {
         std::shared_ptr<const AnimationClip> clip = state.clip;
         for (const auto* event : clip->EventsBetween(from, _elapsed, includeFrom)) {
             Deliver(event->name);
-            if (_entries != entry || IsDestroyed()) return;
+            if (_generation != generation || IsDestroyed()) return;
         }
     }
-    for (std::size_t i = 0; i < _behaviours.size() && _entries == entry; ++i)
+    for (std::size_t i = 0; i < _behaviours.size() && _generation == generation; ++i)
         _behaviours[i]->OnStateUpdate(*this, deltaSeconds);
 }
 

@@ -77,7 +77,9 @@ private:
     std::optional<std::size_t> _state;
     float _elapsed = 0;
     bool _fromStateStart = false;  // the next Play delivers events at time 0 too
-    std::uint64_t _entries = 0;    // states entered so far: a hook that changed the state
+    // Counts every change of what plays (a state entered, the controller replaced): a hook or a
+    // receiver that changed it ends the walk that called it.
+    std::uint64_t _generation = 0;
     std::vector<std::unique_ptr<StateMachineBehaviour>> _behaviours;  // of the current state
     std::set<const AnimationTrack*> _warnedTracks;
 };

@@ -302,6 +302,71 @@ TEST_F(AnimatorTest, SceneFadeControllerOfTheAssetsShowsAndHidesOnItsTriggers) {
     EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
+// Drops its animator's controller from the hook named by `DropIn()`.
+std::string& DropIn() {
+    static std::string hook;
+    return hook;
+}
+class ControllerDropper final : public StateMachineBehaviour {
+public:
+    void OnStateEnter(Animator& animator) override { Drop(animator, "enter"); }
+    void OnStateUpdate(Animator& animator, float) override { Drop(animator, "update"); }
+    void OnStateExit(Animator& animator) override { Drop(animator, "exit"); }
+
+private:
+    static void Drop(Animator& animator, const char* hook) {
+        Trace().push_back(std::string(hook) + " " + animator.CurrentStateName());
+        if (DropIn() == hook) animator.SetController(nullptr);
+    }
+};
+BJ_REGISTER_STATE_BEHAVIOUR(ControllerDropper);
+
+class DroppingReceiver final : public Component, public AnimationEventReceiver {
+public:
+    bool OnAnimationEvent(std::string_view name) override {
+        Trace().push_back("event " + std::string(name));
+        if (DropIn() == "event") GetNode()->GetComponent<Animator>()->SetController(nullptr);
+        return true;
+    }
+};
+BJ_REGISTER_COMPONENT(DroppingReceiver);
+
+// A hook or receiver that replaces the controller ends the walk that called it: nothing of the
+// old controller plays on (the second event is not delivered, no state is entered after).
+TEST_F(AnimatorTest, HookThatDropsTheControllerEndsWhatWasPlaying) {
+    Write("Animations/Drop.json", R"({"parameters": [{"name": "Go", "type": "Trigger"}],
+        "states": [{"name": "A", "behaviours": ["ControllerDropper"]},
+                   {"name": "B", "clip": "Animations/DropClip", "behaviours": ["ControllerDropper"]}],
+        "transitions": [{"from": "A", "to": "B", "conditions": [{"parameter": "Go"}]}]})");
+    Write("Animations/DropClip.json",
+          R"({"events": [{"time": 0, "name": "First"}, {"time": 0, "name": "Second"}]})");
+    const struct {
+        const char* hook;
+        std::vector<std::string> trace;
+    } cases[] = {
+        // Dropping the controller exits the playing state, once.
+        {"enter", {"enter A", "exit A"}},
+        {"exit", {"enter A", "update A", "exit A"}},
+        {"event", {"enter A", "update A", "exit A", "enter B", "event First", "exit B"}},
+        {"update", {"enter A", "update A", "exit A"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hook);
+        Trace().clear();
+        DropIn() = c.hook;
+        Node* node = SceneManager::CreateScene("Drop").AddRoot(std::make_unique<Node>("Dropper"));
+        node->AddComponent<DroppingReceiver>();
+        auto* animator = node->AddComponent<Animator>();
+        animator->SetController(AnimatorController::Load("Animations/Drop"));
+        Run(1, 0.1f);
+        if (animator->Controller()) animator->SetTrigger("Go");
+        Run(2, 0.1f);
+        EXPECT_EQ(animator->Controller(), nullptr);
+        EXPECT_EQ(animator->CurrentStateName(), "");
+        EXPECT_EQ(Trace(), c.trace);
+    }
+}
+
 TEST_F(AnimatorTest, FilesThatCannotBeUsedAreRefusedWithTheReason) {
     const struct {
         const char* controller;
