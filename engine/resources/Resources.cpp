@@ -25,8 +25,12 @@
 #include "engine/resources/AssetsFolder.h"
 #include "engine/resources/AudioClip.h"
 #include "engine/resources/RasterCache.h"
+#include "engine/resources/SpriteSheet.h"
 #include "engine/resources/SvgDeclaredSize.h"
 #include "engine/resources/WorkerPool.h"
+#include "engine/scene/NodeTemplate.h"
+#include "engine/scene/SceneLoadError.h"
+#include "engine/scene/SceneLoader.h"
 
 namespace Engine {
 
@@ -35,6 +39,9 @@ namespace {
 // Vector art is rasterised at the screen's pixels-per-unit so it stays sharp, but never
 // coarser than one pixel per unit nor finer than two (memory).
 constexpr float _MAX_SVG_SCALE = 2.0f;
+
+// Tried in this order: a path with both files is the vector art.
+const std::initializer_list<std::string_view> _SPRITE_EXTENSIONS = {".svg", ".png"};
 
 unsigned WorkerCount() {
     unsigned cores = std::thread::hardware_concurrency();
@@ -45,6 +52,10 @@ struct State {
     std::mutex mutex;
     std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites;
     std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips;
+    // Never freed: a prototype's components end through the scene engine's hooks, which may be
+    // gone at the process's exit. Emptied by ClearCache.
+    std::map<std::string, std::shared_ptr<const NodeTemplate>, std::less<>>& templates =
+        *new std::map<std::string, std::shared_ptr<const NodeTemplate>, std::less<>>;
     std::set<std::string, std::less<>> reportedMissing;
     // Sprites asked for ahead of their first use, being decoded by the workers. The worker lets
     // go of `decoded` before it says it is `done`: once taken from here, a sprite is held by
@@ -208,7 +219,7 @@ std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
     // failing thread, and the log line belongs to the thread that asked.
     std::optional<std::filesystem::path> file;
     if (!sprite) {
-        file = Find(path, {".svg", ".png"});
+        file = Find(path, _SPRITE_EXTENSIONS);
         if (file) sprite = DecodeSprite(path, *file, SvgScale());
         if (file && !sprite)
             Log::Error("Resources: cannot decode \"" + file->string() + "\": " + SDL_GetError());
@@ -242,7 +253,7 @@ void Resources::PrefetchSprite(std::string_view path) {
     }
     // Pictures are cheap to decode; only vector art is worth a worker. A missing path is left
     // to `LoadSprite`, which reports it.
-    auto file = Find(path, {".svg", ".png"});
+    auto file = Find(path, _SPRITE_EXTENSIONS);
     if (!file || file->extension() != ".svg") return;
     auto decoded = std::make_shared<std::shared_ptr<Sprite>>();
     auto done = std::make_shared<std::promise<void>>();
@@ -271,6 +282,74 @@ std::shared_ptr<AudioClip> Resources::LoadAudioClip(std::string_view path) {
     if (!file) ReportMissing(state, "audio clip", path);
     auto clip = file ? std::make_shared<AudioClip>(std::string(path), *file) : nullptr;
     return state.clips.emplace(std::string(path), clip).first->second;
+}
+
+std::optional<std::filesystem::path> Resources::FindFolder(std::string_view path) {
+    if (path.empty()) return std::nullopt;
+    auto folder = AssetsDir() / std::filesystem::path(path);
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) return std::nullopt;
+    return folder;
+}
+
+std::shared_ptr<const SpriteSheet> Resources::LoadSpriteSheet(std::string_view path) {
+    auto folder = FindFolder(path);
+    if (!folder) {
+        State& state = Shared();
+        std::lock_guard lock(state.mutex);
+        ReportMissing(state, "sprite sheet", path);
+        return nullptr;
+    }
+    // Stem -> the sprite extensions found for it; a sorted table, so the warnings come in the
+    // same order whatever order the folder lists its files in.
+    std::map<std::string, std::vector<std::string>, std::less<>> stems;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(*folder, error)) {
+        if (!entry.is_regular_file(error)) continue;
+        const std::string extension = entry.path().extension().string();
+        if (std::find(_SPRITE_EXTENSIONS.begin(), _SPRITE_EXTENSIONS.end(), extension) !=
+            _SPRITE_EXTENSIONS.end())
+            stems[entry.path().stem().string()].push_back(extension);
+    }
+    const std::string prefix = std::string(path) + "/";
+    SpriteSheet::Table sprites;
+    for (auto& [stem, extensions] : stems) {
+        if (extensions.size() > 1) {
+            // LoadSprite takes the first extension of the order; the warning names the same one.
+            auto first =
+                std::find_if(_SPRITE_EXTENSIONS.begin(), _SPRITE_EXTENSIONS.end(), [&](std::string_view e) {
+                    return std::find(extensions.begin(), extensions.end(), e) != extensions.end();
+                });
+            Log::Warning("Resources: sprite sheet \"" + std::string(path) +
+                         "\" has more than one file of \"" + stem + "\"; the " + std::string(*first) +
+                         " is used");
+        }
+        if (auto sprite = LoadSprite(prefix + stem)) sprites.emplace(stem, std::move(sprite));
+    }
+    return std::make_shared<const SpriteSheet>(std::string(path), std::move(sprites));
+}
+
+std::shared_ptr<const NodeTemplate> Resources::LoadTemplate(std::string_view path) {
+    State& state = Shared();
+    {
+        std::lock_guard lock(state.mutex);
+        if (auto it = state.templates.find(path); it != state.templates.end()) return it->second;
+    }
+    std::error_code error;
+    const bool exists = !path.empty() && std::filesystem::is_regular_file(
+                                             SceneLoader::Resolve(std::string(path) + ".json"), error);
+    std::shared_ptr<const NodeTemplate> parsed;
+    if (exists) {
+        try {
+            parsed = NodeTemplate::Parse(path);
+        } catch (const SceneLoadError& e) {
+            Log::Error(e.what());
+        }
+    }
+    std::lock_guard lock(state.mutex);
+    if (!exists) ReportMissing(state, "template", path);
+    // A template that failed is kept as none too: one message, not one per instance.
+    return state.templates.emplace(std::string(path), std::move(parsed)).first->second;
 }
 
 std::size_t Resources::ReleaseUnusedSprites() {
@@ -342,6 +421,7 @@ void Resources::ClearCache() {
     // Decodes still running finish into futures nobody reads.
     state.pending.clear();
     state.clips.clear();
+    state.templates.clear();
     state.reportedMissing.clear();
 }
 

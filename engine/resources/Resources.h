@@ -11,7 +11,9 @@
 namespace Engine {
 
 class Sprite;
+class SpriteSheet;
 class AudioClip;
+class NodeTemplate;
 
 // Assets by path without extension, relative to the assets folder ("MainGame/Card/Heart").
 //
@@ -45,6 +47,17 @@ public:
     static void PrefetchSprite(std::string_view path);
     static std::shared_ptr<AudioClip> LoadAudioClip(std::string_view path);
 
+    // "<assets>/<path>" when it is a folder; none otherwise (not reported).
+    static std::optional<std::filesystem::path> FindFolder(std::string_view path);
+    // Every sprite of the folder at `path`, by file stem, each loaded as `LoadSprite` would. Two
+    // files of one stem: the sprite extension order picks one, with a warning. A path that is no
+    // folder gives none and one warning.
+    static std::shared_ptr<const SpriteSheet> LoadSpriteSheet(std::string_view path);
+    // The template at `path` ("Templates/Chip"), parsed on first use and kept: instantiate it as
+    // often as needed. None, with one warning, when there is no such file; none, with the load
+    // error, when it does not load. Main thread: parsing creates components.
+    static std::shared_ptr<const NodeTemplate> LoadTemplate(std::string_view path);
+
     // Forgets the cached sprites that nothing outside the cache holds, so the pictures of a
     // scene that is gone do not stay decoded for the rest of the run; paths known to be missing
     // stay known. Those asked for last are kept while the pixels of every sprite cached, held
@@ -72,7 +85,8 @@ public:
     };
     static SpriteCacheUse SpriteCache();
 
-    // Forgets the cached sprites and clips (and which missing paths were already reported).
+    // Forgets the cached sprites, clips and templates (and which missing paths were already
+    // reported).
     static void ClearCache();
 };
 

@@ -16,7 +16,15 @@
 #include "engine/render/Sprite.h"
 #include "engine/resources/AudioClip.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/SpriteSheet.h"
 #include "engine/resources/SvgDeclaredSize.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/NodeTemplate.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Label.h"
 #include "tests/engine_io/TestSupport.h"
 
 namespace Engine {
@@ -221,6 +229,104 @@ TEST_F(ResourcesByPath, ClipsTryWavThenOgg) {
     EXPECT_EQ(music->File().extension(), ".ogg");
     EXPECT_EQ(click->File().extension(), ".wav");
     EXPECT_EQ(click->Path(), "Sound/Click");
+}
+
+TEST_F(ResourcesByPath, SpriteSheetIsTheFoldersSpritesByStem) {
+    _assets.Write("Icons/Star.svg", _SQUARE_SVG);
+    _assets.Write("Icons/Star.png", "not a picture: the SVG must win");
+    _assets.Write(
+        "Icons/Ring.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><circle r="4" cx="4" cy="4"/></svg>)");
+    _assets.Write("Icons/Notes.txt", "not a sprite");
+    _assets.Write("Icons/Inner/Deep.svg", _SQUARE_SVG);
+    auto sheet = Resources::LoadSpriteSheet("Icons");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->Path(), "Icons");
+    std::vector<std::string> names;
+    for (auto& [name, sprite] : sheet->Sprites()) names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Ring", "Star"}));
+    ASSERT_NE(sheet->Find("Star"), nullptr);
+    EXPECT_FLOAT_EQ(sheet->Find("Star")->NativeSize().x, 40);
+    EXPECT_EQ(sheet->Find("Star"), Resources::LoadSprite("Icons/Star"));  // the sprites of the cache
+    EXPECT_EQ(sheet->Find("Deep"), nullptr);
+    EXPECT_EQ(_warnings,
+              std::vector<std::string>{
+                  "Resources: sprite sheet \"Icons\" has more than one file of \"Star\"; the .svg is used"});
+}
+
+TEST_F(ResourcesByPath, SpriteSheetOfNoFolderIsNoneAndOneWarning) {
+    _assets.Write("Single.svg", _SQUARE_SVG);
+    EXPECT_EQ(Resources::FindFolder("Single.svg"), std::nullopt);  // a file is no folder
+    EXPECT_EQ(Resources::FindFolder("Nowhere"), std::nullopt);
+    EXPECT_TRUE(_warnings.empty());  // finding reports nothing
+    EXPECT_EQ(Resources::LoadSpriteSheet("Nowhere"), nullptr);
+    EXPECT_EQ(Resources::LoadSpriteSheet("Nowhere"), nullptr);
+    EXPECT_EQ(_warnings, std::vector<std::string>{"Resources: no sprite sheet at \"Nowhere\""});
+}
+
+class TemplatesByPath : public ResourcesByPath {
+protected:
+    void SetUp() override {
+        ResourcesByPath::SetUp();
+        FrameLoop::Reset();
+        SceneLoader::SetPathResolver([this](std::string_view p) { return _assets.Path() / p; });
+    }
+    void TearDown() override {
+        FrameLoop::Reset();
+        SceneLoader::SetPathResolver({});
+        ResourcesByPath::TearDown();
+    }
+    void WriteBadge(const std::string& text) const {
+        _assets.Write("Templates/Badge.json", R"({"root": {"name": "Badge", "size": [120, 40], "children": [
+            {"name": "Caption", "components": [{"type": "Label", "fields": {"text": ")" +
+                                                  text + R"("}}]}]}})");
+    }
+    static std::string Caption(Node* badge) { return badge->Find("Caption")->GetComponent<Label>()->text; }
+};
+
+TEST_F(TemplatesByPath, TemplateIsParsedOnceAndEachInstanceIsItsOwn) {
+    WriteBadge("WIN");
+    Node* parent = SceneManager::CreateScene("Gallery").AddRoot(std::make_unique<Node>("Canvas"));
+    auto badge = Resources::LoadTemplate("Templates/Badge");
+    ASSERT_NE(badge, nullptr);
+    WriteBadge("changed on disk");  // not read again: the parsed tree serves every instance
+    EXPECT_EQ(Resources::LoadTemplate("Templates/Badge"), badge);
+    Node* first = badge->Instantiate(parent);
+    Node* second = Resources::LoadTemplate("Templates/Badge")->Instantiate(parent);
+    ASSERT_NE(first, second);
+    EXPECT_EQ(parent->Children().size(), 2u);
+    EXPECT_EQ(first->Name(), "Badge");
+    EXPECT_FLOAT_EQ(second->size.x, 120);
+    EXPECT_EQ(Caption(first), "WIN");
+    EXPECT_EQ(Caption(second), "WIN");
+    first->Find("Caption")->GetComponent<Label>()->text = "LOSE";
+    EXPECT_EQ(Caption(second), "WIN");
+    EXPECT_EQ(Caption(badge->Instantiate(parent)), "WIN");  // the prototype is untouched
+    EXPECT_EQ(badge->Prototype().OwnerScene(), nullptr);
+    // Without a parent a copy is a root of the active scene.
+    Node* root = badge->Instantiate(nullptr);
+    EXPECT_EQ(root->Parent(), nullptr);
+    EXPECT_EQ(root->OwnerScene(), SceneManager::ActiveScene());
+    EXPECT_TRUE(_warnings.empty());
+    // A new assets folder forgets what was parsed from the old one.
+    Resources::SetAssetsDir(_assets.Path());
+    EXPECT_EQ(Caption(Resources::LoadTemplate("Templates/Badge")->Instantiate(parent)), "changed on disk");
+}
+
+TEST_F(TemplatesByPath, MissingOrBrokenTemplateIsNoneWithOneMessage) {
+    _assets.Write("Templates/Broken.json",
+                  R"({"root": {"name": "Broken", "components": [{"type": "NoSuchWidget"}]}})");
+    std::vector<std::string> errors;
+    Log::SetSink([&](LogLevel level, std::string_view line) {
+        (level == LogLevel::Error ? errors : _warnings).emplace_back(line);
+    });
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(Resources::LoadTemplate("Templates/Gone"), nullptr);
+        EXPECT_EQ(Resources::LoadTemplate("Templates/Broken"), nullptr);
+    }
+    EXPECT_EQ(_warnings, std::vector<std::string>{"Resources: no template at \"Templates/Gone\""});
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("unknown component type 'NoSuchWidget'"), std::string::npos) << errors[0];
 }
 
 }  // namespace
