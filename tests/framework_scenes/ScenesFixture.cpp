@@ -17,6 +17,7 @@ std::ostream& operator<<(std::ostream& out, const LogLine& line) {
 }
 
 void ScenesFixture::SetUp() {
+    logged.clear();
     std::random_device seed;
     root = std::filesystem::temp_directory_path() /
            ("scenes-test-" + std::to_string(seed()) + "-" +

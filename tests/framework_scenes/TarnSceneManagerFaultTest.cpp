@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ManagerFixture.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SceneManager.h"
+
+namespace ScenesTest {
+namespace {
+
+using Engine::LogLevel;
+using Strings = std::vector<std::string>;
+
+class TarnSceneManagerFaultTest : public ManagerFixture {};
+
+TEST_F(TarnSceneManagerFaultTest, ANameNotInTheListIsRefusedBeforeTheLock) {
+    Manager& scenes = Start();
+    scenes.PushScene("Nowhere");
+    EXPECT_FALSE(scenes.IsBusy());
+    EXPECT_FALSE(scenes.AddScene("Nowhere"));
+    scenes.AddQueueScene("Nowhere");
+    EXPECT_FALSE(scenes.IsBusy());
+    EXPECT_EQ(Lines(LogLevel::Error), Strings(3, "Scene \"Nowhere\" is not in the scene list"));
+    Idle();
+    EXPECT_EQ(LoadOrder(), Strings{"Home"});
+    EXPECT_EQ(scenes.SceneHistory(), Strings{"Home"});
+}
+
+TEST_F(TarnSceneManagerFaultTest, AJobWhoseSceneNeverRegistersFailsAtOnceAndFreesEverything) {
+    struct Case {
+        std::string scene;
+        std::string error;
+    };
+    const std::vector<Case> cases{
+        {"NoRoot", "Scene \"NoRoot\" has no scene root"},
+        {"NoController", "Scene \"NoController\" has no scene root"},
+        {"Broken", "Scene 'Broken', node '(top)': '"},
+    };
+    for (const Case& c : cases) {
+        for (bool push : {true, false}) {
+            SCOPED_TRACE(c.scene + (push ? " pushed" : " added"));
+            TearDown();
+            SetUp();
+            Manager& scenes = Start();
+            if (push) {
+                scenes.PushScene("Pages");
+                Idle();
+            }
+            const Strings history = scenes.SceneHistory();
+            const std::string lowest = history.back();
+            ClearLog();
+            if (push) {
+                scenes.PushScene(c.scene);
+            } else {
+                scenes.AddScene(c.scene);
+            }
+            Idle();
+            ASSERT_EQ(Lines(LogLevel::Error).size(), 1u);
+            EXPECT_TRUE(Lines(LogLevel::Error)[0].starts_with(c.error)) << Lines(LogLevel::Error)[0];
+            EXPECT_FALSE(scenes.IsBusy());
+            EXPECT_FALSE(scenes.IsShieldShown());
+            EXPECT_EQ(scenes.SceneHistory(), history);
+            EXPECT_EQ(Engine::SceneManager::GetSceneByName(c.scene), nullptr);
+            // A broken layout is refused before anything changes; the others replaced the
+            // pushed scene on the way.
+            const bool kept = !push || c.scene == "Broken";
+            EXPECT_EQ(LoadOrder(), kept ? Strings{lowest} : Strings{});
+            // The lock is free: later jobs run.
+            scenes.AddScene("Other");
+            Idle();
+            EXPECT_EQ(LoadOrder().back(), "Other");
+        }
+    }
+}
+
+TEST_F(TarnSceneManagerFaultTest, AFailedBackPutsBackTheNamesItTookOff) {
+    Manager& scenes = Start();
+    scenes.PushScene("Pages");
+    Idle();
+    WriteFile("Scenes/Home.json", "{ broken now");
+    scenes.PopScene();
+    Idle();
+    EXPECT_EQ(scenes.SceneHistory(), (Strings{"Home", "Pages"}));
+    EXPECT_EQ(LoadOrder(), Strings{"Pages"});
+    EXPECT_FALSE(scenes.IsBusy());
+}
+
+TEST_F(TarnSceneManagerFaultTest, OnlyPathsNoRemainingSceneListsAreUnloaded) {
+    Manager& scenes = Start();
+    EXPECT_EQ(Preloaded(), (Strings{"Pics/Shared", "Pics/Home"}));
+    scenes.AddScene("Popup");
+    Idle();
+    EXPECT_EQ(Preloaded(), (Strings{"Pics/Shared", "Pics/Home", "Pics/Popup"}));
+    // The popup goes; the home stays and lists Pics/Home too.
+    scenes.PopStackScene();
+    Idle();
+    EXPECT_EQ(Preloaded(), (Strings{"Pics/Shared", "Pics/Home"}));
+    // The old and the new pushed scene both list Pics/Shared.
+    scenes.PushScene("Pages");
+    Idle();
+    EXPECT_EQ(Preloaded(), (Strings{"Pics/Shared", "Pics/Pages"}));
+}
+
+TEST_F(TarnSceneManagerFaultTest, ARegistrationWhileNoJobWaitsIsLoggedAndIgnored) {
+    Manager& scenes = Start();
+    Controller* home = scenes.LowestScene();
+    ClearLog();
+    scenes.RegisterLoadedScene(home->GetNode());
+    EXPECT_EQ(Lines(LogLevel::Warning),
+              Strings{"Scene root \"Home\" registered while no scene was loading; it is ignored"});
+    scenes.AddScene("Popup");
+    Idle();
+    EXPECT_EQ(LoadOrder(), (Strings{"Home", "Popup"}));
+}
+
+TEST_F(TarnSceneManagerFaultTest, AMotionThatNeverEndsIsGivenUpAfterItsTimeAndTheGrace) {
+    WriteScene({.name = "Other", .motionFrames = -1});
+    Manager& scenes = Start();
+    scenes.AddScene("Other");
+    // 0.25 s of the motion and 5 s of grace, at 60 frames a second.
+    Run(60 * 5);
+    EXPECT_TRUE(scenes.IsBusy());
+    EXPECT_TRUE(scenes.IsShieldShown());
+    Run(30);
+    EXPECT_FALSE(scenes.IsBusy());
+    EXPECT_FALSE(scenes.IsShieldShown());
+    EXPECT_EQ(Lines(LogLevel::Error), Strings{"Scene motion of \"Other\" did not finish"});
+    EXPECT_EQ(LoadOrder(), (Strings{"Home", "Other"}));
+}
+
+TEST_F(TarnSceneManagerFaultTest, ANewShowCancelsAPendingTimeOut) {
+    Manager& scenes = Start();
+    scenes.ShowShield(0.5f);
+    EXPECT_TRUE(scenes.IsShieldShown());
+    Run(15);
+    scenes.ShowShield(-1);
+    Run(60);
+    EXPECT_TRUE(scenes.IsShieldShown());
+    scenes.ShowShield(0.5f);
+    Run(40);
+    EXPECT_FALSE(scenes.IsShieldShown());
+    // Under the manager's kept node, so it outlives every scene.
+    EXPECT_EQ(Engine::SceneManager::FindNode("GameEntry/TarnSceneShield") != nullptr, true);
+}
+
+TEST_F(TarnSceneManagerFaultTest, StartUpWithoutAListOrAFirstSceneSaysSo) {
+    std::filesystem::remove(root / "assets/GameSetting/TarnSceneSettingData.json");
+    WriteEntry("Home");
+    Engine::SceneManager::LoadScene("GameEntry");
+    Run(3);
+    EXPECT_EQ(Lines(LogLevel::Error),
+              Strings{"Scene data need to be initialize !! Did you miss the scene setup ?"});
+    EXPECT_EQ(Engine::SceneManager::FindObjectOfType<Manager>(), nullptr);
+
+    TearDown();
+    SetUp();
+    Start("");
+    EXPECT_EQ(Lines(LogLevel::Error), Strings{"You need enter first scene to run"});
+    EXPECT_TRUE(manager->SceneHistory().empty());
+}
+
+}  // namespace
+}  // namespace ScenesTest
