@@ -25,7 +25,8 @@ constexpr std::string_view List = R"({"SceneDatas": [
     {"Name": "Other", "BuildIndex": 5},
     {"Name": "NoRoot", "BuildIndex": 6},
     {"Name": "NoController", "BuildIndex": 7},
-    {"Name": "Broken", "BuildIndex": 8}
+    {"Name": "Broken", "BuildIndex": 8},
+    {"Name": "Solo", "BuildIndex": 9}
 ]})";
 
 }  // namespace
@@ -34,8 +35,9 @@ void ManagerFixture::SetUp() {
     ScenesFixture::SetUp();
     Journal().clear();
     WriteFile("GameSetting/TarnSceneSettingData.json", List);
-    WriteFile("TarnSceneShield.json", R"({"root": {"name": "TarnSceneShield", "anchorMin": [0, 0],
-        "anchorMax": [1, 1], "size": [0, 0], "components": [{"type": "Image", "fields": {"color": [0, 0, 0, 0]}}]}})");
+    // The shield the game's assets hold.
+    std::filesystem::copy_file(std::filesystem::path(BJ_ASSETS_DIR) / "TarnSceneShield.json",
+                               root / "assets/TarnSceneShield.json");
     for (const char* pic : {"Shared", "Home", "Pages", "Popup"})
         WriteFile("Pics/" + std::string(pic) + ".svg", Square);
     const std::string solid = R"({"depth": 0, "solid": true, "listener": true})";
@@ -75,7 +77,8 @@ void ManagerFixture::WriteScene(const SceneSpec& spec) const {
     WriteFile("Scenes/" + spec.name + ".json", nlohmann::json{{"name", spec.name}, {"root", node}}.dump());
 }
 
-void ManagerFixture::WriteEntry(const std::string& firstScene, int maxStackCount) const {
+void ManagerFixture::WriteEntry(const std::string& firstScene, int maxStackCount,
+                                bool startAsAddScene) const {
     nlohmann::json entry{{"name", "GameEntry"},
                          {"root",
                           {{"name", "GameEntry"},
@@ -83,7 +86,7 @@ void ManagerFixture::WriteEntry(const std::string& firstScene, int maxStackCount
                             {{{"type", "TarnSceneManager"},
                               {"fields",
                                {{"_firstScene", firstScene},
-                                {"_startAsAddScene", false},
+                                {"_startAsAddScene", startAsAddScene},
                                 {"_maxStackCount", maxStackCount}}}}}}}}};
     WriteFile("Scenes/GameEntry.json", entry.dump());
 }

@@ -38,7 +38,8 @@ protected:
 
     void WriteScene(const SceneSpec& spec) const;
     // The entry scene "GameEntry" with the manager and its settings.
-    void WriteEntry(const std::string& firstScene, int maxStackCount = 20) const;
+    void WriteEntry(const std::string& firstScene, int maxStackCount = 20,
+                    bool startAsAddScene = false) const;
     // Loads the entry scene and waits for the first scene.
     Manager& Start(const std::string& firstScene = "Home", int maxStackCount = 20);
     // Runs frames until no job holds or waits for the lock.

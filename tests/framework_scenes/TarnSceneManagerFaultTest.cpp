@@ -161,5 +161,31 @@ TEST_F(TarnSceneManagerFaultTest, StartUpWithoutAListOrAFirstSceneSaysSo) {
     EXPECT_TRUE(manager->SceneHistory().empty());
 }
 
+TEST_F(TarnSceneManagerFaultTest, AManagerARootFoundBeforeItsOwnCreationStepKeepsItself) {
+    // The scene is its own first scene, its root created before the manager's node.
+    WriteFile("Scenes/Solo.json", R"({"name": "Solo", "roots": [
+        {"name": "Solo", "components": [{"type": "RecordingController"}, {"type": "TarnSceneRoot"}]},
+        {"name": "Manager", "components": [{"type": "TarnSceneManager", "fields": {"_firstScene": ""}}]}]})");
+    Engine::SceneManager::LoadScene("Solo");
+    Idle();
+    const auto managers = Engine::SceneManager::FindObjectsOfType<Manager>();
+    ASSERT_EQ(managers.size(), 1u);
+    EXPECT_EQ(managers[0], Manager::Instance());
+    EXPECT_EQ(managers[0]->SceneHistory(), Strings{"Solo"});
+    EXPECT_EQ(Journal(), Strings{"Solo: OnSceneLoaded"});
+    EXPECT_TRUE(Lines(LogLevel::Error).empty());
+    EXPECT_TRUE(Lines(LogLevel::Warning).empty());
+}
+
+TEST_F(TarnSceneManagerFaultTest, AFirstSceneStartedBesideTheEntryLeavesTheEntryLoaded) {
+    WriteEntry("Home", 20, true);
+    Engine::SceneManager::LoadScene("GameEntry");
+    manager = Engine::SceneManager::FindObjectOfType<Manager>();
+    Idle();
+    EXPECT_NE(Engine::SceneManager::GetSceneByName("GameEntry"), nullptr);
+    EXPECT_EQ(LoadOrder(), Strings{"Home"});
+    EXPECT_EQ(manager->SceneHistory(), Strings{"Home"});
+}
+
 }  // namespace
 }  // namespace ScenesTest
