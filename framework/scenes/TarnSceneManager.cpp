@@ -228,7 +228,7 @@ void TarnSceneManager::AddQueueScene(const std::string& sceneName, std::any data
         Engine::Log::Error("Scene \"" + sceneName + "\" is not in the scene list");
         return;
     }
-    (void)Engine::RoutineScheduler::Start(*this, AddQueueJob(sceneName, std::move(data), sceneOrder));
+    (void)Engine::RoutineScheduler::Start(*this, AddQueueJob(sceneName, std::move(data), sceneOrder, false));
 }
 
 void TarnSceneManager::PopScene(std::any data) {
@@ -267,18 +267,24 @@ Engine::Routine TarnSceneManager::AddJob(std::string sceneName, std::any data, s
     co_await DoAdd(std::move(sceneName), std::move(data), sceneOrder, ok);
 }
 
-Engine::Routine TarnSceneManager::AddQueueJob(std::string sceneName, std::any data, std::int32_t sceneOrder) {
+Engine::Routine TarnSceneManager::AddQueueJob(std::string sceneName, std::any data, std::int32_t sceneOrder,
+                                              bool dequeued) {
     co_await WaitForJobDone();
     JobLock lock(*this);
-    if (_processQueue) {
-        _currentQueueScene.push_back({std::move(sceneName), std::move(data), sceneOrder});
-        co_return;
+    if (!dequeued) {
+        if (_processQueue) {
+            _currentQueueScene.push_back({std::move(sceneName), std::move(data), sceneOrder});
+            co_return;
+        }
+        _processQueue = true;
     }
-    _processQueue = true;
     bool ok = false;
     co_await DoAdd(std::move(sceneName), std::move(data), sceneOrder, ok);
-    // A queued scene that never came would hold the queue for ever.
-    if (!ok) _processQueue = false;
+    // No removal would ever show the next one: a queued scene that never came is gone already.
+    if (!ok) {
+        lock.Release();
+        ShowNextQueued();
+    }
 }
 
 Engine::Routine TarnSceneManager::PopJob(std::any data) {
@@ -437,7 +443,10 @@ void TarnSceneManager::ShowNextQueued() {
     while (!_currentQueueScene.empty()) {
         QueueSceneData next = std::move(_currentQueueScene.front());
         _currentQueueScene.pop_front();
-        if (AddScene(next.SceneName, std::move(next.Data), next.Order)) return;
+        if (Refused(next.SceneName)) continue;
+        (void)Engine::RoutineScheduler::Start(
+            *this, AddQueueJob(std::move(next.SceneName), std::move(next.Data), next.Order, true));
+        return;
     }
     _processQueue = false;
 }

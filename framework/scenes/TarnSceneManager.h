@@ -128,7 +128,8 @@ private:
     Engine::Routine FirstSceneRegistered(TarnSceneController* scene);
     Engine::Routine PushJob(std::string sceneName, std::any data);
     Engine::Routine AddJob(std::string sceneName, std::any data, std::int32_t sceneOrder);
-    Engine::Routine AddQueueJob(std::string sceneName, std::any data, std::int32_t sceneOrder);
+    // `dequeued`: the scene comes off the queue, which stays in use.
+    Engine::Routine AddQueueJob(std::string sceneName, std::any data, std::int32_t sceneOrder, bool dequeued);
     Engine::Routine PopJob(std::any data);
     Engine::Routine PopStackJob(std::any data);
     Engine::Routine PopAtJob(std::int32_t index, std::any data, bool byDrawOrder);

@@ -75,6 +75,26 @@ TEST_F(TarnSceneManagerFaultTest, AJobWhoseSceneNeverRegistersFailsAtOnceAndFree
     }
 }
 
+TEST_F(TarnSceneManagerFaultTest, AQueuedSceneThatNeverComesLetsTheNextOneShow) {
+    Manager& scenes = Start();
+    scenes.AddQueueScene("Popup");
+    scenes.AddQueueScene("NoRoot");
+    scenes.AddQueueScene("Home");  // the pushed scene's name: refused when its turn comes
+    scenes.AddQueueScene("Other");
+    Idle();
+    scenes.PopStackScene();
+    Idle();
+    EXPECT_EQ(LoadOrder(), (Strings{"Home", "Other"}));
+    scenes.PopStackScene();
+    Idle();
+    scenes.AddQueueScene("NoRoot");
+    Idle();
+    // Nothing is left waiting: the next queued scene shows at once.
+    scenes.AddQueueScene("Popup");
+    Idle();
+    EXPECT_EQ(LoadOrder(), (Strings{"Home", "Popup"}));
+}
+
 TEST_F(TarnSceneManagerFaultTest, AFailedBackPutsBackTheNamesItTookOff) {
     Manager& scenes = Start();
     scenes.PushScene("Pages");
