@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "ManagerFixture.h"
+#include "engine/display/Screen.h"
+#include "engine/input/EventSystem.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 
 namespace ScenesTest {
@@ -163,6 +167,38 @@ TEST_F(TarnSceneManagerFaultTest, ANewShowCancelsAPendingTimeOut) {
     EXPECT_FALSE(scenes.IsShieldShown());
     // Under the manager's kept node, so it outlives every scene.
     EXPECT_EQ(Engine::SceneManager::FindNode("GameEntry/TarnSceneShield") != nullptr, true);
+}
+
+TEST_F(TarnSceneManagerFaultTest, TheShieldTakesEveryTapOnTheCanvasWhileShown) {
+    Manager& scenes = Start();
+    Engine::Screen::SetSize(768, 1366);
+    // The kept scene drawn and hit last, over the loaded ones.
+    Engine::EventSystem events([] {
+        std::vector<Engine::Node*> roots;
+        for (Engine::Scene* scene : Engine::SceneManager::AllScenes())
+            for (auto& sceneRoot : scene->Roots()) roots.push_back(sceneRoot.get());
+        return roots;
+    });
+    const std::vector<Engine::Vector2> taps{{1, 1}, {384, 683}, {767, 1365}};
+    scenes.ShowShield();
+    for (Engine::Vector2 tap : taps) {
+        Engine::Node* hit = events.Raycast(tap);
+        ASSERT_NE(hit, nullptr);
+        EXPECT_EQ(hit->Name(), "TarnSceneShield");
+    }
+    scenes.HideShield();
+    for (Engine::Vector2 tap : taps) EXPECT_EQ(events.Raycast(tap), nullptr);
+}
+
+TEST_F(TarnSceneManagerFaultTest, TheEntrySceneStartsItsOwnPreloadsWithoutWaitingForThem) {
+    WriteFile("GameSetting/TarnSceneSettingData.json", R"({"SceneDatas": [
+        {"Name": "GameEntry", "PreloadingAssets": [{"Type": "Texture", "Path": "Pics/Popup"}]},
+        {"Name": "Home", "PreloadingAssets": [{"Type": "Texture", "Path": "Pics/Home"}]}]})");
+    Start();
+    EXPECT_EQ(LoadOrder(), Strings{"Home"});
+    const Strings preloaded = Preloaded();
+    EXPECT_NE(std::find(preloaded.begin(), preloaded.end(), "Pics/Popup"), preloaded.end());
+    EXPECT_NE(std::find(preloaded.begin(), preloaded.end(), "Pics/Home"), preloaded.end());
 }
 
 TEST_F(TarnSceneManagerFaultTest, StartUpWithoutAListOrAFirstSceneSaysSo) {
