@@ -1,0 +1,148 @@
+#include "ManagerFixture.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SceneManager.h"
+#include "framework/scenes/TarnSceneResourcesManager.h"
+
+namespace ScenesTest {
+
+namespace {
+
+constexpr std::string_view Square =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4" fill="#0f0"/></svg>)";
+
+constexpr std::string_view List = R"({"SceneDatas": [
+    {"Name": "Home", "BuildIndex": 1, "PreloadingAssets": [{"Type": "Texture", "Path": "Pics/Shared"},
+                                                           {"Type": "Texture", "Path": "Pics/Home"}]},
+    {"Name": "Pages", "BuildIndex": 2, "PreloadingAssets": [{"Type": "Texture", "Path": "Pics/Shared"},
+                                                            {"Type": "Texture", "Path": "Pics/Pages"}]},
+    {"Name": "Third", "BuildIndex": 3},
+    {"Name": "Popup", "BuildIndex": 4, "PreloadingAssets": [{"Type": "Texture", "Path": "Pics/Popup"},
+                                                            {"Type": "Texture", "Path": "Pics/Home"}]},
+    {"Name": "Other", "BuildIndex": 5},
+    {"Name": "NoRoot", "BuildIndex": 6},
+    {"Name": "NoController", "BuildIndex": 7},
+    {"Name": "Broken", "BuildIndex": 8},
+    {"Name": "Solo", "BuildIndex": 9}
+]})";
+
+}  // namespace
+
+void ManagerFixture::SetUp() {
+    ScenesFixture::SetUp();
+    Journal().clear();
+    WriteFile("GameSetting/TarnSceneSettingData.json", List);
+    // The shield the game's assets hold.
+    std::filesystem::copy_file(std::filesystem::path(BJ_ASSETS_DIR) / "TarnSceneShield.json",
+                               root / "assets/TarnSceneShield.json");
+    for (const char* pic : {"Shared", "Home", "Pages", "Popup"})
+        WriteFile("Pics/" + std::string(pic) + ".svg", Square);
+    const std::string solid = R"({"depth": 0, "solid": true, "listener": true})";
+    WriteScene({"Home", {solid, R"({"depth": 3, "solid": false, "listener": true})"}});
+    WriteScene({"Pages", {solid}});
+    WriteScene({"Third", {}});
+    WriteScene({"Popup", {R"({"depth": 1, "solid": false})", solid}});
+    WriteScene({"Other", {solid}});
+    WriteScene({.name = "NoRoot", .root = false});
+    WriteScene({.name = "NoController", .controller = false});
+    WriteFile("Scenes/Broken.json", "{ not json");
+}
+
+void ManagerFixture::WriteScene(const SceneSpec& spec) const {
+    nlohmann::json node{
+        {"name", spec.name}, {"components", nlohmann::json::array()}, {"children", nlohmann::json::array()}};
+    if (spec.controller) node["components"].push_back({{"type", "RecordingController"}});
+    nlohmann::json refs = nlohmann::json::object();
+    nlohmann::json cameras = nlohmann::json::array();
+    for (std::size_t i = 0; i < spec.cameras.size(); ++i) {
+        const std::string name = "Camera" + std::to_string(i + 1);
+        node["children"].push_back(
+            {{"name", name},
+             {"components", {{{"type", "FakeCamera"}, {"fields", nlohmann::json::parse(spec.cameras[i])}}}}});
+        cameras.push_back(spec.name + "/" + name);
+    }
+    if (!cameras.empty()) refs["_cameras"] = cameras;
+    if (spec.stacks) {
+        node["children"].push_back({{"name", "SceneStacks"}});
+        refs["_sceneStacks"] = spec.name + "/SceneStacks";
+    }
+    if (spec.root) node["components"].push_back({{"type", "TarnSceneRoot"}, {"refs", refs}});
+    if (spec.motionFrames != -2) {
+        node["components"].push_back({{"type", "FakeAnimator"}, {"fields", {{"frames", spec.motionFrames}}}});
+        node["components"].push_back({{"type", "TarnSceneMotionFadeInOut"}});
+    }
+    WriteFile("Scenes/" + spec.name + ".json", nlohmann::json{{"name", spec.name}, {"root", node}}.dump());
+}
+
+void ManagerFixture::WriteEntry(const std::string& firstScene, int maxStackCount,
+                                bool startAsAddScene) const {
+    nlohmann::json entry{{"name", "GameEntry"},
+                         {"root",
+                          {{"name", "GameEntry"},
+                           {"components",
+                            {{{"type", "TarnSceneManager"},
+                              {"fields",
+                               {{"_firstScene", firstScene},
+                                {"_startAsAddScene", startAsAddScene},
+                                {"_maxStackCount", maxStackCount}}}}}}}}};
+    WriteFile("Scenes/GameEntry.json", entry.dump());
+}
+
+ManagerFixture::Manager& ManagerFixture::Start(const std::string& firstScene, int maxStackCount) {
+    WriteEntry(firstScene, maxStackCount);
+    Engine::SceneManager::LoadScene("GameEntry");
+    // Not Instance(): that would make a manager where start-up purged its own.
+    manager = Engine::SceneManager::FindObjectOfType<Manager>();
+    Idle();
+    return *manager;
+}
+
+void ManagerFixture::Idle() {
+    for (int frame = 0, quiet = 0; frame < 2000 && quiet < 3; ++frame) {
+        Run();
+        quiet = manager && manager->IsBusy() ? 0 : quiet + 1;
+    }
+}
+
+std::vector<std::string> ManagerFixture::LoadOrder() const {
+    std::vector<std::string> names;
+    for (std::int32_t i = 0; manager->GetSceneByIndex(i); ++i)
+        names.push_back(manager->GetSceneByIndex(i)->GetNode()->Name());
+    return names;
+}
+
+std::vector<std::string> ManagerFixture::DrawOrder() const {
+    std::vector<std::string> names;
+    for (std::int32_t i = 0; manager->GetSceneByDrawOrder(i); ++i)
+        names.push_back(manager->GetSceneByDrawOrder(i)->GetNode()->Name());
+    return names;
+}
+
+ManagerFixture::Controller* ManagerFixture::Scene(const std::string& scene) const {
+    for (std::int32_t i = 0; manager->GetSceneByIndex(i); ++i)
+        if (manager->GetSceneByIndex(i)->GetNode()->Name() == scene) return manager->GetSceneByIndex(i);
+    return nullptr;
+}
+
+FakeCamera* ManagerFixture::Camera(const std::string& scene, const std::string& path) const {
+    Controller* controller = Scene(scene);
+    Engine::Node* node = controller ? controller->GetNode()->Find(path) : nullptr;
+    return node ? node->GetComponent<FakeCamera>() : nullptr;
+}
+
+std::vector<std::string> ManagerFixture::Preloaded() const {
+    std::vector<std::string> paths;
+    const std::string map =
+        TarnFramework::SceneManager::ResourcesManagement::TarnSceneResourcesManager::Default().ToString();
+    const std::string marker = "Name \"";
+    for (std::size_t at = map.find(marker); at != std::string::npos; at = map.find(marker, at + 1)) {
+        const std::size_t from = at + marker.size();
+        paths.push_back(map.substr(from, map.find('"', from) - from));
+    }
+    return paths;
+}
+
+}  // namespace ScenesTest

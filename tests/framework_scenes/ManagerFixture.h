@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ScenesFixture.h"
+#include "TestComponents.h"
+#include "engine/scene/Object.h"
+#include "framework/scenes/TarnSceneManager.h"
+
+namespace ScenesTest {
+
+// A scene of the fixture's list. Cameras are FakeCamera fields; the root carries a recording
+// controller and a scene root unless told otherwise.
+struct SceneSpec {
+    std::string name;
+    std::vector<std::string> cameras;  // JSON objects of FakeCamera fields
+    bool stacks = true;
+    int motionFrames = -2;  // -2: no motion; -1: a motion whose clips never end
+    bool root = true;
+    bool controller = true;
+};
+
+// The scene manager over a small scene list:
+//   Home    two cameras (solid, listening), a stack node; preloads Pics/Shared and Pics/Home
+//   Pages   one camera; preloads Pics/Shared and Pics/Pages
+//   Third   no cameras, no preloads
+//   Popup   two cameras; preloads Pics/Popup and Pics/Home
+//   Other   one camera
+// and, listed but broken: NoRoot (no scene root), NoController (a root without controller),
+// Broken (a layout that is not JSON).
+class ManagerFixture : public ScenesFixture {
+protected:
+    using Manager = TarnFramework::SceneManager::TarnSceneManager;
+    using Controller = TarnFramework::SceneManager::Automation::TarnSceneController;
+
+    void SetUp() override;
+
+    void WriteScene(const SceneSpec& spec) const;
+    // The entry scene "GameEntry" with the manager and its settings.
+    void WriteEntry(const std::string& firstScene, int maxStackCount = 20,
+                    bool startAsAddScene = false) const;
+    // Loads the entry scene and waits for the first scene.
+    Manager& Start(const std::string& firstScene = "Home", int maxStackCount = 20);
+    // Runs frames until no job holds or waits for the lock.
+    void Idle();
+
+    // Root node names of the loaded scenes, in load / draw order.
+    std::vector<std::string> LoadOrder() const;
+    std::vector<std::string> DrawOrder() const;
+    // The FakeCamera at `path` under a loaded scene's root node.
+    FakeCamera* Camera(const std::string& scene, const std::string& path) const;
+    Controller* Scene(const std::string& scene) const;
+    std::vector<std::string> Preloaded() const;
+
+    Engine::Ref<Manager> manager;
+};
+
+}  // namespace ScenesTest
