@@ -101,7 +101,8 @@ TEST_F(DrawOrderTest, PassesFollowCamerasThenSortingOrdersThenTreeOrder) {
     } cases[] = {
         {"cameras by depth, ties in tree order, then what lies under no camera",
          R"({"roots": [{"name": "Plain"},
-                       {"name": "A", "components": [{"type": "Camera", "fields": {"depth": 5}}]},
+                       {"name": "A", "components": [{"type": "Camera", "fields": {"depth": 5, "main": true}},
+                                                     {"type": "AudioListener"}]},
                        {"name": "B", "components": [{"type": "Camera", "fields": {"depth": 1, "clearFlags": "Depth"}}]},
                        {"name": "C", "components": [{"type": "Camera", "fields": {"depth": 1}}]}]})",
          {"B", "C*", "A*", "Plain"}},
