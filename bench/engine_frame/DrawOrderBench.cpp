@@ -98,7 +98,33 @@ void BM_DrawOrderAndOneHitTest(benchmark::State& state) {
     state.counters["passes"] = static_cast<double>(order.Passes().size());
 }
 
+// The game's scenes have no cameras and no sorting orders: what building the order costs each of
+// its frames, on a canvas of 500 images and labels (the frame benchmark's size).
+void BM_DrawOrderOfAPlainCanvas(benchmark::State& state) {
+    Engine::HeadlessApp app(1080, 1920);
+    Engine::Node* canvas = Engine::SceneManager::CreateScene("Plain").CreateRoot("Canvas");
+    canvas->isCanvas = true;
+    for (int i = 0; i < 500; ++i) {
+        Engine::Node* node = canvas->CreateChild("Item" + std::to_string(i));
+        if (i % 2 == 0)
+            node->AddComponent<Engine::Image>();
+        else
+            node->AddComponent<Engine::Label>()->SetText(std::to_string(i));
+    }
+    Engine::DrawOrder order;
+    for (auto _ : state) {
+        order.Clear();
+        Engine::Application::BuildDrawOrder(order);
+        benchmark::DoNotOptimize(order.Passes().data());
+    }
+    state.counters["passes"] = static_cast<double>(order.Passes().size());
+}
+
 BENCHMARK(BM_DrawOrderAndOneHitTest)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawOrderOfAPlainCanvas)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
