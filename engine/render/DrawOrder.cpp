@@ -1,6 +1,7 @@
 #include "engine/render/DrawOrder.h"
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 #include "engine/render/Camera.h"
@@ -17,7 +18,7 @@ void DrawOrder::Clear() {
 
 bool DrawOrder::IsCut(const Node& node) const {
     // Trees without cameras or sorting orders, the usual case, pay no search per node.
-    return !_cuts.empty() && std::binary_search(_cuts.begin(), _cuts.end(), &node);
+    return !_cuts.empty() && std::binary_search(_cuts.begin(), _cuts.end(), &node, std::less<const Node*>());
 }
 
 void DrawOrder::Add(const std::vector<Scene*>& scenes) {
@@ -49,7 +50,7 @@ void DrawOrder::Add(const std::vector<Scene*>& scenes) {
         _passes.push_back(
             {segment.node, camera, first && camera->clearFlags == CameraClearFlags::SolidColor});
     }
-    std::sort(_cuts.begin(), _cuts.end());
+    std::sort(_cuts.begin(), _cuts.end(), std::less<const Node*>());
 }
 
 void DrawOrder::Collect(Node& node, int camera, bool isRoot) {
