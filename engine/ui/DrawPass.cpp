@@ -1,6 +1,7 @@
 #include "engine/ui/DrawPass.h"
 
 #include <optional>
+#include <vector>
 
 #include "engine/render/Camera.h"
 #include "engine/render/DrawOrder.h"
@@ -19,16 +20,26 @@ void DrawPass::Draw(Painter& painter, const DrawOrder& order) {
             painter.SetOpacity(1);
             painter.DrawSprite(canvas, nullptr, pass.camera->backgroundColor, {});
         }
-        DrawNode(painter, order, *pass.node, AlphaAbove(*pass.node));
+        DrawBelowAncestors(painter, order, *pass.node);
     }
 }
 
-float DrawPass::AlphaAbove(const Node& node) {
+void DrawPass::DrawBelowAncestors(Painter& painter, const DrawOrder& order, const Node& node) {
+    std::vector<const Node*> above;  // nearest first; empty (and never allocated) for a root
+    for (const Node* parent = node.Parent(); parent; parent = parent->Parent()) above.push_back(parent);
     float alpha = 1;
-    for (const Node* above = node.Parent(); above; above = above->Parent())
-        if (auto* group = above->GetComponent<CanvasGroup>(); group && group->Enabled())
+    int clips = 0;
+    bool shows = true;
+    for (auto ancestor = above.rbegin(); ancestor != above.rend() && shows; ++ancestor) {
+        if (auto* group = (*ancestor)->GetComponent<CanvasGroup>(); group && group->Enabled())
             alpha *= group->alpha;
-    return alpha;
+        if (auto* mask = (*ancestor)->GetComponent<RectMask>(); mask && mask->Enabled()) {
+            shows = painter.PushClip(PlacementOf(**ancestor));
+            clips += shows ? 1 : 0;
+        }
+    }
+    if (shows) DrawNode(painter, order, node, alpha);
+    for (; clips > 0; --clips) painter.PopClip();
 }
 
 Placement DrawPass::PlacementOf(const Node& node) {

@@ -12,8 +12,8 @@ class Painter;
 //
 // Each pass: a node, then its children in sibling order, so later siblings lie on top, leaving
 // out the subtrees the order cuts. Only active nodes are drawn; a CanvasGroup's alpha
-// multiplies into everything below it, the groups above a pass's node included; a RectMask
-// clips its subtree to its rectangle (a mask above a pass's node does not clip that pass).
+// multiplies into everything below it; a RectMask clips its subtree to its rectangle. A pass
+// that starts below groups and masks keeps their alpha and their clip.
 // A solid-colour camera's first pass starts by filling the canvas with its background colour.
 class DrawPass {
 public:
@@ -23,8 +23,8 @@ public:
 
 private:
     static void DrawNode(Painter& painter, const DrawOrder& order, const Node& node, float alpha);
-    // The product of the enabled groups' alphas above the node.
-    static float AlphaAbove(const Node& node);
+    // Draws a pass's node inside the alpha and the clips of the nodes above it.
+    static void DrawBelowAncestors(Painter& painter, const DrawOrder& order, const Node& node);
 };
 
 }  // namespace Engine

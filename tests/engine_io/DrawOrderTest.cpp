@@ -15,6 +15,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "tests/engine_io/TestSupport.h"
 
 namespace Engine {
@@ -233,28 +234,42 @@ TEST_F(DrawOrderTest, ADepthOnlyCameraDrawsOverWhatIsBehindIt) {
     }
 }
 
-// A pass that starts below a group keeps the group's alpha, and the group's raycast switch.
-TEST_F(DrawOrderTest, ASortedSubtreeKeepsTheGroupsAboveIt) {
+// A pass that starts below a group or a mask keeps the group's alpha and raycast switch, and the
+// mask's clip, for drawing and touches alike.
+TEST_F(DrawOrderTest, ASortedSubtreeKeepsTheGroupsAndMasksAboveIt) {
     Node* canvas = SceneManager::CreateScene("Groups").CreateRoot("Canvas");
     canvas->isCanvas = true;
     Node* group = Stretched(canvas->CreateChild("Group"));
     auto* canvasGroup = group->AddComponent<CanvasGroup>();
-    Node* sorted = group->CreateChild("Sorted");
+    Node* mask = group->CreateChild("Mask");
+    mask->size = {200, 200};
+    mask->AddComponent<RectMask>();
+    Node* sorted = Stretched(mask->CreateChild("Sorted"));
     sorted->AddComponent<CanvasSorting>()->sortingOrder = 1;
+    AddButton(sorted, "Button", {1, 1, 1, 1})->size = {200, 200};  // 400 x 400, twice the mask
 
-    AddButton(sorted, "Button", {1, 1, 1, 1});
-
-    canvasGroup->alpha = 0;
-    canvasGroup->blocksRaycasts = false;
-    _app.RenderFrame();
-    EXPECT_EQ(At({384, 683}), (std::vector<int>{0, 0, 0}));
-    EXPECT_EQ(TapAt({384, 683}), "");
-
-    canvasGroup->alpha = 1;
-    canvasGroup->blocksRaycasts = true;
-    _app.RenderFrame();
-    EXPECT_EQ(At({384, 683}), (std::vector<int>{255, 255, 255}));
-    EXPECT_EQ(TapAt({384, 683}), "Button");
+    const Vector2 inside{384, 683}, outside{384 + 150, 683};
+    const std::vector<int> white{255, 255, 255}, black{0, 0, 0};
+    const struct {
+        const char* what;
+        float alpha;
+        bool blocksRaycasts;
+        std::vector<int> seenInside;
+        std::string tappedInside;
+    } cases[] = {
+        {"a see-through group that lets touches through", 0, false, black, ""},
+        {"an opaque group that takes touches", 1, true, white, "Button"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        canvasGroup->alpha = c.alpha;
+        canvasGroup->blocksRaycasts = c.blocksRaycasts;
+        _app.RenderFrame();
+        EXPECT_EQ(At(inside), c.seenInside);
+        EXPECT_EQ(At(outside), black);  // clipped by the mask
+        EXPECT_EQ(TapAt(inside), c.tappedInside);
+        EXPECT_EQ(TapAt(outside), "");
+    }
 }
 
 }  // namespace
