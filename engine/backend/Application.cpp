@@ -28,7 +28,7 @@ void KeepLargeBlocksApart() {
 }  // namespace
 
 Application::Application(SDL_Renderer* sdl)
-    : _renderer(std::make_unique<Renderer>(sdl)), _events(&SceneRoots) {
+    : _renderer(std::make_unique<Renderer>(sdl)), _events(&BuildDrawOrder) {
     KeepLargeBlocksApart();
     UseResources();
 }
@@ -48,6 +48,11 @@ std::vector<Node*> Application::SceneRoots() {
     return roots;
 }
 
+void Application::BuildDrawOrder(DrawOrder& order) {
+    order.Add(SceneManager::LoadedScenes());
+    if (Scene* kept = SceneManager::KeptScene()) order.Add({kept});
+}
+
 void Application::Step(float deltaSeconds) {
     FrameLoop::Tick(deltaSeconds);
 }
@@ -57,7 +62,10 @@ void Application::DestroyRenderer() {
 }
 
 void Application::Draw() {
-    if (_renderer) _renderer->DrawFrame([](Painter& painter) { DrawPass::Draw(painter, SceneRoots()); });
+    if (!_renderer) return;
+    _drawOrder.Clear();
+    BuildDrawOrder(_drawOrder);
+    _renderer->DrawFrame([this](Painter& painter) { DrawPass::Draw(painter, _drawOrder); });
 }
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/input/EventSystem.h"
+#include "engine/render/DrawOrder.h"
 
 struct SDL_Renderer;
 
@@ -30,8 +31,10 @@ public:
     EventSystem& Events() { return _events; }
     Renderer& GetRenderer() { return *_renderer; }
 
-    // The root nodes of every loaded scene, in drawing order.
+    // The root nodes of every loaded scene, in tree order.
     static std::vector<Node*> SceneRoots();
+    // What is drawn and touched: the loaded scenes, then the scene kept across loads.
+    static void BuildDrawOrder(DrawOrder& order);
 
 protected:
     // `sdl` stays owned by the subclass and must outlive this base.
@@ -47,6 +50,7 @@ protected:
 private:
     std::unique_ptr<Renderer> _renderer;
     EventSystem _events;
+    DrawOrder _drawOrder;  // rebuilt by every drawing; kept to keep its memory
 };
 
 }  // namespace Engine

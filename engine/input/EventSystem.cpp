@@ -53,11 +53,22 @@ bool FiltersLetThrough(const Node& node, Vector2 screenPoint) {
     return true;
 }
 
-// Keeps the last hit in drawing order: the top-most.
-void RaycastTree(Node& node, Vector2 screenPoint, Node*& hit) {
-    if (!node.ActiveSelf() || node.IsDestroyed() || !FiltersLetThrough(node, screenPoint)) return;
-    if (IsTarget(node) && RectTransformUtility::RectangleContainsScreenPoint(node, screenPoint)) hit = &node;
-    for (auto& child : node.Children()) RaycastTree(*child, screenPoint, hit);
+bool FiltersAboveLetThrough(const Node& node, Vector2 screenPoint) {
+    for (const Node* above = node.Parent(); above; above = above->Parent())
+        if (!FiltersLetThrough(*above, screenPoint)) return false;
+    return true;
+}
+
+// Walks a pass backwards, last child first and the node itself after its children: the first
+// hit is the top-most.
+Node* RaycastPass(const DrawOrder& order, Node& node, Vector2 screenPoint) {
+    if (!node.ActiveSelf() || node.IsDestroyed() || !FiltersLetThrough(node, screenPoint)) return nullptr;
+    const auto& children = node.Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if (!order.IsCut(**child))
+            if (Node* hit = RaycastPass(order, **child, screenPoint)) return hit;
+    if (IsTarget(node) && RectTransformUtility::RectangleContainsScreenPoint(node, screenPoint)) return &node;
+    return nullptr;
 }
 
 float Distance(Vector2 a, Vector2 b) {
@@ -66,8 +77,8 @@ float Distance(Vector2 a, Vector2 b) {
 
 }  // namespace
 
-EventSystem::EventSystem(std::function<std::vector<Node*>()> roots)
-    : _roots(std::move(roots)), _previousCurrent(_current) {
+EventSystem::EventSystem(std::function<void(DrawOrder&)> build)
+    : _build(std::move(build)), _previousCurrent(_current) {
     _current = this;
 }
 
@@ -80,10 +91,14 @@ EventSystem* EventSystem::Current() {
 }
 
 Node* EventSystem::Raycast(Vector2 screenPoint) const {
-    Node* hit = nullptr;
-    for (Node* root : _roots())
-        if (root) RaycastTree(*root, screenPoint, hit);
-    return hit;
+    _order.Clear();
+    _build(_order);
+    const auto& passes = _order.Passes();
+    for (auto pass = passes.rbegin(); pass != passes.rend(); ++pass) {
+        if (!FiltersAboveLetThrough(*pass->node, screenPoint)) continue;
+        if (Node* hit = RaycastPass(_order, *pass->node, screenPoint)) return hit;
+    }
+    return nullptr;
 }
 
 Node* EventSystem::ClickTargetAt(Vector2 screenPoint) const {

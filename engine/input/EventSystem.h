@@ -1,10 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
 #include "engine/input/PointerEventData.h"
 #include "engine/math/Vector.h"
+#include "engine/render/DrawOrder.h"
 #include "engine/scene/Object.h"
 
 namespace Engine {
@@ -13,7 +13,8 @@ class Node;
 
 // Routes the one pointer (mouse or finger) to the pointer handlers of the nodes it touches.
 //
-// A press goes to the top-most raycast target under the pointer and up to the nearest
+// The top-most target is found by walking the draw order's passes backwards, so what is drawn
+// on top takes the touch. A press goes to the top-most raycast target under the pointer and up to the nearest
 // down handler; the press's owner is that node (or, without one, the nearest click handler).
 // Once the pointer moves `DragThresholdPixels` from where it was pressed and a drag handler
 // lies above the hit, the press becomes a drag: begin-drag, then drag on every move,
@@ -27,8 +28,8 @@ class EventSystem {
 public:
     static constexpr float DragThresholdPixels = 10;
 
-    // `roots` gives the trees to search, in drawing order (the loaded scenes' root nodes).
-    explicit EventSystem(std::function<std::vector<Node*>()> roots);
+    // `build` fills a cleared draw order with the trees to search, as the renderer draws them.
+    explicit EventSystem(std::function<void(DrawOrder&)> build);
     ~EventSystem();
     EventSystem(const EventSystem&) = delete;
     EventSystem& operator=(const EventSystem&) = delete;
@@ -54,7 +55,8 @@ private:
     void Track(Vector2 screenPoint);
     void BeginDragIfFar();
 
-    std::function<std::vector<Node*>()> _roots;
+    std::function<void(DrawOrder&)> _build;
+    mutable DrawOrder _order;  // rebuilt by every raycast; kept to keep its memory
     PointerEventData _data;
     bool _pressed = false;
     bool _known = false;  // the pointer has reported a position

@@ -80,6 +80,10 @@ std::vector<Scene*> SceneManager::AllScenes() {
     return all;
 }
 
+Scene* SceneManager::KeptScene() {
+    return S().kept.get();
+}
+
 std::vector<Scene*> SceneManager::LoadedScenes() {
     std::vector<Scene*> loaded;
     for (auto& scene : S().scenes) loaded.push_back(scene.get());

@@ -82,6 +82,8 @@ public:
     static Node* FindNode(std::string_view path);
     // Every loaded scene and then the kept one, in update and search order.
     static std::vector<Scene*> AllScenes();
+    // The scene single loads never unload, or nullptr while nothing has been kept.
+    static Scene* KeptScene();
 
     // Runs after a single load or an unload has freed scenes: the host lets the resources go of
     // what no scene holds any more. Replaces the previous one.

@@ -1,7 +1,10 @@
 #include "engine/ui/DrawPass.h"
 
 #include <optional>
+#include <vector>
 
+#include "engine/render/Camera.h"
+#include "engine/render/DrawOrder.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/CanvasGroup.h"
@@ -10,9 +13,33 @@
 
 namespace Engine {
 
-void DrawPass::Draw(Painter& painter, const std::vector<Node*>& roots) {
-    for (Node* root : roots)
-        if (root) DrawNode(painter, *root, 1.0f);
+void DrawPass::Draw(Painter& painter, const DrawOrder& order) {
+    const Placement canvas{Node::CanvasRect(), {0, 0}, {1, 0}, {0, 1}};
+    for (const DrawOrder::Pass& pass : order.Passes()) {
+        if (pass.fillsCanvas) {
+            painter.SetOpacity(1);
+            painter.DrawSprite(canvas, nullptr, pass.camera->backgroundColor, {});
+        }
+        DrawBelowAncestors(painter, order, *pass.node);
+    }
+}
+
+void DrawPass::DrawBelowAncestors(Painter& painter, const DrawOrder& order, const Node& node) {
+    std::vector<const Node*> above;  // nearest first; empty (and never allocated) for a root
+    for (const Node* parent = node.Parent(); parent; parent = parent->Parent()) above.push_back(parent);
+    float alpha = 1;
+    int clips = 0;
+    bool shows = true;
+    for (auto ancestor = above.rbegin(); ancestor != above.rend() && shows; ++ancestor) {
+        if (auto* group = (*ancestor)->GetComponent<CanvasGroup>(); group && group->Enabled())
+            alpha *= group->alpha;
+        if (auto* mask = (*ancestor)->GetComponent<RectMask>(); mask && mask->Enabled()) {
+            shows = painter.PushClip(PlacementOf(**ancestor));
+            clips += shows ? 1 : 0;
+        }
+    }
+    if (shows) DrawNode(painter, order, node, alpha);
+    for (; clips > 0; --clips) painter.PopClip();
 }
 
 Placement DrawPass::PlacementOf(const Node& node) {
@@ -20,7 +47,7 @@ Placement DrawPass::PlacementOf(const Node& node) {
     return {node.LocalRect(), origin, node.LocalToWorld({1, 0}) - origin, node.LocalToWorld({0, 1}) - origin};
 }
 
-void DrawPass::DrawNode(Painter& painter, const Node& node, float alpha) {
+void DrawPass::DrawNode(Painter& painter, const DrawOrder& order, const Node& node, float alpha) {
     if (!node.ActiveSelf() || node.IsDestroyed()) return;
     if (auto* group = node.GetComponent<CanvasGroup>(); group && group->Enabled()) alpha *= group->alpha;
     if (alpha <= 0) return;
@@ -37,7 +64,8 @@ void DrawPass::DrawNode(Painter& painter, const Node& node, float alpha) {
     for (auto& component : node.Components())
         if (auto* graphic = dynamic_cast<const Graphic*>(component.get()); graphic && graphic->Enabled())
             graphic->Render(painter, placed());
-    for (auto& child : node.Children()) DrawNode(painter, *child, alpha);
+    for (auto& child : node.Children())
+        if (!order.IsCut(*child)) DrawNode(painter, order, *child, alpha);
     if (clipped) painter.PopClip();
 }
 
