@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ManagerFixture.h"
+#include "engine/backend/Application.h"
 #include "engine/display/Screen.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scene/Node.h"
@@ -172,13 +173,8 @@ TEST_F(TarnSceneManagerFaultTest, ANewShowCancelsAPendingTimeOut) {
 TEST_F(TarnSceneManagerFaultTest, TheShieldTakesEveryTapOnTheCanvasWhileShown) {
     Manager& scenes = Start();
     Engine::Screen::SetSize(768, 1366);
-    // The kept scene drawn and hit last, over the loaded ones.
-    Engine::EventSystem events([] {
-        std::vector<Engine::Node*> roots;
-        for (Engine::Scene* scene : Engine::SceneManager::AllScenes())
-            for (auto& sceneRoot : scene->Roots()) roots.push_back(sceneRoot.get());
-        return roots;
-    });
+    // The application's own order: the kept scene, where the shield lives, drawn and hit last.
+    Engine::EventSystem events(&Engine::Application::BuildDrawOrder);
     const std::vector<Engine::Vector2> taps{{1, 1}, {384, 683}, {767, 1365}};
     scenes.ShowShield();
     for (Engine::Vector2 tap : taps) {
