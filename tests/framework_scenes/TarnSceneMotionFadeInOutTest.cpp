@@ -119,5 +119,28 @@ TEST_F(TarnSceneMotionFadeInOutTest, AFadeThatNeverEndsIsGivenUpAfterItsTimeAndT
     }
 }
 
+// Nothing could end the fade's wait: the scene shows and hides at once, each time with the error.
+TEST_F(TarnSceneMotionFadeInOutTest, AFadeWithoutAnAnimatorShowsAndHidesAtOnceAndSaysSo) {
+    WriteFile("Scenes/Other.json", R"({"name": "Other", "root": {"name": "Other", "components": [
+        {"type": "RecordingController"}, {"type": "TarnSceneRoot"}, {"type": "TarnSceneMotionFadeInOut"}]}})");
+    Manager& scenes = Start();
+    const struct {
+        const char* fade;
+        std::function<void()> ask;
+        Strings loaded;  // after the job
+    } fades[] = {
+        {"show", [&] { scenes.AddScene("Other"); }, {"Home", "Other"}},
+        {"hide", [&] { scenes.PopStackScene(); }, {"Home"}},
+    };
+    for (const auto& fade : fades) {
+        SCOPED_TRACE(fade.fade);
+        ClearLog();
+        fade.ask();
+        EXPECT_LT(FramesUntil([&] { return !scenes.IsBusy(); }), ClipFrames);
+        EXPECT_EQ(Lines(LogLevel::Error), Strings{"Scene fade on \"Other\" has no animation state machine"});
+        EXPECT_EQ(LoadOrder(), fade.loaded);
+    }
+}
+
 }  // namespace
 }  // namespace ScenesTest
