@@ -2,16 +2,21 @@
 
 #include <string_view>
 
+#include "engine/animation/AnimationEventReceiver.h"
+#include "engine/scene/Object.h"
 #include "framework/scenes/TarnSceneMotion.h"
+
+namespace Engine {
+class Animator;
+}
 
 namespace TarnFramework::SceneManager::Motion {
 
-class TarnSceneAnimator;
-
-// Fades a scene in and out through the state machine on its root: the triggers "IsShow" and
-// "IsHide" start the clips, and an event at each clip's end calls OnAnimationEnd, which sets
-// "IsComplete". A routine ends only then.
-class TarnSceneMotionFadeInOut : public TarnSceneMotion {
+// Fades a scene in and out through the Animator on its root node (the scene fade controller,
+// Animations/SceneFade/SceneFade, or one with the same parameters): the triggers "IsShow" and
+// "IsHide" start the clips, and the event "OnAnimationEnd" at each clip's end sets "IsComplete".
+// A routine ends only then; the scene manager gives up on one whose clip lacks the event.
+class TarnSceneMotionFadeInOut : public TarnSceneMotion, public Engine::AnimationEventReceiver {
 public:
     void Awake() override;
 
@@ -19,14 +24,12 @@ public:
     Engine::Routine PlayHide() override;
     // The clips' end event.
     void OnAnimationEnd();
-
-    // For scenes built in code; Awake takes the node's own otherwise.
-    void SetAnimation(TarnSceneAnimator* animation) { _animation = animation; }
+    bool OnAnimationEvent(std::string_view name) override;
 
 private:
     Engine::Routine Play(std::string_view trigger);
 
-    TarnSceneAnimator* _animation = nullptr;
+    Engine::Ref<Engine::Animator> _animation;
 };
 
 }  // namespace TarnFramework::SceneManager::Motion

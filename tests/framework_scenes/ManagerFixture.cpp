@@ -1,5 +1,8 @@
 #include "ManagerFixture.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/routine/RoutineScheduler.h"
@@ -29,7 +32,29 @@ constexpr std::string_view List = R"({"SceneDatas": [
     {"Name": "Solo", "BuildIndex": 9}
 ]})";
 
+nlohmann::json ReadAsset(const std::filesystem::path& path) {
+    std::ifstream in(std::filesystem::path(BJ_ASSETS_DIR) / path);
+    return nlohmann::json::parse(in);
+}
+
 }  // namespace
+
+void ManagerFixture::WriteFades() const {
+    for (const char* folder : {"SceneFade", "Endless"}) {
+        const bool endless = folder == std::string_view("Endless");
+        nlohmann::json controller = ReadAsset("Animations/SceneFade/SceneFade.json");
+        for (auto& state : controller["states"]) {
+            state["behaviours"] = {"JournalState"};
+            const std::string clip = state["clip"];
+            const std::string stem = clip.substr(clip.rfind('/') + 1);
+            nlohmann::json keys = ReadAsset("Animations/SceneFade/" + stem + ".json");
+            if (endless) keys.erase("events");
+            state["clip"] = "Animations/" + std::string(folder) + "/" + stem;
+            WriteFile(std::string(state["clip"]) + ".json", keys.dump());
+        }
+        WriteFile("Animations/" + std::string(folder) + "/SceneFade.json", controller.dump());
+    }
+}
 
 void ManagerFixture::SetUp() {
     ScenesFixture::SetUp();
@@ -38,6 +63,7 @@ void ManagerFixture::SetUp() {
     // The shield the game's assets hold.
     std::filesystem::copy_file(std::filesystem::path(BJ_ASSETS_DIR) / "TarnSceneShield.json",
                                root / "assets/TarnSceneShield.json");
+    WriteFades();
     for (const char* pic : {"Shared", "Home", "Pages", "Popup"})
         WriteFile("Pics/" + std::string(pic) + ".svg", Square);
     const std::string solid = R"({"depth": 0, "solid": true, "listener": true})";
@@ -70,8 +96,9 @@ void ManagerFixture::WriteScene(const SceneSpec& spec) const {
         refs["_sceneStacks"] = spec.name + "/SceneStacks";
     }
     if (spec.root) node["components"].push_back({{"type", "TarnSceneRoot"}, {"refs", refs}});
-    if (spec.motionFrames != -2) {
-        node["components"].push_back({{"type", "FakeAnimator"}, {"fields", {{"frames", spec.motionFrames}}}});
+    if (!spec.motion.empty()) {
+        node["components"].push_back({{"type", "CanvasGroup"}});
+        node["components"].push_back({{"type", "Animator"}, {"fields", {{"_controller", spec.motion}}}});
         node["components"].push_back({{"type", "TarnSceneMotionFadeInOut"}});
     }
     WriteFile("Scenes/" + spec.name + ".json", nlohmann::json{{"name", spec.name}, {"root", node}}.dump());

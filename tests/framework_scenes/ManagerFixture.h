@@ -16,7 +16,8 @@ struct SceneSpec {
     std::string name;
     std::vector<std::string> cameras;  // JSON objects of FakeCamera fields
     bool stacks = true;
-    int motionFrames = -2;  // -2: no motion; -1: a motion whose clips never end
+    // The fade's animator controller (FadeController, EndlessFade); no motion when empty.
+    std::string motion;
     bool root = true;
     bool controller = true;
 };
@@ -34,9 +35,16 @@ protected:
     using Manager = TarnFramework::SceneManager::TarnSceneManager;
     using Controller = TarnFramework::SceneManager::Automation::TarnSceneController;
 
+    // The assets' scene fade, each state writing itself to the journal.
+    static constexpr const char* FadeController = "Animations/SceneFade/SceneFade";
+    // The same, its clips without their end event: a fade that never ends.
+    static constexpr const char* EndlessFade = "Animations/Endless/SceneFade";
+
     void SetUp() override;
 
     void WriteScene(const SceneSpec& spec) const;
+    // FadeController and EndlessFade, from the assets' scene fade.
+    void WriteFades() const;
     // The entry scene "GameEntry" with the manager and its settings.
     void WriteEntry(const std::string& firstScene, int maxStackCount = 20,
                     bool startAsAddScene = false) const;

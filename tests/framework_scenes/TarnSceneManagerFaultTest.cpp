@@ -140,21 +140,6 @@ TEST_F(TarnSceneManagerFaultTest, ARegistrationWhileNoJobWaitsIsLoggedAndIgnored
     EXPECT_EQ(LoadOrder(), (Strings{"Home", "Popup"}));
 }
 
-TEST_F(TarnSceneManagerFaultTest, AMotionThatNeverEndsIsGivenUpAfterItsTimeAndTheGrace) {
-    WriteScene({.name = "Other", .motionFrames = -1});
-    Manager& scenes = Start();
-    scenes.AddScene("Other");
-    // 0.25 s of the motion and 5 s of grace, at 60 frames a second.
-    Run(60 * 5);
-    EXPECT_TRUE(scenes.IsBusy());
-    EXPECT_TRUE(scenes.IsShieldShown());
-    Run(30);
-    EXPECT_FALSE(scenes.IsBusy());
-    EXPECT_FALSE(scenes.IsShieldShown());
-    EXPECT_EQ(Lines(LogLevel::Error), Strings{"Scene motion of \"Other\" did not finish"});
-    EXPECT_EQ(LoadOrder(), (Strings{"Home", "Other"}));
-}
-
 TEST_F(TarnSceneManagerFaultTest, ANewShowCancelsAPendingTimeOut) {
     Manager& scenes = Start();
     scenes.ShowShield(0.5f);

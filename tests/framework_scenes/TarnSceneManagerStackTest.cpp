@@ -284,7 +284,7 @@ TEST_F(TarnSceneManagerStackTest, JobsTakeTheLockInTheOrderTheyAsked) {
 }
 
 TEST_F(TarnSceneManagerStackTest, AQueuedSceneShownByARemovalWaitsBehindJobsThatAskedBefore) {
-    WriteScene({.name = "Popup", .motionFrames = 3});
+    WriteScene({.name = "Popup", .motion = FadeController});
     Manager& scenes = Start();
     scenes.AddQueueScene("Popup");
     scenes.AddQueueScene("Other");

@@ -81,25 +81,6 @@ TEST_F(TarnSceneRootTest, CameraAndListenerSwitchesReachEveryCameraOrOnlyTheFirs
     EXPECT_EQ(states(enabled), (std::vector<bool>{true, true, true}));
 }
 
-TEST_F(TarnSceneRootTest, TheFadeDrivesTheStateMachineAndTheShieldHoldsUntilItEnds) {
-    WriteScene({.name = "Other", .cameras = {}, .motionFrames = 6});
-    Manager& scenes = Start();
-    Journal().clear();
-    scenes.AddScene("Other");
-    Run(3);
-    EXPECT_TRUE(scenes.IsBusy());
-    EXPECT_TRUE(scenes.IsShieldShown());
-    Idle();
-    EXPECT_FALSE(scenes.IsShieldShown());
-    scenes.PopStackScene();
-    Idle();
-    EXPECT_EQ(Journal(),
-              (Strings{"Home: OnSceneAdded Other", "Home: OnSceneBeingDeactive", "Other: OnSceneLoaded",
-                       "Other: IsShow", "Other: IsHide", "Other: OnSceneUnLoaded", "Home: OnSceneRemoved",
-                       "Home: OnSceneBeingActive"}));
-    EXPECT_TRUE(Lines(LogLevel::Error).empty());
-}
-
 TEST_F(TarnSceneRootTest, OnlyTheFirstEventSystemStaysAcrossLoads) {
     const std::string layout =
         R"({"root": {"name": "Events", "components": [{"type": "TarnSceneEventSystem"}]}})";

@@ -1,15 +1,15 @@
 #include "TestComponents.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneReferences.h"
-#include "framework/scenes/TarnSceneMotionFadeInOut.h"
 
 namespace ScenesTest {
 
 BJ_REGISTER_COMPONENT(RecordingController);
 BJ_REGISTER_COMPONENT(FakeCamera);
-BJ_REGISTER_COMPONENT(FakeAnimator);
+BJ_REGISTER_STATE_BEHAVIOUR(JournalState);
 
 std::vector<std::string>& Journal() {
     static std::vector<std::string> journal;
@@ -47,28 +47,8 @@ void FakeCamera::BindReferences(Engine::SceneReferences& references) {
     references.Bind("listener", _listener);
 }
 
-void FakeAnimator::BindReferences(Engine::SceneReferences& references) {
-    references.Bind("frames", _frames);
-}
-
-void FakeAnimator::Update(float) {
-    if (_left < 0 || --_left > 0) return;
-    _left = -1;
-    if (auto* fade = GetNode()->GetComponent<TarnFramework::SceneManager::Motion::TarnSceneMotionFadeInOut>())
-        fade->OnAnimationEnd();
-}
-
-void FakeAnimator::SetBool(std::string_view name, bool value) {
-    if (name == "IsComplete") _complete = value;
-}
-
-bool FakeAnimator::GetBool(std::string_view name) const {
-    return name == "IsComplete" && _complete;
-}
-
-void FakeAnimator::SetTrigger(std::string_view name) {
-    Journal().push_back(GetNode()->Name() + ": " + std::string(name));
-    if (_frames >= 0) _left = _frames;
+void JournalState::OnStateEnter(Engine::Animator& animator) {
+    Journal().push_back(animator.GetNode()->Name() + ": " + animator.CurrentStateName());
 }
 
 }  // namespace ScenesTest

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/StateMachineBehaviour.h"
 #include "engine/scene/Component.h"
-#include "framework/scenes/TarnSceneAnimator.h"
 #include "framework/scenes/TarnSceneCamera.h"
 #include "framework/scenes/TarnSceneController.h"
 
@@ -52,21 +52,11 @@ private:
     bool _listenerEnabled = true;
 };
 
-// A state machine whose clips end `frames` frames after a trigger (never when negative), by
-// calling the fade's end event; triggers go to the journal ("Popup: IsShow").
-class FakeAnimator : public Engine::Component, public TarnFramework::SceneManager::Motion::TarnSceneAnimator {
+// Writes each state its animator enters to the journal ("Popup: Show"); the fixture's fade
+// controllers carry it on every state.
+class JournalState : public Engine::StateMachineBehaviour {
 public:
-    void BindReferences(Engine::SceneReferences& references) override;
-    void Update(float deltaSeconds) override;
-
-    void SetBool(std::string_view name, bool value) override;
-    bool GetBool(std::string_view name) const override;
-    void SetTrigger(std::string_view name) override;
-
-private:
-    int _frames = 3;
-    int _left = -1;
-    bool _complete = false;
+    void OnStateEnter(Engine::Animator& animator) override;
 };
 
 }  // namespace ScenesTest
