@@ -5,16 +5,26 @@
 
 #include "ScenesFixture.h"
 #include "TestComponents.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "framework/scenes/TarnSceneManager.h"
 
 namespace ScenesTest {
 
-// A scene of the fixture's list. Cameras are FakeCamera fields; the root carries a recording
+// A camera of a fixture scene, with an audio listener on its node when it listens.
+struct CameraSpec {
+    float depth = 0;
+    bool solid = true;
+    bool listener = false;
+};
+
+// A scene of the fixture's list; every node fills the canvas. The root carries a recording
 // controller and a scene root unless told otherwise.
 struct SceneSpec {
     std::string name;
-    std::vector<std::string> cameras;  // JSON objects of FakeCamera fields
+    std::vector<CameraSpec> cameras;
+    // A full-canvas image "<name>Panel" under the first camera, which takes taps.
+    bool panel = false;
     bool stacks = true;
     int motionFrames = -2;  // -2: no motion; -1: a motion whose clips never end
     bool root = true;
@@ -35,6 +45,8 @@ protected:
     using Controller = TarnFramework::SceneManager::Automation::TarnSceneController;
 
     void SetUp() override;
+    // Set before SetUp: the list's scenes get their panels.
+    bool panels = false;
 
     void WriteScene(const SceneSpec& spec) const;
     // The entry scene "GameEntry" with the manager and its settings.
@@ -48,8 +60,10 @@ protected:
     // Root node names of the loaded scenes, in load / draw order.
     std::vector<std::string> LoadOrder() const;
     std::vector<std::string> DrawOrder() const;
-    // The FakeCamera at `path` under a loaded scene's root node.
-    FakeCamera* Camera(const std::string& scene, const std::string& path) const;
+    // The camera at `path` under a loaded scene's root node.
+    Engine::Camera* Camera(const std::string& scene, const std::string& path) const;
+    // Whether that camera's node has an enabled audio listener.
+    bool Listening(const std::string& scene, const std::string& path) const;
     Controller* Scene(const std::string& scene) const;
     std::vector<std::string> Preloaded() const;
 
