@@ -6,6 +6,8 @@
 
 #include "ManagerFixture.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/SceneLoadError.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/scenes/TarnSceneController.h"
 #include "framework/scenes/TarnSceneEventSystem.h"
@@ -59,6 +61,21 @@ TEST_F(TarnSceneRootTest, ACameraListedTwiceIsRecordedOnceWithItsAuthoredClearMo
         EXPECT_EQ(camera->depth, e.depth) << e.camera;
         EXPECT_EQ(camera->clearFlags, e.mode) << e.camera;
         EXPECT_EQ(Listening("Other", e.camera), e.listening) << e.camera;
+    }
+}
+
+TEST_F(TarnSceneRootTest, ANodeOfCamerasWithoutACameraIsALayoutError) {
+    // A listener alone makes no camera.
+    const std::string layout = R"({"root": {"name": "Lens",
+        "components": [{"type": "TarnSceneRoot", "refs": {"_cameras": ["Lens/Ear"]}}],
+        "children": [{"name": "Ear", "components": [{"type": "AudioListener"}]}]}})";
+    try {
+        Engine::SceneLoader::LoadFromText(layout, "Lens");
+        ADD_FAILURE() << "the layout loaded";
+    } catch (const Engine::SceneLoadError& error) {
+        EXPECT_NE(std::string(error.what()).find("TarnSceneRoot: node 'Lens/Ear' of _cameras has no camera"),
+                  std::string::npos)
+            << error.what();
     }
 }
 
