@@ -4,7 +4,9 @@
 #include <set>
 #include <utility>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -26,7 +28,6 @@ BJ_REGISTER_COMPONENT(TarnSceneManager);
 
 namespace {
 
-using Automation::TarnSceneCamera;
 using Automation::TarnSceneRoot;
 using ResourcesManagement::TarnSceneResourcesManager;
 
@@ -540,20 +541,20 @@ void TarnSceneManager::UpdateSceneStacks(TarnSceneController* scene, std::int32_
 void TarnSceneManager::SetupSceneCameras(TarnSceneController* scene, std::int32_t sceneIndex) {
     const auto* root = scene->GetNode()->GetComponent<TarnSceneRoot>();
     if (!root) return;
-    std::vector<TarnSceneCamera*> cameras = root->Cameras();
-    std::stable_sort(cameras.begin(), cameras.end(), [](const TarnSceneCamera* a, const TarnSceneCamera* b) {
-        return a->Depth() < b->Depth();
-    });
+    std::vector<Engine::Camera*> cameras = root->Cameras();
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Engine::Camera* a, const Engine::Camera* b) { return a->depth < b->depth; });
     std::int32_t number = 1;
-    for (TarnSceneCamera* camera : cameras) {
-        if (camera->HasAudioListener()) camera->SetAudioListenerEnabled(false);
+    for (Engine::Camera* camera : cameras) {
+        Engine::AudioListener* listener = TarnSceneRoot::AudioListenerOf(*camera);
+        if (listener) listener->SetEnabled(false);
         if (sceneIndex != 0) {
-            camera->SetClearMode(TarnSceneCamera::ClearMode::DepthOnly);
+            camera->clearFlags = Engine::CameraClearFlags::Depth;
         } else {
-            camera->SetClearMode(root->RecordedClearMode(camera));
-            if (number == 1 && camera->HasAudioListener()) camera->SetAudioListenerEnabled(true);
+            camera->clearFlags = root->RecordedClearMode(camera);
+            if (number == 1 && listener) listener->SetEnabled(true);
         }
-        camera->SetDepth(static_cast<float>(sceneIndex * DEPTH_DISTANCE + number));
+        camera->depth = static_cast<float>(sceneIndex * DEPTH_DISTANCE + number);
         ++number;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
@@ -21,7 +22,7 @@ void TarnSceneRoot::BindReferences(Engine::SceneReferences& references) {
     if (references.GetMode() == Engine::SceneReferences::Mode::Capture) return;
     _cameras.clear();
     for (Engine::Node* node : _cameraNodes) {
-        auto* camera = node ? node->GetComponent<TarnSceneCamera>() : nullptr;
+        auto* camera = node ? node->GetComponent<Engine::Camera>() : nullptr;
         if (!camera)
             throw Engine::SceneLoadError("TarnSceneRoot: node '" +
                                          (node ? node->Path() : std::string("null")) +
@@ -37,8 +38,8 @@ void TarnSceneRoot::Awake() {
 }
 
 void TarnSceneRoot::RecordClearModes() {
-    std::vector<TarnSceneCamera*> unique;
-    for (TarnSceneCamera* camera : _cameras) {
+    std::vector<Engine::Camera*> unique;
+    for (Engine::Camera* camera : _cameras) {
         // A camera listed twice would otherwise record its own depth-only mode the second time.
         if (std::find(unique.begin(), unique.end(), camera) != unique.end()) {
             Engine::Log::Warning("Scene root \"" + GetNode()->Name() +
@@ -46,32 +47,38 @@ void TarnSceneRoot::RecordClearModes() {
             continue;
         }
         unique.push_back(camera);
-        _camerasClearFlags.emplace_back(camera, camera->GetClearMode());
-        camera->SetClearMode(ClearMode::DepthOnly);
+        _camerasClearFlags.emplace_back(camera, camera->clearFlags);
+        camera->clearFlags = Engine::CameraClearFlags::Depth;
     }
     _cameras = std::move(unique);
 }
 
-TarnSceneRoot::ClearMode TarnSceneRoot::RecordedClearMode(const TarnSceneCamera* camera) const {
+Engine::CameraClearFlags TarnSceneRoot::RecordedClearMode(const Engine::Camera* camera) const {
     for (const auto& [recorded, mode] : _camerasClearFlags)
         if (recorded == camera) return mode;
-    return ClearMode::DepthOnly;
+    return Engine::CameraClearFlags::Depth;
+}
+
+Engine::AudioListener* TarnSceneRoot::AudioListenerOf(const Engine::Camera& camera) {
+    return camera.GetNode()->GetComponent<Engine::AudioListener>();
 }
 
 void TarnSceneRoot::DeactiveCameraRender() {
-    for (TarnSceneCamera* camera : _cameras) camera->SetCameraEnabled(false);
+    for (Engine::Camera* camera : _cameras) camera->SetEnabled(false);
 }
 
 void TarnSceneRoot::ActiveCameraRender() {
-    for (TarnSceneCamera* camera : _cameras) camera->SetCameraEnabled(true);
+    for (Engine::Camera* camera : _cameras) camera->SetEnabled(true);
 }
 
 void TarnSceneRoot::DisableAudioListener() {
-    for (TarnSceneCamera* camera : _cameras) camera->SetAudioListenerEnabled(false);
+    for (Engine::Camera* camera : _cameras)
+        if (Engine::AudioListener* listener = AudioListenerOf(*camera)) listener->SetEnabled(false);
 }
 
 void TarnSceneRoot::EnableAudioListener() {
-    if (!_cameras.empty()) _cameras.front()->SetAudioListenerEnabled(true);
+    if (_cameras.empty()) return;
+    if (Engine::AudioListener* listener = AudioListenerOf(*_cameras.front())) listener->SetEnabled(true);
 }
 
 }  // namespace TarnFramework::SceneManager::Automation

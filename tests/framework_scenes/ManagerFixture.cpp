@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
@@ -66,33 +67,49 @@ void ManagerFixture::SetUp() {
     WriteFades();
     for (const char* pic : {"Shared", "Home", "Pages", "Popup"})
         WriteFile("Pics/" + std::string(pic) + ".svg", Square);
-    const std::string solid = R"({"depth": 0, "solid": true, "listener": true})";
-    WriteScene({"Home", {solid, R"({"depth": 3, "solid": false, "listener": true})"}});
-    WriteScene({"Pages", {solid}});
+    const CameraSpec solid{.depth = 0, .solid = true, .listener = true};
+    WriteScene({"Home", {solid, {.depth = 3, .solid = false, .listener = true}}, panels});
+    WriteScene({"Pages", {solid}, panels});
     WriteScene({"Third", {}});
-    WriteScene({"Popup", {R"({"depth": 1, "solid": false})", solid}});
-    WriteScene({"Other", {solid}});
+    WriteScene({"Popup", {{.depth = 1, .solid = false}, solid}, panels});
+    WriteScene({"Other", {solid}, panels});
     WriteScene({.name = "NoRoot", .root = false});
     WriteScene({.name = "NoController", .controller = false});
     WriteFile("Scenes/Broken.json", "{ not json");
 }
 
 void ManagerFixture::WriteScene(const SceneSpec& spec) const {
-    nlohmann::json node{
-        {"name", spec.name}, {"components", nlohmann::json::array()}, {"children", nlohmann::json::array()}};
+    auto stretched = [](const std::string& name) {
+        return nlohmann::json{{"name", name},
+                              {"anchorMin", {0, 0}},
+                              {"anchorMax", {1, 1}},
+                              {"size", {0, 0}},
+                              {"components", nlohmann::json::array()},
+                              {"children", nlohmann::json::array()}};
+    };
+    nlohmann::json node = stretched(spec.name);
     if (spec.controller) node["components"].push_back({{"type", "RecordingController"}});
     nlohmann::json refs = nlohmann::json::object();
     nlohmann::json cameras = nlohmann::json::array();
     for (std::size_t i = 0; i < spec.cameras.size(); ++i) {
+        const CameraSpec& camera = spec.cameras[i];
         const std::string name = "Camera" + std::to_string(i + 1);
-        node["children"].push_back(
-            {{"name", name},
-             {"components", {{{"type", "FakeCamera"}, {"fields", nlohmann::json::parse(spec.cameras[i])}}}}});
+        nlohmann::json cameraNode = stretched(name);
+        cameraNode["components"].push_back(
+            {{"type", "Camera"},
+             {"fields", {{"depth", camera.depth}, {"clearFlags", camera.solid ? "SolidColor" : "Depth"}}}});
+        if (camera.listener) cameraNode["components"].push_back({{"type", "AudioListener"}});
+        if (spec.panel && i == 0) {
+            nlohmann::json panel = stretched(spec.name + "Panel");
+            panel["components"].push_back({{"type", "Image"}, {"fields", {{"raycastTarget", true}}}});
+            cameraNode["children"].push_back(panel);
+        }
+        node["children"].push_back(cameraNode);
         cameras.push_back(spec.name + "/" + name);
     }
     if (!cameras.empty()) refs["_cameras"] = cameras;
     if (spec.stacks) {
-        node["children"].push_back({{"name", "SceneStacks"}});
+        node["children"].push_back(stretched("SceneStacks"));
         refs["_sceneStacks"] = spec.name + "/SceneStacks";
     }
     if (spec.root) node["components"].push_back({{"type", "TarnSceneRoot"}, {"refs", refs}});
@@ -154,10 +171,15 @@ ManagerFixture::Controller* ManagerFixture::Scene(const std::string& scene) cons
     return nullptr;
 }
 
-FakeCamera* ManagerFixture::Camera(const std::string& scene, const std::string& path) const {
+Engine::Camera* ManagerFixture::Camera(const std::string& scene, const std::string& path) const {
     Controller* controller = Scene(scene);
     Engine::Node* node = controller ? controller->GetNode()->Find(path) : nullptr;
-    return node ? node->GetComponent<FakeCamera>() : nullptr;
+    return node ? node->GetComponent<Engine::Camera>() : nullptr;
+}
+
+bool ManagerFixture::Listening(const std::string& scene, const std::string& path) const {
+    const auto* listener = Camera(scene, path)->GetNode()->GetComponent<Engine::AudioListener>();
+    return listener && listener->Enabled();
 }
 
 std::vector<std::string> ManagerFixture::Preloaded() const {

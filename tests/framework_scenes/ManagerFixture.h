@@ -5,16 +5,26 @@
 
 #include "ScenesFixture.h"
 #include "TestComponents.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "framework/scenes/TarnSceneManager.h"
 
 namespace ScenesTest {
 
-// A scene of the fixture's list. Cameras are FakeCamera fields; the root carries a recording
+// A camera of a fixture scene, with an audio listener on its node when it listens.
+struct CameraSpec {
+    float depth = 0;
+    bool solid = true;
+    bool listener = false;
+};
+
+// A scene of the fixture's list; every node fills the canvas. The root carries a recording
 // controller and a scene root unless told otherwise.
 struct SceneSpec {
     std::string name;
-    std::vector<std::string> cameras;  // JSON objects of FakeCamera fields
+    std::vector<CameraSpec> cameras;
+    // A full-canvas image "<name>Panel" under the first camera, which takes taps.
+    bool panel = false;
     bool stacks = true;
     // The fade's animator controller (FadeController, EndlessFade); no motion when empty.
     std::string motion;
@@ -41,6 +51,8 @@ protected:
     static constexpr const char* EndlessFade = "Animations/Endless/SceneFade";
 
     void SetUp() override;
+    // Set before SetUp: the list's scenes get their panels.
+    bool panels = false;
 
     void WriteScene(const SceneSpec& spec) const;
     // FadeController and EndlessFade, from the assets' scene fade.
@@ -56,8 +68,10 @@ protected:
     // Root node names of the loaded scenes, in load / draw order.
     std::vector<std::string> LoadOrder() const;
     std::vector<std::string> DrawOrder() const;
-    // The FakeCamera at `path` under a loaded scene's root node.
-    FakeCamera* Camera(const std::string& scene, const std::string& path) const;
+    // The camera at `path` under a loaded scene's root node.
+    Engine::Camera* Camera(const std::string& scene, const std::string& path) const;
+    // Whether that camera's node has an enabled audio listener.
+    bool Listening(const std::string& scene, const std::string& path) const;
     Controller* Scene(const std::string& scene) const;
     std::vector<std::string> Preloaded() const;
 

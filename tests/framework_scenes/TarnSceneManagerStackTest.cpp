@@ -9,8 +9,8 @@
 namespace ScenesTest {
 namespace {
 
+using Engine::CameraClearFlags;
 using Engine::LogLevel;
-using ClearMode = TarnFramework::SceneManager::Automation::TarnSceneCamera::ClearMode;
 using Strings = std::vector<std::string>;
 
 const std::string NoHistory =
@@ -28,15 +28,15 @@ TEST_F(TarnSceneManagerStackTest, TheFirstSceneComesWithItsCamerasSetAndNoManage
     EXPECT_EQ(LoadOrder(), Strings{"Home"});
     EXPECT_EQ(Journal(), Strings{"Home: OnSceneLoaded"});
     // Sorted by their authored depth; the first keeps its solid colour and alone listens.
-    FakeCamera* main = Camera("Home", "Camera1");
-    FakeCamera* overlay = Camera("Home", "Camera2");
+    Engine::Camera* main = Camera("Home", "Camera1");
+    Engine::Camera* overlay = Camera("Home", "Camera2");
     ASSERT_TRUE(main && overlay);
-    EXPECT_EQ(main->Depth(), 1);
-    EXPECT_EQ(overlay->Depth(), 2);
-    EXPECT_EQ(main->GetClearMode(), ClearMode::SolidColor);
-    EXPECT_EQ(overlay->GetClearMode(), ClearMode::DepthOnly);
-    EXPECT_TRUE(main->AudioListenerEnabled());
-    EXPECT_FALSE(overlay->AudioListenerEnabled());
+    EXPECT_EQ(main->depth, 1);
+    EXPECT_EQ(overlay->depth, 2);
+    EXPECT_EQ(main->clearFlags, CameraClearFlags::SolidColor);
+    EXPECT_EQ(overlay->clearFlags, CameraClearFlags::Depth);
+    EXPECT_TRUE(Listening("Home", "Camera1"));
+    EXPECT_FALSE(Listening("Home", "Camera2"));
     EXPECT_FALSE(scenes.IsBusy());
     EXPECT_TRUE(Lines(LogLevel::Error).empty());
 }
@@ -152,15 +152,15 @@ TEST_F(TarnSceneManagerStackTest, AnAddedSceneGoesUnderTheStackNodeWithTheNextDe
     EXPECT_EQ(scenes.TopMostScene(), Scene("Popup"));
     EXPECT_EQ(scenes.LowestSceneDraw(), Scene("Home"));
     EXPECT_EQ(Scene("Popup")->GetNode()->Parent(), Scene("Home")->GetNode()->Find("SceneStacks"));
-    FakeCamera* front = Camera("Popup", "Camera1");  // authored depth 1
-    FakeCamera* main = Camera("Popup", "Camera2");   // authored depth 0, solid, listening
-    EXPECT_EQ(main->Depth(), 11);
-    EXPECT_EQ(front->Depth(), 12);
-    for (FakeCamera* camera : {front, main}) {
-        EXPECT_EQ(camera->GetClearMode(), ClearMode::DepthOnly);
-        EXPECT_FALSE(camera->AudioListenerEnabled());
+    Engine::Camera* front = Camera("Popup", "Camera1");  // authored depth 1
+    Engine::Camera* main = Camera("Popup", "Camera2");   // authored depth 0, solid, listening
+    EXPECT_EQ(main->depth, 11);
+    EXPECT_EQ(front->depth, 12);
+    for (const char* camera : {"Camera1", "Camera2"}) {
+        EXPECT_EQ(Camera("Popup", camera)->clearFlags, CameraClearFlags::Depth);
+        EXPECT_FALSE(Listening("Popup", camera));
     }
-    EXPECT_TRUE(Camera("Home", "Camera1")->AudioListenerEnabled());
+    EXPECT_TRUE(Listening("Home", "Camera1"));
 
     Journal().clear();
     scenes.PopStackScene(std::string("bye"));
@@ -182,10 +182,10 @@ TEST_F(TarnSceneManagerStackTest, ADrawPositionPutsTheSceneBetweenAndMovesTheOne
     Idle();
     EXPECT_EQ(LoadOrder(), (Strings{"Home", "Popup", "Other"}));
     EXPECT_EQ(DrawOrder(), (Strings{"Home", "Other", "Popup"}));
-    EXPECT_EQ(Camera("Other", "Camera1")->Depth(), 11);
-    EXPECT_EQ(Camera("Popup", "Camera2")->Depth(), 21);
-    EXPECT_EQ(Camera("Popup", "Camera1")->Depth(), 22);
-    EXPECT_EQ(Camera("Home", "Camera1")->Depth(), 1);
+    EXPECT_EQ(Camera("Other", "Camera1")->depth, 11);
+    EXPECT_EQ(Camera("Popup", "Camera2")->depth, 21);
+    EXPECT_EQ(Camera("Popup", "Camera1")->depth, 22);
+    EXPECT_EQ(Camera("Home", "Camera1")->depth, 1);
     // Tree order follows draw order, so what is drawn later is also hit first.
     Engine::Node* stacks = Scene("Home")->GetNode()->Find("SceneStacks");
     ASSERT_EQ(stacks->Children().size(), 2u);
@@ -212,7 +212,7 @@ TEST_F(TarnSceneManagerStackTest, DrawPositionsOutOfRangeAreOnTopWithAWarning) {
                   Strings{"Draw position " + std::to_string(c.order) + " of scene \"" + c.scene +
                           "\" is out of range; it is drawn on top"});
     }
-    EXPECT_EQ(Camera("Other", "Camera1")->Depth(), 21);
+    EXPECT_EQ(Camera("Other", "Camera1")->depth, 21);
 }
 
 TEST_F(TarnSceneManagerStackTest, RemovingByPositionGoesBackAtZeroAndLogsAnEmptyPosition) {
@@ -279,8 +279,8 @@ TEST_F(TarnSceneManagerStackTest, JobsTakeTheLockInTheOrderTheyAsked) {
     Idle();
     EXPECT_EQ(LoadOrder(), (Strings{"Pages", "Popup"}));
     EXPECT_EQ(DrawOrder(), (Strings{"Popup", "Pages"}));
-    EXPECT_EQ(Camera("Popup", "Camera2")->Depth(), 1);
-    EXPECT_EQ(Camera("Pages", "Camera1")->Depth(), 11);
+    EXPECT_EQ(Camera("Popup", "Camera2")->depth, 1);
+    EXPECT_EQ(Camera("Pages", "Camera1")->depth, 11);
 }
 
 TEST_F(TarnSceneManagerStackTest, AQueuedSceneShownByARemovalWaitsBehindJobsThatAskedBefore) {

@@ -8,7 +8,6 @@
 namespace ScenesTest {
 
 BJ_REGISTER_COMPONENT(RecordingController);
-BJ_REGISTER_COMPONENT(FakeCamera);
 BJ_REGISTER_STATE_BEHAVIOUR(JournalState);
 
 std::vector<std::string>& Journal() {
@@ -39,12 +38,6 @@ void RecordingController::OnSceneBeingActive(const std::any& data) {
 }
 void RecordingController::OnSceneBeingDeactive() {
     Note("OnSceneBeingDeactive");
-}
-
-void FakeCamera::BindReferences(Engine::SceneReferences& references) {
-    references.Bind("depth", _depth);
-    references.Bind("solid", _solid);
-    references.Bind("listener", _listener);
 }
 
 void JournalState::OnStateEnter(Engine::Animator& animator) {
