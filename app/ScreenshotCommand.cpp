@@ -44,8 +44,6 @@ int RunScreenshot(const ScreenshotOptions& options) {
         std::fprintf(stderr, "blackjack: --play: %s\n", error.c_str());
         return 2;
     }
-    if (!Engine::SceneLoader::SceneExists(options.scene))
-        return Fail("unknown scene \"" + options.scene + "\"");
     const DataFolderClaim claim(DataFolderPath(options.session.common));
     if (claim.Refused()) return Fail(claim.Message());
 
@@ -53,6 +51,9 @@ int RunScreenshot(const ScreenshotOptions& options) {
     if (options.seed != 0)
         Engine::Random::SetCurrent(std::make_shared<Engine::DefaultRandomSource>(options.seed));
     Engine::HeadlessApp app(width, height);
+    // Asked once the app looks for layouts in the assets folder the options chose.
+    if (!Engine::SceneLoader::SceneExists(options.scene))
+        return Fail("unknown scene \"" + options.scene + "\"");
     try {
         app.LoadScene(options.scene);
         app.Advance(options.after);
