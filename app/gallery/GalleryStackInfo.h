@@ -16,6 +16,7 @@ class GalleryStackInfo final : public Engine::Component {
 public:
     void Update(float deltaSeconds) override;
 
+private:
     static std::string Describe(const TarnFramework::SceneManager::TarnSceneManager& manager);
 };
 
