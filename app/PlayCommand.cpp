@@ -29,6 +29,7 @@ constexpr const char* _NO_DISPLAY =
 
 struct PlayOptions {
     SessionOptions session;
+    const char* firstScene = _FIRST_SCENE;
     // For the window smoke test and start-up measurements; negative: play normally.
     double smokeSeconds = -1;
 };
@@ -63,6 +64,9 @@ int RunSmoke(Engine::SdlApplication& app, double seconds) {
     Engine::Node* probeNode = Engine::SceneManager::CreateScene("SmokeProbe").CreateRoot("Probe");
     probeNode->isCanvas = true;
     auto* probe = probeNode->AddComponent<SmokeProbe>();
+    // A first scene that loads its own scene in place of all others (the gallery's entry does)
+    // would otherwise take the probe with it.
+    Engine::SceneManager::DontDestroyOnLoad(probeNode);
 
     if (!app.RunOneFrame()) return 1;
     if (seconds <= 0) return 0;
@@ -121,7 +125,7 @@ int RunPlay(const PlayOptions& options) {
     Engine::SdlApplication::Options window;
     window.windowOpened = [&] {
         try {
-            firstScene = Engine::SceneLoader::Load(_FIRST_SCENE);
+            firstScene = Engine::SceneLoader::Load(options.firstScene);
         } catch (const Engine::SceneLoadError& error) {
             loadError = error.what();
         }
@@ -142,11 +146,11 @@ int RunPlay(const PlayOptions& options) {
     return 0;
 }
 
-const CommandRegistration _registration{{
-    "play",
-    "Open the game window (the default command)",
-    [](CLI::App& command) {
+// The game and the framework's gallery open the same window, on their own first scenes.
+std::function<std::function<int()>(CLI::App&)> WindowCommand(const char* firstScene) {
+    return [firstScene](CLI::App& command) {
         auto options = std::make_shared<PlayOptions>();
+        options->firstScene = firstScene;
         AddSessionOptions(command, options->session);
         command
             .add_option(
@@ -156,7 +160,19 @@ const CommandRegistration _registration{{
             ->type_name("SECONDS")
             ->check(OptionChecks::Number(0, OptionChecks::_MAX_SECONDS));
         return [options] { return RunPlay(*options); };
-    },
+    };
+}
+
+const CommandRegistration _registration{{
+    "play",
+    "Open the game window (the default command)",
+    WindowCommand(_FIRST_SCENE),
+}};
+
+const CommandRegistration _galleryRegistration{{
+    "gallery",
+    "Open the window on the scene gallery, the framework's scene stack at work",
+    WindowCommand(_GALLERY_SCENE),
 }};
 
 }  // namespace

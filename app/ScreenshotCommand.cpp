@@ -71,7 +71,9 @@ const CommandRegistration _registration{{
     [](CLI::App& command) {
         auto options = std::make_shared<ScreenshotOptions>();
         AddSessionOptions(command, options->session);
-        command.add_option("--scene", options->scene, "Scene to render, by name")->required();
+        command
+            .add_option("--scene", options->scene, "Scene to render, by name (GameEntry: the scene gallery)")
+            ->required();
         command.add_option("--out", options->out, "PNG file to write")->required();
         command
             .add_option("--after", options->after, "Seconds of game time to run after loading (default 1)")

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backend/HeadlessApp.h"
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Label.h"
+#include "framework/scenes/TarnSceneManager.h"
+#include "services/SingletonRegistry.h"
+
+namespace {
+
+using Manager = TarnFramework::SceneManager::TarnSceneManager;
+
+constexpr const char* Menu = "GalleryHome/MainCamera/Canvas/Menu/";
+constexpr const char* Popup = "GalleryHome/SceneStacks/GalleryPopup/MainCamera/Canvas/Panel/";
+constexpr const char* StackInfo = "GalleryHome/MainCamera/Canvas/StackInfo";
+
+constexpr const char* HomeAlone =
+    "History: GalleryHome\n"
+    "Load order:\n  0 GalleryHome\n"
+    "Draw order (camera depth):\n  0 GalleryHome (1)";
+constexpr const char* OnePopup =
+    "History: GalleryHome\n"
+    "Load order:\n  0 GalleryHome\n  1 GalleryPopup\n"
+    "Draw order (camera depth):\n  0 GalleryHome (1)\n  1 GalleryPopup (11)";
+constexpr const char* TwoPopups =
+    "History: GalleryHome\n"
+    "Load order:\n  0 GalleryHome\n  1 GalleryPopup\n  2 GalleryPopup\n"
+    "Draw order (camera depth):\n  0 GalleryHome (1)\n  1 GalleryPopup (11)\n  2 GalleryPopup (21)";
+
+// The gallery on the headless backend with the game's own assets, from its entry scene.
+class GalleryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Resources::SetAssetsDir(BJ_ASSETS_DIR);
+        Engine::Log::SetSink([this](Engine::LogLevel level, std::string_view line) {
+            if (level >= Engine::LogLevel::Warning) problems.emplace_back(line);
+        });
+        // The scene manager of an earlier test is gone, and a gone singleton stays gone.
+        TarnFramework::Singleton::SingletonRegistry::ResetAll();
+        app = std::make_unique<Engine::HeadlessApp>(480, 854);
+        app->LoadScene("GameEntry");
+        Idle();
+    }
+
+    void TearDown() override {
+        app.reset();
+        TarnFramework::Singleton::SingletonRegistry::ResetAll();
+        Engine::Log::SetSink({});
+    }
+
+    Manager& Scenes() const { return *Engine::SceneManager::FindObjectOfType<Manager>(); }
+
+    // Runs frames until the manager has no job left and the fades are over.
+    void Idle() {
+        for (int frame = 0, quiet = 0; frame < 600 && quiet < 30; ++frame) {
+            app->RunOneFrame();
+            quiet = Scenes().IsBusy() ? 0 : quiet + 1;
+        }
+    }
+
+    void Tap(const std::string& path) {
+        app->TapNode(path);
+        Idle();
+    }
+
+    std::string Info() const {
+        Engine::Node* node = app->FindNode(StackInfo);
+        return node ? node->GetComponent<Engine::Label>()->GetText() : "(no home)";
+    }
+
+    std::unique_ptr<Engine::HeadlessApp> app;
+    std::vector<std::string> problems;
+};
+
+TEST_F(GalleryTest, OpensOnTheHomeAloneWithoutWarnings) {
+    EXPECT_EQ(Info(), HomeAlone);
+    EXPECT_EQ(Scenes().CurrentSceneName(), "GalleryHome");
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+struct TapCase {
+    const char* name;
+    std::vector<std::string> taps;
+    const char* info;
+};
+
+void PrintTo(const TapCase& tapCase, std::ostream* out) {
+    *out << tapCase.name;
+}
+
+class GalleryTaps : public GalleryTest, public ::testing::WithParamInterface<TapCase> {};
+
+// Each popup's buttons lie over the home's Back and QueuePopups, so a tap there reaching the home
+// would pop the history or queue popups instead.
+TEST_P(GalleryTaps, DriveTheStack) {
+    for (const std::string& path : GetParam().taps) Tap(path);
+    EXPECT_EQ(Info(), GetParam().info);
+    EXPECT_EQ(Scenes().SceneHistory(), std::vector<std::string>{"GalleryHome"});
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gallery, GalleryTaps,
+    ::testing::Values(
+        TapCase{"AddPopup", {std::string(Menu) + "AddPopup"}, OnePopup},
+        TapCase{"Close", {std::string(Menu) + "AddPopup", std::string(Popup) + "Close"}, HomeAlone},
+        TapCase{"AddAnother", {std::string(Menu) + "AddPopup", std::string(Popup) + "AddAnother"}, TwoPopups},
+        TapCase{"AddBetween", {std::string(Menu) + "AddPopup", std::string(Menu) + "AddBetween"}, TwoPopups},
+        TapCase{"PopupTakesTheHomesBack",
+                {std::string(Menu) + "AddPopup", std::string(Menu) + "Back"},
+                HomeAlone},
+        TapCase{"PopupTakesTheHomesQueue",
+                {std::string(Menu) + "AddPopup", std::string(Menu) + "QueuePopups"},
+                TwoPopups},
+        // No popup waits in a queue behind those two.
+        TapCase{"PopupTakesTheHomesQueueAndQueuesNone",
+                {std::string(Menu) + "AddPopup", std::string(Menu) + "QueuePopups",
+                 std::string(Popup) + "Close", std::string(Popup) + "Close"},
+                HomeAlone},
+        TapCase{"QueueShowsOneAtATime", {std::string(Menu) + "QueuePopups"}, OnePopup},
+        TapCase{"QueueShowsTheSecondAfterTheFirst",
+                {std::string(Menu) + "QueuePopups", std::string(Popup) + "Close"},
+                OnePopup},
+        TapCase{
+            "QueueEmpties",
+            {std::string(Menu) + "QueuePopups", std::string(Popup) + "Close", std::string(Popup) + "Close"},
+            HomeAlone}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(GalleryTest, AddBetweenGoesUnderTheTopPopup) {
+    Tap(std::string(Menu) + "AddPopup");
+    Manager::TarnSceneController* first = Scenes().GetSceneByIndex(1);
+    Tap(std::string(Menu) + "AddBetween");
+    EXPECT_EQ(Scenes().GetSceneByDrawOrder(2), first);
+    EXPECT_NE(Scenes().GetSceneByDrawOrder(1), first);
+    // The added root sits before the first in the stack node, as it is drawn.
+    EXPECT_EQ(Scenes().GetSceneByDrawOrder(1)->GetNode()->Parent()->Children().front().get(),
+              Scenes().GetSceneByDrawOrder(1)->GetNode());
+}
+
+TEST_F(GalleryTest, PushesThePagesAndGoesBack) {
+    Tap(std::string(Menu) + "PushPages");
+    EXPECT_EQ(Scenes().SceneHistory(), (std::vector<std::string>{"GalleryHome", "GalleryPages"}));
+    EXPECT_EQ(app->FindNode("GalleryHome"), nullptr);
+    Tap("GalleryPages/MainCamera/Canvas/Back");
+    EXPECT_EQ(Scenes().SceneHistory(), std::vector<std::string>{"GalleryHome"});
+    EXPECT_EQ(Info(), HomeAlone);
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+TEST_F(GalleryTest, ATapDuringATransitionDoesNothing) {
+    app->TapNode(std::string(Menu) + "AddPopup");
+    // The popup is loading or fading in: the shield takes these.
+    for (const char* button : {"AddBetween", "PushPages", "QueuePopups"}) {
+        ASSERT_TRUE(Scenes().IsBusy());
+        app->TapNode(std::string(Menu) + button);
+    }
+    Idle();
+    EXPECT_EQ(Info(), OnePopup);
+    EXPECT_EQ(Scenes().SceneHistory(), std::vector<std::string>{"GalleryHome"});
+}
+
+}  // namespace
