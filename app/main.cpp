@@ -5,6 +5,7 @@
 
 #include "app/CommandRegistry.h"
 #include "app/CommonOptions.h"
+#include "engine/core/LastChanceHandler.h"
 #include "engine/storage/DataFolder.h"
 #include "profile/GameDataWiring.h"
 #include "rules/controller/RoundNote.h"
@@ -60,6 +61,7 @@ bool PassDataDir(CLI::App& command, const std::string& folder) {
 }  // namespace App
 
 int main(int argc, char** argv) {
+    Engine::LastChanceHandler::Install();
     GameDataWiring::Install();
     GameNotices::Install();
     RoundNote::Install();

@@ -1,7 +1,6 @@
 #include "engine/routine/RoutineScheduler.h"
 
 #include <algorithm>
-#include <exception>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -38,7 +37,8 @@ State& S() {
     return state;
 }
 
-// Runs one step of the entry; an exception ends the routine and is logged, never swallowed.
+// Runs one step of the entry; an exception ends the routine and is logged with the exception
+// kind, never swallowed.
 void StepEntry(Entry& e, long long frame, double now) {
     if (e.ended) return;
     if (e.ownerAlive.expired()) {
@@ -48,11 +48,8 @@ void StepEntry(Entry& e, long long frame, double now) {
     e.running = true;
     try {
         if (e.routine.Step(frame, now)) e.ended = true;
-    } catch (const std::exception& error) {
-        Log::Error("A routine of " + e.label + " ended with an exception: " + error.what());
-        e.ended = true;
     } catch (...) {
-        Log::Error("A routine of " + e.label + " ended with an exception that is not a std::exception");
+        Log::CurrentException("a routine of " + e.label);
         e.ended = true;
     }
     e.running = false;

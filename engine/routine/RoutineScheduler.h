@@ -30,7 +30,7 @@ class RoutineScheduler {
 public:
     // A routine of a component; none (logged) while the component's node is inactive or destroyed.
     static RoutineHandle Start(Component& owner, Routine routine);
-    // `label` names the owner in the error line of a routine that throws.
+    // `label` names the owner in the context of the exception line of a routine that throws.
     static RoutineHandle Start(const Object& owner, Routine routine, std::string label = {});
     static void Stop(RoutineHandle handle);
     static void StopAll(const Object& owner);

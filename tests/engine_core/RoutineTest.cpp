@@ -124,12 +124,22 @@ Routine Catches(std::string& caught) {
 }
 
 TEST_F(RoutineTest, AnExceptionEndsTheRoutineAndIsLogged) {
-    RoutineHandle handle = RoutineScheduler::Start(*runner, Throws());
+    Node* seat = node->CreateChild("Seat");
+    Runner* seated = seat->AddComponent<Runner>();
+    std::vector<std::pair<LogKind, std::string>> heard;
+    Log::ListenerId id = Log::AddListener([&heard](const LogLine& line) {
+        heard.emplace_back(line.kind, std::string(line.message) + "::" + std::string(line.context));
+    });
+    RoutineHandle handle = RoutineScheduler::Start(*seated, Throws());
     Run(2, 0.1f);
+    Log::RemoveListener(id);
     EXPECT_FALSE(RoutineScheduler::IsRunning(handle));
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_NE(logged[0].find("card missing"), std::string::npos);
-    EXPECT_NE(logged[0].find("Runner"), std::string::npos);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].first, LogKind::Exception);
+    EXPECT_EQ(heard[0].second,
+              "card missing::a routine of component '" + seated->TypeName() + "' on node 'Runner/Seat'");
 }
 
 TEST_F(RoutineTest, ANestedRoutinesExceptionReachesTheAwaitingRoutine) {
