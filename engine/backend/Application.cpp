@@ -65,7 +65,11 @@ void Application::Draw() {
     if (!_renderer) return;
     _drawOrder.Clear();
     BuildDrawOrder(_drawOrder);
-    _renderer->DrawFrame([this](Painter& painter) { DrawPass::Draw(painter, _drawOrder); });
+    Paint(*_renderer, _drawOrder);
+}
+
+void Application::Paint(Renderer& renderer, const DrawOrder& order) {
+    renderer.DrawFrame([&order](Painter& painter) { DrawPass::Draw(painter, order); });
 }
 
 }  // namespace Engine

@@ -35,6 +35,8 @@ public:
     static std::vector<Node*> SceneRoots();
     // What is drawn and touched: the loaded scenes, then the scene kept across loads.
     static void BuildDrawOrder(DrawOrder& order);
+    // One frame of these passes, on screen or off it.
+    static void Paint(Renderer& renderer, const DrawOrder& order);
 
 protected:
     // `sdl` stays owned by the subclass and must outlive this base.

@@ -21,6 +21,10 @@ bool DrawOrder::IsCut(const Node& node) const {
     return !_cuts.empty() && std::binary_search(_cuts.begin(), _cuts.end(), &node, std::less<const Node*>());
 }
 
+void DrawOrder::KeepCamera(const Camera* camera) {
+    std::erase_if(_passes, [camera](const Pass& pass) { return pass.camera != camera; });
+}
+
 void DrawOrder::Add(const std::vector<Scene*>& scenes) {
     _cameras.clear();
     _segments.clear();

@@ -38,6 +38,10 @@ public:
     // Appends the passes of one group: the trees of these scenes, in this order.
     void Add(const std::vector<Scene*>& scenes);
 
+    // Drops the passes of every other camera and of no camera; the cuts stay, so the kept
+    // passes still leave out the subtrees that belong to others.
+    void KeepCamera(const Camera* camera);
+
     const std::vector<Pass>& Passes() const { return _passes; }
     // Whether the node starts a subtree that the pass of its parent leaves out.
     bool IsCut(const Node& node) const;
