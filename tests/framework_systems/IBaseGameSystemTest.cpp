@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ struct RegistryCase {
     std::vector<std::string> errors;
 };
 
+void PrintTo(const RegistryCase& test, std::ostream* out) {
+    *out << test.name;
+}
+
 class IBaseGameSystemTest : public SystemsFixture, public ::testing::WithParamInterface<RegistryCase> {};
 
 TEST_P(IBaseGameSystemTest, LeavesTheExpectedActiveImplementation) {
@@ -61,7 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
         RegistryCase{"Empty", [](Registry&) {}, "", {}},
         RegistryCase{"FirstAddedIsActive", [](Registry& r) { r.Add<FakeA>().Add<FakeB>(); }, "A#1", {}},
         RegistryCase{"DuplicateKeepsTheFirst",
-                     [](Registry& r) { r.Add<FakeA>().Add<FakeA>(); },
+                     [](Registry& r) {
+                         r.Add<FakeA>().Add<FakeA>();
+                         EXPECT_EQ(r.Get<FakeA>()->Name(), "A#1");
+                     },
                      "A#1",
                      {"System FrameworkSystemsTest.FakeA already exist"}},
         RegistryCase{"ActiveSwitches",

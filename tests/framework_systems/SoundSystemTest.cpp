@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,10 @@ struct SoundCase {
     std::string a, b;
     bool enableSound, enableBGM;
 };
+
+void PrintTo(const SoundCase& test, std::ostream* out) {
+    *out << test.name;
+}
 
 class SoundSystemTest : public SystemsFixture, public ::testing::WithParamInterface<SoundCase> {};
 
