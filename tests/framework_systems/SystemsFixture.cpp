@@ -1,10 +1,12 @@
 #include "SystemsFixture.h"
 
+#include "engine/storage/MemoryDataFolder.h"
 #include "services/SingletonRegistry.h"
 
 namespace FrameworkSystemsTest {
 
 void SystemsFixture::SetUp() {
+    _folder = std::make_unique<Engine::ScopedDataFolder>(std::make_shared<Engine::MemoryDataFolder>());
     TarnFramework::Singleton::SingletonRegistry::ResetAll();
     Engine::Log::SetSink([this](Engine::LogLevel level, std::string_view line) {
         _logged.push_back({level, std::string(line)});
@@ -14,6 +16,7 @@ void SystemsFixture::SetUp() {
 void SystemsFixture::TearDown() {
     TarnFramework::Singleton::SingletonRegistry::ResetAll();
     Engine::Log::SetSink({});
+    _folder.reset();
 }
 
 std::vector<std::string> SystemsFixture::Lines(Engine::LogLevel level) const {

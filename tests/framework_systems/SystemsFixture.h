@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/storage/DataFolder.h"
 
 namespace FrameworkSystemsTest {
 
-// The log captured and no singletons left from another test.
+// The log captured, no singletons left from another test, and a data folder in memory (the
+// sound player keeps its mute switches in the settings).
 class SystemsFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -24,6 +27,7 @@ private:
         std::string text;
     };
     std::vector<Line> _logged;
+    std::unique_ptr<Engine::ScopedDataFolder> _folder;
 };
 
 }  // namespace FrameworkSystemsTest
