@@ -2,16 +2,31 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/resources/AssetsFolder.h"
 #include "engine/resources/SettingAsset.h"
 #include "engine/storage/FileDataFolder.h"
 #include "profile/GameDataManager.h"
 #include "tests/engine_storage/TestSupport.h"
+
+// A save file's bytes as they lie on disk, and bytes put there by hand (a damaged or crafted file).
+inline std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+inline void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
 
 // Points the setting assets at a folder of the test's own while it lives.
 class AssetsScope {
