@@ -2,15 +2,20 @@
 
 #include <utility>
 
+#include "engine/core/LastChanceHandler.h"
 #include "framework/scenes/TarnSceneManager.h"
 #include "framework/systems/SimpleSoundSystem.h"
+#include "framework/systems/analytics/AnalyticExceptionForwarder.h"
 #include "framework/systems/analytics/DummyAnalyticSystem.h"
 #include "framework/systems/log/SimpleLogSystem.h"
 #include "services/RoutineRunner.h"
 #include "services/SingletonRegistry.h"
+#include "services/ThreadHelper.h"
 
 namespace TarnFramework::Gameplay {
 
+bool GameDirector::_hasEnableAnalyticForException = false;
+Engine::Log::ListenerId GameDirector::_exceptionListener = 0;
 std::shared_ptr<GameDirector::AnalyticSystem> GameDirector::_analytics;
 std::shared_ptr<GameDirector::LogSystem> GameDirector::_log;
 const GameDirector::SimpleMessenger GameDirector::_messenger{};
@@ -36,9 +41,32 @@ void GameDirector::RegisterReset() {
 }
 
 void GameDirector::Reset() {
+    if (_hasEnableAnalyticForException) Engine::Log::RemoveListener(_exceptionListener);
+    _hasEnableAnalyticForException = false;
     _analytics.reset();
     _log.reset();
     _sound.reset();
+}
+
+void GameDirector::Threading::Run(std::function<void()> action) {
+    ThreadUtils::ThreadHelper::Run([action = std::move(action)] {
+        try {
+            action();
+        } catch (...) {
+            Engine::Log::CurrentException("Threading.Run on " + Engine::LastChanceHandler::ThreadContext());
+        }
+    });
+}
+
+void GameDirector::Threading::Sleep(int milliseconds) {
+    ThreadUtils::ThreadHelper::Sleep(milliseconds);
+}
+
+void GameDirector::EnableAnalyticForException() {
+    RegisterReset();
+    if (_hasEnableAnalyticForException) return;
+    _exceptionListener = GameSystem::Analytics::AnalyticExceptionForwarder::Listen();
+    _hasEnableAnalyticForException = true;
 }
 
 Extension::RoutineExtensions::RoutineRunner* GameDirector::RoutineRunner() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
+#include "engine/core/Log.h"
 #include "framework/systems/SimpleMessenger.h"
 #include "framework/systems/SoundSystem.h"
 #include "framework/systems/analytics/AnalyticSystem.h"
@@ -31,7 +33,21 @@ public:
     using SimpleMessenger = GameSystem::Messenger::SimpleMessenger;
     using SoundSystem = GameSystem::Sound::SoundSystem;
 
+    // Background threads. An exception that escapes an action is caught on its thread and logged
+    // with the exception kind, its context naming the thread, instead of ending the process.
+    class Threading {
+    public:
+        static void Run(std::function<void()> action);
+        // Blocks the calling thread (nothing when not positive).
+        static void Sleep(int milliseconds);
+    };
+
     static Extension::RoutineExtensions::RoutineRunner* RoutineRunner();
+
+    // From now on every exception line of the log becomes a fatal analytics report
+    // "message::context" (see AnalyticExceptionForwarder); a second call does nothing. Call it on
+    // the main thread: reports are delivered there.
+    static void EnableAnalyticForException();
 
     // The advertisement system's accessor and setter belong here, beside the other systems.
 
@@ -56,6 +72,8 @@ private:
     static void RegisterReset();
     static void Reset();
 
+    static bool _hasEnableAnalyticForException;
+    static Engine::Log::ListenerId _exceptionListener;
     static std::shared_ptr<AnalyticSystem> _analytics;
     static std::shared_ptr<LogSystem> _log;
     static const SimpleMessenger _messenger;
