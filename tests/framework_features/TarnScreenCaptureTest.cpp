@@ -14,6 +14,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "framework/features/capture/TarnScreenCapture.h"
+#include "framework/features/share/TarnShare.h"
+#include "framework/systems/GameDirector.h"
+#include "platform/share/ShareSheet.h"
 
 namespace FrameworkFeaturesTest {
 namespace {
@@ -229,6 +232,32 @@ TEST_F(TarnScreenCaptureTest, NothingToKeepLogsAndWritesNothing) {
         EXPECT_THAT(Errors().back(), testing::HasSubstr(c.logged));
         EXPECT_FALSE(std::filesystem::exists(Folder() / "shot.png"));
     }
+}
+
+// What a gallery's Capture and Share buttons do: the screen into a file, then that file shared.
+TEST_F(TarnScreenCaptureTest, TheDirectorsFeaturesCaptureTheScreenAndShareThePicture) {
+    using Director = TarnFramework::Gameplay::GameDirector;
+    using Platform::Share::ShareIntent;
+    Platform::Share::ShareSheet::Reset();
+    const std::filesystem::path path = Folder() / "Captures" / "my shot.png";
+    std::filesystem::create_directories(path.parent_path());
+    std::optional<ArgbPicture> received;
+    Director::Features::CaptureScreenShot(path, nullptr,
+                                          [&](const ArgbPicture& picture) { received = picture; });
+    Director::Features::Share("Look at this table", "", path.string(), "Share the table");
+    Director::Features::RequestReview();
+
+    ASSERT_TRUE(received.has_value());
+    EXPECT_EQ(received->width, 384);
+    const std::optional<ArgbPicture> file = ReadPng(path);
+    ASSERT_TRUE(file.has_value());
+    EXPECT_EQ(file->pixels, received->pixels);
+    ASSERT_EQ(Platform::Share::ShareSheet::Shown().size(), 1u);
+    const ShareIntent& intent = Platform::Share::ShareSheet::Shown()[0];
+    EXPECT_EQ(intent.type, "image/*");
+    EXPECT_EQ(*intent.Extra(ShareIntent::ExtraStream),
+              "file://" + Folder().string() + "/Captures/my%20shot.png");
+    Platform::Share::ShareSheet::Reset();
 }
 
 }  // namespace
