@@ -1,9 +1,13 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/core/Log.h"
+#include "framework/features/capture/TarnScreenCapture.h"
 #include "framework/systems/SimpleMessenger.h"
 #include "framework/systems/SoundSystem.h"
 #include "framework/systems/analytics/AnalyticSystem.h"
@@ -40,6 +44,24 @@ public:
         static void Run(std::function<void()> action);
         // Blocks the calling thread (nothing when not positive).
         static void Sleep(int milliseconds);
+    };
+
+    // The device's features: the share sheet, screen captures and a store review.
+    class Features {
+    public:
+        using ScreenCapture = ::TarnFramework::Features::ScreenCapture::TarnScreenCapture;
+
+        // See TarnShare::Share: `url` is not used, a missing image shares nothing.
+        static void Share(const std::string& content, const std::string& url, const std::string& imagePath,
+                          const std::string& title);
+        // See TarnScreenCapture::Capture.
+        static void CaptureScreenShot(const std::filesystem::path& path,
+                                      const Engine::Camera* captureCam = nullptr,
+                                      const ScreenCapture::Callback& callback = {},
+                                      std::optional<ScreenCapture::ScreenSize> customScreenSize = {},
+                                      std::optional<ScreenCapture::Rectangle> customCaptureSize = {});
+        // Does nothing: there is no in-app review to ask for.
+        static void RequestReview();
     };
 
     static Extension::RoutineExtensions::RoutineRunner* RoutineRunner();

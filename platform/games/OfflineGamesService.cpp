@@ -1,6 +1,7 @@
 #include "platform/games/OfflineGamesService.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
@@ -73,31 +74,76 @@ void OfflineGamesService::ReportScore(std::int64_t score, std::string_view leade
     Post(std::move(completion), success);
 }
 
-void OfflineGamesService::ShowLeaderboardUI() {
-    if (!_authenticated) {
-        Debug("leaderboard screen refused: nobody is signed in");
-        return;
-    }
-    if (Engine::SceneManager::GetSceneByName(OverlaySceneName) != nullptr) return;
-    Store();  // read the scores now, on the caller's data folder
-    Engine::SceneManager::LoadScene(OverlaySceneName, Engine::LoadSceneMode::Additive);
+void OfflineGamesService::ReportProgress(std::string_view achievementId, double progress,
+                                         Completion completion) {
+    bool success = false;
+    const std::string what = "progress " + std::to_string(progress) + " for " + std::string(achievementId);
+    if (!_authenticated)
+        Debug(what + " refused: nobody is signed in");
+    else if (achievementId.empty())
+        Debug(what + " refused: no achievement identifier");
+    else if (std::isnan(progress))
+        Debug(what + " refused: not a number");
+    else
+        success = AchievementProgress().Report(achievementId, progress, TodayUtc());
+    if (success) Debug(what + " reported");
+    Post(std::move(completion), success);
 }
 
-void OfflineGamesService::DefineLeaderboard(std::string id, std::string title) {
-    for (auto& board : _leaderboards)
-        if (board.id == id) {
-            board.title = std::move(title);
+void OfflineGamesService::ShowLeaderboardUI() {
+    ShowOverlay(OverlaySceneName, "leaderboard");
+}
+
+void OfflineGamesService::ShowAchievementsUI() {
+    ShowOverlay(AchievementsSceneName, "achievements");
+}
+
+void OfflineGamesService::ShowOverlay(std::string_view sceneName, std::string_view what) {
+    if (!_authenticated) {
+        Debug(std::string(what) + " screen refused: nobody is signed in");
+        return;
+    }
+    if (Engine::SceneManager::GetSceneByName(sceneName) != nullptr) return;
+    // Read what the screen shows now, on the caller's data folder.
+    Store();
+    AchievementProgress();
+    Engine::SceneManager::LoadScene(sceneName, Engine::LoadSceneMode::Additive);
+}
+
+namespace {
+
+void Define(std::vector<OfflineGamesService::Leaderboard>& list, std::string id, std::string title) {
+    for (auto& entry : list)
+        if (entry.id == id) {
+            entry.title = std::move(title);
             return;
         }
-    _leaderboards.push_back({std::move(id), std::move(title)});
+    list.push_back({std::move(id), std::move(title)});
+}
+
+}  // namespace
+
+void OfflineGamesService::DefineLeaderboard(std::string id, std::string title) {
+    Define(_leaderboards, std::move(id), std::move(title));
+}
+
+void OfflineGamesService::DefineAchievement(std::string id, std::string title) {
+    Define(_achievements, std::move(id), std::move(title));
+}
+
+Engine::DataFolder& OfflineGamesService::Folder() {
+    if (!_folder) _folder = Engine::DataFolder::Current();
+    return *_folder;
 }
 
 LeaderboardStore& OfflineGamesService::Store() {
-    if (!_store) {
-        _folder = Engine::DataFolder::Current();
-        _store = std::make_unique<LeaderboardStore>(*_folder);
-    }
+    if (!_store) _store = std::make_unique<LeaderboardStore>(Folder());
     return *_store;
+}
+
+AchievementStore& OfflineGamesService::AchievementProgress() {
+    if (!_achievementStore) _achievementStore = std::make_unique<AchievementStore>(Folder());
+    return *_achievementStore;
 }
 
 void OfflineGamesService::Post(Completion completion, bool success) {

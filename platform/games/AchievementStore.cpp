@@ -1,0 +1,102 @@
+#include "platform/games/AchievementStore.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <span>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/SaveFile.h"
+
+namespace Platform::Games {
+
+namespace {
+
+std::string FilePath(const Engine::DataFolder& folder) {
+    return folder.Path() + std::string(AchievementStore::FileName);
+}
+
+// One entry from its JSON form; false when the shape is wrong.
+bool ReadEntry(const nlohmann::json& json, AchievementEntry& entry) {
+    if (!json.is_object()) return false;
+    const auto progress = json.find("progress");
+    const auto completed = json.find("completedDate");
+    const auto last = json.find("lastDate");
+    const auto reports = json.find("reports");
+    if (progress == json.end() || !progress->is_number() || completed == json.end() ||
+        !completed->is_string() || last == json.end() || !last->is_string() || reports == json.end() ||
+        !reports->is_number_integer())
+        return false;
+    entry.progress = progress->get<double>();
+    entry.completedDate = completed->get<std::string>();
+    entry.lastDate = last->get<std::string>();
+    entry.reports = reports->get<std::int64_t>();
+    return entry.progress >= 0 && entry.progress <= 100;
+}
+
+std::map<std::string, AchievementEntry, std::less<>> ReadEntries(std::span<const std::uint8_t> bytes) {
+    const auto json = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    const auto list = json.is_object() ? json.find("achievements") : json.end();
+    if (!json.is_object() || list == json.end() || !list->is_object())
+        throw std::runtime_error("it does not hold the achievements");
+    std::map<std::string, AchievementEntry, std::less<>> entries;
+    for (const auto& [id, value] : list->items()) {
+        AchievementEntry entry;
+        if (!ReadEntry(value, entry))
+            throw std::runtime_error("the achievement \"" + id + "\" is not of its shape");
+        entries.emplace(id, std::move(entry));
+    }
+    return entries;
+}
+
+}  // namespace
+
+AchievementStore::AchievementStore(Engine::DataFolder& folder) : _folder(folder) {
+    Load();
+}
+
+void AchievementStore::Load() {
+    const Engine::SaveSource source = Engine::SaveFile::Load(
+        _folder, FileName, [this](std::span<const std::uint8_t> bytes) { _entries = ReadEntries(bytes); });
+    if (source == Engine::SaveSource::Backup) Save();
+    if (source == Engine::SaveSource::Defaults)
+        Engine::Log::Error("Achievement file " + FilePath(_folder) +
+                           " and its backup cannot be read; the achievements start empty");
+}
+
+bool AchievementStore::Report(std::string_view achievementId, double progress, std::string_view date) {
+    auto found = _entries.find(achievementId);
+    if (found == _entries.end())
+        found = _entries.emplace(std::string(achievementId), AchievementEntry{}).first;
+    AchievementEntry& entry = found->second;
+    entry.progress = std::max(entry.progress, std::clamp(progress, 0.0, 100.0));
+    if (entry.progress >= 100 && !entry.Completed()) entry.completedDate = date;
+    entry.lastDate = date;
+    ++entry.reports;
+    return Save();
+}
+
+const AchievementEntry* AchievementStore::Find(std::string_view achievementId) const {
+    auto found = _entries.find(achievementId);
+    return found == _entries.end() ? nullptr : &found->second;
+}
+
+bool AchievementStore::Save() {
+    nlohmann::json list = nlohmann::json::object();
+    for (const auto& [id, entry] : _entries)
+        list[id] = {{"progress", entry.progress},
+                    {"completedDate", entry.completedDate},
+                    {"lastDate", entry.lastDate},
+                    {"reports", entry.reports}};
+    const std::string text = nlohmann::json{{"achievements", list}}.dump(1);
+    std::string error;
+    if (_folder.Write(FileName, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, error))
+        return true;
+    Engine::Log::Error("Achievement file " + FilePath(_folder) + " cannot be written (" + error +
+                       "); the progress is kept until the next report");
+    return false;
+}
+
+}  // namespace Platform::Games
