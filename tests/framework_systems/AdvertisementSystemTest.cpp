@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "RecordingAdDelegate.h"
 #include "SystemsFixture.h"
 #include "engine/core/Random.h"
+#include "framework/systems/GameDirector.h"
 #include "framework/systems/ads/AdvertisementConfig.h"
 #include "framework/systems/ads/AdvertisementSystem.h"
 #include "tests/rules/ScriptedRandom.h"
@@ -37,7 +39,24 @@ AdUnit Unit(const std::string& provider, const std::string& kinds = "bir", AdMet
                   meta);
 }
 
-// A system over two fakes, providers "alpha" and "beta", noting their calls in one journal.
+// Notes each analytics event as "analytics.<event> <name>=<value> ..." in a case's journal.
+class JournalAnalytics : public TarnFramework::Gameplay::GameSystem::Analytics::IAnalyticSystem {
+public:
+    static inline std::vector<std::string>* journal = nullptr;
+
+    void LogScreen(std::string_view) override {}
+    void LogEvent(std::string_view eventName,
+                  std::span<const TarnFramework::Gameplay::GameSystem::Analytics::AnalyticParameter>
+                      parameters) override {
+        std::string line = "analytics." + std::string(eventName);
+        for (const auto& parameter : parameters) line += " " + parameter.Name() + "=" + parameter.Value();
+        if (journal != nullptr) journal->push_back(line);
+    }
+    void LogException(std::string_view, bool) override {}
+};
+
+// A system over two fakes, providers "alpha" and "beta", noting their calls in one journal, with
+// the director's analytics noting in it too.
 class AdvertisementSystemTest : public SystemsFixture {
 protected:
     void SetUp() override {
@@ -45,6 +64,15 @@ protected:
         system.Add<FakeAlpha>().Add<FakeBeta>();
         Alpha().journal = &journal;
         Beta().journal = &journal;
+        JournalAnalytics::journal = &journal;
+        auto analytics = std::make_shared<TarnFramework::Gameplay::GameDirector::AnalyticSystem>();
+        analytics->Add<JournalAnalytics>();
+        TarnFramework::Gameplay::GameDirector::SetAnalyticSystem(analytics);
+    }
+
+    void TearDown() override {
+        JournalAnalytics::journal = nullptr;
+        SystemsFixture::TearDown();
     }
 
     FakeAlpha& Alpha() { return *system.Get<FakeAlpha>(); }
@@ -62,8 +90,16 @@ protected:
         return -1;
     }
 
-    // The journal since the last call.
-    std::vector<std::string> Taken() { return std::exchange(journal, {}); }
+    // The journal since the last call: the back ends' calls, and with `analytics` the events
+    // recorded and those the delegate was told too.
+    std::vector<std::string> Taken(bool analytics = false) {
+        std::vector<std::string> taken = std::exchange(journal, {});
+        if (!analytics)
+            std::erase_if(taken, [](const std::string& line) {
+                return line.starts_with("analytics.") || line.starts_with("delegate.");
+            });
+        return taken;
+    }
 
     std::shared_ptr<ScriptedRandom> random = std::make_shared<ScriptedRandom>();
     Engine::ScopedRandomSource scopedRandom{random};
@@ -354,5 +390,82 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"beta", "gamma"},
                                  {"second"}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// ---- Events from the back ends -------------------------------------------------------------
+
+struct ForwardCase {
+    const char* name;
+    void (AdvertisementSystem::*event)();
+    std::vector<std::string> effects;  // with a delegate set
+};
+
+void PrintTo(const ForwardCase& test, std::ostream* out) {
+    *out << test.name;
+}
+
+class Forwarding : public AdvertisementSystemTest, public ::testing::WithParamInterface<ForwardCase> {};
+
+TEST_P(Forwarding, TellsTheDelegateAndRecordsTheAnalyticsInOrder) {
+    Configure({Unit("alpha", "bir", {AdPosition::Bot, true}), Unit("beta")}, {});
+    RecordingAdDelegate delegate(journal);
+    system.SetDelegate(&delegate);
+    (system.*GetParam().event)();
+    EXPECT_EQ(Taken(true), GetParam().effects);
+
+    // Without a delegate the rest happens all the same.
+    system.SetDelegate(nullptr);
+    (system.*GetParam().event)();
+    std::vector<std::string> withoutDelegate = GetParam().effects;
+    std::erase_if(withoutDelegate, [](const std::string& line) { return line.starts_with("delegate."); });
+    EXPECT_EQ(Taken(true), withoutDelegate);
+}
+
+using S = AdvertisementSystem;
+
+INSTANTIATE_TEST_SUITE_P(
+    Ads, Forwarding,
+    ::testing::Values(
+        // Only alpha's unit shows its banner by itself, before the delegate hears of the load.
+        ForwardCase{
+            "BannerAdLoaded", &S::OnBannerAdLoaded, {"alpha.ShowBanner", "delegate.OnBannerAdLoaded"}},
+        ForwardCase{"BannerAdDismiss", &S::OnBannerAdDismiss, {"delegate.OnBannerAdDismiss"}},
+        ForwardCase{"BannerAdShow", &S::OnBannerAdShow, {"delegate.OnBannerAdShow"}},
+        ForwardCase{"BannerAdFailedToLoad", &S::OnBannerAdFailedToLoad, {"delegate.OnBannerAdFailedToLoad"}},
+        ForwardCase{"InterstitialLoaded", &S::OnInterstitialLoaded, {"delegate.OnInterstitialLoaded"}},
+        ForwardCase{"InterstitialDismiss",
+                    &S::OnInterstitialDismiss,
+                    {"analytics.monetization ad_complete=0", "delegate.OnInterstitialDismiss"}},
+        ForwardCase{"InterstitialShow", &S::OnInterstitialShow, {"delegate.OnInterstitialShow"}},
+        ForwardCase{"InterstitialFailedToLoad",
+                    &S::OnInterstitialFailedToLoad,
+                    {"delegate.OnInterstitialFailedToLoad"}},
+        ForwardCase{"RewardLoaded", &S::OnRewardLoaded, {"delegate.OnRewardLoaded"}},
+        ForwardCase{"RewardShow", &S::OnRewardShow, {"delegate.OnRewardShow"}},
+        ForwardCase{"RewardSkipped",
+                    &S::OnRewardSkipped,
+                    {"delegate.OnRewardSkipped", "analytics.monetization ad_skip=0"}},
+        ForwardCase{"RewardDismiss",
+                    &S::OnRewardDismiss,
+                    {"delegate.OnRewardDismiss", "analytics.monetization ad_complete=0"}},
+        ForwardCase{"RewardDidReward",
+                    &S::OnRewardDidReward,
+                    {"delegate.OnRewardDidReward",
+                     "analytics.monetization ad_post_action=0 placement=rewards action=give_reward"}},
+        ForwardCase{"RewardFailedToLoad",
+                    &S::OnRewardFailedToLoad,
+                    {"delegate.OnRewardFailedToLoad", "analytics.monetization ad_failed=0"}}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(AdvertisementSystemTest, AnAdShownIsRecordedAsStartedAtItsPlacementFirst) {
+    Configure({Unit("alpha")}, {AdPlacementData("level_end", 2, false), AdPlacementData("bonus", 0, false)});
+    system.ShowInterstitial("level_end");
+    EXPECT_EQ(Taken(true), std::vector<std::string>{}) << "nothing shown, nothing recorded";
+    system.ShowInterstitial("level_end");
+    system.ShowRewardAds("bonus");
+    EXPECT_EQ(Taken(true), (std::vector<std::string>{"analytics.monetization ad_start=0 placement=level_end",
+                                                     "alpha.ShowInterstitial alpha-interstitial",
+                                                     "analytics.monetization ad_start=0 placement=bonus",
+                                                     "alpha.ShowRewardAds alpha-reward"}));
+}
 
 }  // namespace FrameworkSystemsTest

@@ -4,9 +4,12 @@
 
 #include "engine/core/Random.h"
 #include "framework/systems/ads/AdvertisementConfig.h"
+#include "framework/systems/analytics/StandardEvent.h"
 #include "services/Debugger.h"
 
 namespace TarnFramework::Gameplay::GameSystem::Advertisements {
+
+using Monetization = Analytics::StandardEvent::Monetization;
 
 namespace {
 
@@ -113,6 +116,7 @@ void AdvertisementSystem::ShowInterstitial(std::string_view placement, std::stri
         std::string("Ads - system.IsInterstitialReady: ") +
         TrueOrFalse(choice->backEnd->IsInterstitialReady()) +
         " -- system.IsInterstitialShowing: " + TrueOrFalse(choice->backEnd->IsInterstitialShowing()));
+    Monetization::Ad_Start(placement);
     choice->backEnd->ShowInterstitial(choice->adId);
 }
 
@@ -123,6 +127,7 @@ void AdvertisementSystem::ShowRewardAds(std::string_view placement, std::string_
                                              &IAdvertisement::IsRewardAdShowing};
     auto choice = Choose(rewarded, provider);
     if (!choice) return;
+    Monetization::Ad_Start(placement);
     choice->backEnd->ShowRewardAds(choice->adId);
 }
 
@@ -161,6 +166,7 @@ void AdvertisementSystem::OnInterstitialLoaded() {
 }
 
 void AdvertisementSystem::OnInterstitialDismiss() {
+    Monetization::Ad_Complete();
     Tell(&IAdvertisementDelegate::OnInterstitialDismiss);
 }
 
@@ -182,18 +188,22 @@ void AdvertisementSystem::OnRewardShow() {
 
 void AdvertisementSystem::OnRewardSkipped() {
     Tell(&IAdvertisementDelegate::OnRewardSkipped);
+    Monetization::Ad_Skip();
 }
 
 void AdvertisementSystem::OnRewardDismiss() {
     Tell(&IAdvertisementDelegate::OnRewardDismiss);
+    Monetization::Ad_Complete();
 }
 
 void AdvertisementSystem::OnRewardDidReward() {
     Tell(&IAdvertisementDelegate::OnRewardDidReward);
+    Monetization::Ad_Post_Action("rewards", "give_reward");
 }
 
 void AdvertisementSystem::OnRewardFailedToLoad() {
     Tell(&IAdvertisementDelegate::OnRewardFailedToLoad);
+    Monetization::Ad_Failed();
 }
 
 }  // namespace TarnFramework::Gameplay::GameSystem::Advertisements

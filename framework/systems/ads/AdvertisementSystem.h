@@ -19,7 +19,8 @@ struct AdvertisementConfig;
 // Ads from any number of back ends, one per provider: it loads each configured unit into its
 // provider's back end, decides at each placement whether an ad is due, picks the first unit
 // whose back end has one ready, and passes the back ends' events on to the game's delegate
-// while recording the monetization analytics events.
+// while recording the monetization analytics events (StandardEvent::Monetization) through the
+// director's analytics, with a delegate or without.
 //
 //     system.Add<SampleAdvertisement>();          // the back ends first
 //     system.LoadConfig(&*config);
