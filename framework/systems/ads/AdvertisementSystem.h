@@ -41,7 +41,7 @@ public:
     void LoadConfig(const AdvertisementConfig* config);
     // Connects the back ends registered now and loads every unit's ads into its provider's.
     void Run();
-    // The first registered back end of `provider`, or none.
+    // The first back end of `provider` in the registry's order (by type name), or none.
     std::shared_ptr<IAdvertisement> GetSystemWithProvider(std::string_view provider) const;
     void SetActivePlacement(std::string_view placement, bool isActive);
 

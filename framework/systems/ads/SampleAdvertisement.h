@@ -15,8 +15,10 @@ class RewardBasedVideoAd;
 
 namespace TarnFramework::Gameplay::GameSystem::Advertisements::Implementation {
 
-// The back end over the offline sample network (provider "sample"). Its banner stays hidden
-// until shown; a full-screen ad is loaded again once closed, for the same unit.
+// The back end over the offline sample network (provider "sample"). It keeps one ad of each kind,
+// of the unit last loaded, so the show operations show that one whatever id they are given. Its
+// banner stays hidden until shown; a full-screen ad is loaded again once closed, for the same
+// unit.
 class SampleAdvertisement : public IAdvertisement {
 public:
     static constexpr const char* Provider = "sample";
