@@ -1,7 +1,6 @@
 #include "platform/games/AchievementStore.h"
 
 #include <algorithm>
-#include <cmath>
 #include <nlohmann/json.hpp>
 #include <span>
 #include <stdexcept>
