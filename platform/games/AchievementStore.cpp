@@ -1,22 +1,15 @@
 #include "platform/games/AchievementStore.h"
 
 #include <algorithm>
-#include <cmath>
 #include <nlohmann/json.hpp>
 #include <span>
 #include <stdexcept>
 
-#include "engine/core/Log.h"
-#include "engine/storage/DataFolder.h"
-#include "engine/storage/SaveFile.h"
+#include "platform/games/ServiceFile.h"
 
 namespace Platform::Games {
 
 namespace {
-
-std::string FilePath(const Engine::DataFolder& folder) {
-    return folder.Path() + std::string(AchievementStore::FileName);
-}
 
 // One entry from its JSON form; false when the shape is wrong.
 bool ReadEntry(const nlohmann::json& json, AchievementEntry& entry) {
@@ -58,12 +51,11 @@ AchievementStore::AchievementStore(Engine::DataFolder& folder) : _folder(folder)
 }
 
 void AchievementStore::Load() {
-    const Engine::SaveSource source = Engine::SaveFile::Load(
-        _folder, FileName, [this](std::span<const std::uint8_t> bytes) { _entries = ReadEntries(bytes); });
+    const Engine::SaveSource source =
+        ServiceFile::Read(_folder, FileName, "Achievement file", "the achievements start empty",
+                          [this](std::span<const std::uint8_t> bytes) { _entries = ReadEntries(bytes); });
+    // Progress that comes from the backup is written back at once, like the scores.
     if (source == Engine::SaveSource::Backup) Save();
-    if (source == Engine::SaveSource::Defaults)
-        Engine::Log::Error("Achievement file " + FilePath(_folder) +
-                           " and its backup cannot be read; the achievements start empty");
 }
 
 bool AchievementStore::Report(std::string_view achievementId, double progress, std::string_view date) {
@@ -90,13 +82,8 @@ bool AchievementStore::Save() {
                     {"completedDate", entry.completedDate},
                     {"lastDate", entry.lastDate},
                     {"reports", entry.reports}};
-    const std::string text = nlohmann::json{{"achievements", list}}.dump(1);
-    std::string error;
-    if (_folder.Write(FileName, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, error))
-        return true;
-    Engine::Log::Error("Achievement file " + FilePath(_folder) + " cannot be written (" + error +
-                       "); the progress is kept until the next report");
-    return false;
+    return ServiceFile::Write(_folder, FileName, nlohmann::json{{"achievements", list}}, "Achievement file",
+                              "the progress is kept until the next report");
 }
 
 }  // namespace Platform::Games

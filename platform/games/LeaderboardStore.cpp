@@ -5,17 +5,11 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/core/Log.h"
-#include "engine/storage/DataFolder.h"
-#include "engine/storage/SaveFile.h"
+#include "platform/games/ServiceFile.h"
 
 namespace Platform::Games {
 
 namespace {
-
-std::string FilePath(const Engine::DataFolder& folder) {
-    return folder.Path() + std::string(LeaderboardStore::FileName);
-}
 
 // One entry from its JSON form; false when the shape is wrong.
 bool ReadEntry(const nlohmann::json& json, LeaderboardEntry& entry) {
@@ -61,12 +55,10 @@ LeaderboardStore::LeaderboardStore(Engine::DataFolder& folder) : _folder(folder)
 // Recovered like the save records: a file that cannot be read is kept aside (logged) and the
 // backup is tried; scores that come from the backup are written back at once.
 void LeaderboardStore::Load() {
-    const Engine::SaveSource source = Engine::SaveFile::Load(
-        _folder, FileName, [this](std::span<const std::uint8_t> bytes) { _entries = ReadEntries(bytes); });
+    const Engine::SaveSource source =
+        ServiceFile::Read(_folder, FileName, "Leaderboard file", "the leaderboards start empty",
+                          [this](std::span<const std::uint8_t> bytes) { _entries = ReadEntries(bytes); });
     if (source == Engine::SaveSource::Backup) Save();
-    if (source == Engine::SaveSource::Defaults)
-        Engine::Log::Error("Leaderboard file " + FilePath(_folder) +
-                           " and its backup cannot be read; the leaderboards start empty");
 }
 
 bool LeaderboardStore::Report(std::string_view leaderboardId, std::int64_t score, std::string_view date) {
@@ -97,13 +89,8 @@ bool LeaderboardStore::Save() {
                       {"last", entry.last},
                       {"lastDate", entry.lastDate},
                       {"reports", entry.reports}};
-    const std::string text = nlohmann::json{{"leaderboards", boards}}.dump(1);
-    std::string error;
-    if (_folder.Write(FileName, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, error))
-        return true;
-    Engine::Log::Error("Leaderboard file " + FilePath(_folder) + " cannot be written (" + error +
-                       "); the scores are kept until the next report");
-    return false;
+    return ServiceFile::Write(_folder, FileName, nlohmann::json{{"leaderboards", boards}}, "Leaderboard file",
+                              "the scores are kept until the next report");
 }
 
 }  // namespace Platform::Games

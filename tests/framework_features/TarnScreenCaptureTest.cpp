@@ -239,8 +239,8 @@ TEST_F(TarnScreenCaptureTest, TheDirectorsFeaturesCaptureTheScreenAndShareThePic
     using Director = TarnFramework::Gameplay::GameDirector;
     using Platform::Share::ShareIntent;
     Platform::Share::ShareSheet::Reset();
+    // The folder is not there yet.
     const std::filesystem::path path = Folder() / "Captures" / "my shot.png";
-    std::filesystem::create_directories(path.parent_path());
     std::optional<ArgbPicture> received;
     Director::Features::CaptureScreenShot(path, nullptr,
                                           [&](const ArgbPicture& picture) { received = picture; });

@@ -60,6 +60,28 @@ TEST_F(AchievementsTest, ProgressIsRefusedBeforeSignInGrowsOnlyAndIsKeptAcrossAR
     EXPECT_EQ(Service().AchievementProgress().Find("ten_levels"), nullptr);
 }
 
+TEST_F(AchievementsTest, ADamagedProgressFileIsKeptAsideLoggedAndTheAchievementsStartEmpty) {
+    const std::vector<std::string> damaged = {
+        "[1, 2]", R"({"achievements": {"first_win": {"progress": "half"}}})",
+        R"({"achievements": {"first_win": {"progress": 150, "completedDate": "", "lastDate": "", "reports": 1}}})"};
+    const auto file = root / "data" / "Achievements.json";
+    for (const std::string& content : damaged) {
+        SCOPED_TRACE(content);
+        Restart();
+        std::filesystem::remove_all(root / "data");
+        std::filesystem::create_directories(root / "data");
+        std::ofstream(file, std::ios::binary) << content;
+        logged.clear();
+        SignIn();
+        EXPECT_EQ(Service().AchievementProgress().Find("first_win"), nullptr);
+        const auto errors = Lines(Engine::LogLevel::Error);
+        ASSERT_EQ(errors.size(), 2u);
+        EXPECT_NE(errors[0].find("kept as " + file.string() + ".damaged-"), std::string::npos) << errors[0];
+        EXPECT_EQ(errors[1], "Achievement file " + file.string() +
+                                 " and its backup cannot be read; the achievements start empty");
+    }
+}
+
 TEST_F(AchievementsTest, TheAchievementsScreenShowsEachOnesProgressAndCloses) {
     SignIn();
     Frames();

@@ -47,6 +47,9 @@ bool WriteBesideAndRename(const Engine::ArgbPicture& picture, const std::filesys
     const std::filesystem::path part = TarnScreenCapture::PartFile(path);
     std::string error;
     std::error_code removed;
+    // A folder that is not there yet is made; one that cannot be made fails the write below.
+    std::error_code made;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), made);
     if (!Engine::PngFile::Write(picture, part, error)) {
         std::filesystem::remove(part, removed);
         LogFailure(path, "cannot write " + part.string() + ": " + error);

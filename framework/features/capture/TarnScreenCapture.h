@@ -35,7 +35,7 @@ public:
     // Renders `captureCam` (none: the main camera of the loaded scenes, and with no main camera
     // the whole screen) at `customScreenSize` (none: the screen's pixel size), keeps
     // `customCaptureSize` of it (none: all of it; a rectangle reaching outside is clipped), and
-    // writes it to `path`. The new file is written beside the old one and renamed over it, so a
+    // writes it to `path`, making its folder if needed. The new file is written beside the old one and renamed over it, so a
     // write that fails (logged) keeps the earlier picture; the callback gets the picture either
     // way. An empty size or rectangle, or a render that cannot be made, is logged and writes
     // nothing and calls nothing.
