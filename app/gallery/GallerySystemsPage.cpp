@@ -51,13 +51,6 @@ std::filesystem::path GallerySystemsPage::CapturePath() {
 
 void GallerySystemsPage::Capture() {
     const std::filesystem::path path = CapturePath();
-    std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
-    if (error) {
-        Engine::Log::Error("Gallery capture: cannot make " + path.parent_path().string() + ": " +
-                           error.message());
-        return;
-    }
     GameDirector::Features::CaptureScreenShot(path, nullptr, [path](const Engine::ArgbPicture& picture) {
         Engine::Log::Info("Gallery capture: " + std::to_string(picture.width) + "x" +
                           std::to_string(picture.height) + " to " + path.string());
