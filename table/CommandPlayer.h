@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/routine/Routine.h"
+#include "profile/DealSpeed.h"
 #include "rules/card/GameDefine.h"
 #include "rules/command/GameCommandList.h"
 #include "table/RoundEndReporter.h"
@@ -68,9 +69,11 @@ public:
     // `table` gives the hand views and the HUD's operations; it owns this player.
     CommandPlayer(MainGameUI& table, const Views& views);
 
-    // Plays the list to its end. It takes its own copy: the controller's list is only valid
-    // during the event that hands it over.
-    Engine::Routine Playback(GameCommandList list);
+    // Plays the list to its end, at the speed the player chose. It takes its own copy: the
+    // controller's list is only valid during the event that hands it over. The caller puts the
+    // speed's pace in force around the start (Engine::Pace): that paces every wait and
+    // animation; the speed itself decides only what the table leaves out.
+    Engine::Routine Playback(GameCommandList list, DealSpeed speed);
     // The list's credits are in the store already, as it comes; the balance label shows each
     // when its result plays.
     void HoldBackCredits(const GameCommandList& list);
@@ -106,4 +109,6 @@ private:
     // A won side bet's chips lie on their area until the end of the round, which gives them
     // back to the pool; a lost one's went to the pool when it was decided.
     bool _specialPairWon = false;
+    // Of the playback that started last: lists overlap only in the last wait of the one before.
+    DealSpeed _speed = DealSpeed::Normal;
 };

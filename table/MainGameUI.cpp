@@ -3,10 +3,12 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Pace.h"
 #include "engine/scene/SceneReferences.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "profile/DealSpeed.h"
 #include "profile/GameDataManager.h"
 #include "profile/LevelManager.h"
 #include "screenkit/Sound.h"
@@ -153,6 +155,9 @@ void MainGameUI::Awake() {
     _doubleButton->onClick.AddListener([this] { Double(); });
     _splitButton->onClick.AddListener([this] { Split(); });
     _surrenderButton->onClick.AddListener([this] { Surrender(); });
+    for (PlayerAction action : {PlayerAction::Hit, PlayerAction::Stand, PlayerAction::Double,
+                                PlayerAction::Split, PlayerAction::Surrender})
+        ButtonOf(action)->onRefusedClick.AddListener([this, action] { Hold(action); });
 }
 
 void MainGameUI::Start() {
@@ -227,9 +232,48 @@ void MainGameUI::StartGame() {
 void MainGameUI::Act(PlayerAction action) {
     if (_handsStood) return;
     TarnSound2DPlayer::PlayOneShot(Constant::Sound::ButtonClick);
+    Perform(action);
+}
+
+void MainGameUI::Perform(PlayerAction action) {
     for (Engine::Button* button : {_standButton, _hitButton, _doubleButton, _splitButton, _surrenderButton})
         button->SetInteractable(false);
+    _answerPending = true;
     _gameController->DoAction(action);
+}
+
+// One tap is kept: a second one while it waits would act twice on one intent. A button greyed
+// out because the hand does not allow it is not waiting for anything, and keeps nothing.
+void MainGameUI::Hold(PlayerAction action) {
+    if (_handsStood || !_answerPending || _heldAction) return;
+    TarnSound2DPlayer::PlayOneShot(Constant::Sound::ButtonClick);
+    _heldAction = action;
+}
+
+void MainGameUI::ActOnHeldTap() {
+    _answerPending = false;
+    const std::optional<PlayerAction> held = std::exchange(_heldAction, std::nullopt);
+    if (held && !_handsStood && ButtonOf(*held)->IsInteractable()) Perform(*held);
+}
+
+void MainGameUI::ForgetHeldTap() {
+    _answerPending = false;
+    _heldAction.reset();
+}
+
+Engine::Button* MainGameUI::ButtonOf(PlayerAction action) const {
+    switch (action) {
+        case PlayerAction::Stand:
+            return _standButton;
+        case PlayerAction::Double:
+            return _doubleButton;
+        case PlayerAction::Split:
+            return _splitButton;
+        case PlayerAction::Surrender:
+            return _surrenderButton;
+        default:
+            return _hitButton;
+    }
 }
 
 void MainGameUI::Hit() {
@@ -262,9 +306,12 @@ void MainGameUI::OnPerformCommand(const GameCommandList& gameCommandModels) {
     // A table going away stands its open hands as it goes: the round is settled in the store,
     // and there is no table left to show it on.
     if (IsDestroyed() || !GetNode()->ActiveInHierarchy()) return;
-    // The list is only valid during the event: the routine plays its own copy.
+    // The list is only valid during the event: the routine plays its own copy. The player's
+    // dealing speed paces the whole playback: every wait and animation it leads to.
     _commandPlayer->HoldBackCredits(gameCommandModels);
-    Engine::RoutineScheduler::Start(*this, _commandPlayer->Playback(gameCommandModels));
+    const DealSpeed speed = DealSpeedSetting::Load();
+    const Engine::Pace::Scope pace(DealSpeedSetting::PaceOf(speed));
+    Engine::RoutineScheduler::Start(*this, _commandPlayer->Playback(gameCommandModels, speed));
 }
 
 void MainGameUI::AllowStartGame(bool allowStart) {
