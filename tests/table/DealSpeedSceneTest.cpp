@@ -164,5 +164,26 @@ TEST_F(DealSpeedSceneTest, ATapKeptForAHandThatEndsIsNeverActedOnNotEvenInTheNex
         << "the new hand waits for the player";
 }
 
+TEST_F(DealSpeedSceneTest, TheSpeedChosenInThePauseDialogPlaysTheNextCardAndShowsInTheSettings) {
+    OpenAt(DealSpeed::Normal);
+    TapChip(100);
+    Deal({Rank::K, Rank::N_2, Rank::N_7, Rank::N_3, Rank::N_4});
+    UntilActions();
+    Tap("Canvas/TopBar/PauseButton");
+    Advance(0.5);
+    const std::string speeds = "Canvas/Dialogs/PauseDialog/Panel/Speed/";
+    EXPECT_TRUE(Shows(speeds + "Normal/Mark"));
+    EXPECT_FALSE(Shows(speeds + "Instant/Mark"));
+    app->TapNode(speeds + "Instant");
+    EXPECT_TRUE(Shows(speeds + "Instant/Mark"));
+    EXPECT_FALSE(Shows(speeds + "Normal/Mark"));
+    Tap("Canvas/Dialogs/PauseDialog/Panel/ContinueButton");
+    Advance(0.5);
+
+    app->TapNode(ActionButton("HitButton"));
+    EXPECT_LE(UntilActions(), 3) << "the hit's card and score at Instant";
+    EXPECT_EQ(DealSpeedSetting::Load(), DealSpeed::Instant);
+}
+
 }  // namespace
 }  // namespace TableTest
