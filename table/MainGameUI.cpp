@@ -243,17 +243,17 @@ void MainGameUI::Perform(PlayerAction action) {
 }
 
 // One tap is kept: a second one while it waits would act twice on one intent. A button greyed
-// out because the hand does not allow it is not waiting for anything, and keeps nothing.
+// out because the hand does not allow it is not waiting for anything, and keeps nothing. The
+// click is heard when the kept tap acts: one that is forgotten did nothing.
 void MainGameUI::Hold(PlayerAction action) {
     if (_handsStood || !_answerPending || _heldAction) return;
-    TarnSound2DPlayer::PlayOneShot(Constant::Sound::ButtonClick);
     _heldAction = action;
 }
 
 void MainGameUI::ActOnHeldTap() {
     _answerPending = false;
     const std::optional<PlayerAction> held = std::exchange(_heldAction, std::nullopt);
-    if (held && !_handsStood && ButtonOf(*held)->IsInteractable()) Perform(*held);
+    if (held && ButtonOf(*held)->IsInteractable()) Act(*held);
 }
 
 void MainGameUI::ForgetHeldTap() {
