@@ -3,7 +3,6 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Pace.h"
 #include "engine/scene/SceneReferences.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -306,12 +305,11 @@ void MainGameUI::OnPerformCommand(const GameCommandList& gameCommandModels) {
     // A table going away stands its open hands as it goes: the round is settled in the store,
     // and there is no table left to show it on.
     if (IsDestroyed() || !GetNode()->ActiveInHierarchy()) return;
-    // The list is only valid during the event: the routine plays its own copy. The player's
-    // dealing speed paces the whole playback: every wait and animation it leads to.
+    // The list is only valid during the event: the routine plays its own copy, at the speed the
+    // player chose last.
     _commandPlayer->HoldBackCredits(gameCommandModels);
-    const DealSpeed speed = DealSpeedSetting::Load();
-    const Engine::Pace::Scope pace(DealSpeedSetting::PaceOf(speed));
-    Engine::RoutineScheduler::Start(*this, _commandPlayer->Playback(gameCommandModels, speed));
+    Engine::RoutineScheduler::Start(*this,
+                                    _commandPlayer->Playback(gameCommandModels, DealSpeedSetting::Load()));
 }
 
 void MainGameUI::AllowStartGame(bool allowStart) {
