@@ -1,6 +1,7 @@
 #include "table/CommandPlayer.h"
 
 #include "engine/scene/Node.h"
+#include "engine/scene/Pace.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "rules/card/CardData.h"
@@ -37,7 +38,15 @@ constexpr float _WAIT_END_STEP = 2.0f;  // after each of the first two end-of-ro
 CommandPlayer::CommandPlayer(MainGameUI& table, const Views& views)
     : _table(table), _views(views), _log(views.playerSlot1, views.playerSlot2, views.dealerCard) {}
 
-Engine::Routine CommandPlayer::Playback(GameCommandList list) {
+// The one place the speed's pace is put in force: the routine takes it as it is created, and
+// every wait and animation it leads to, the views' own included, goes at that pace.
+Engine::Routine CommandPlayer::Playback(GameCommandList list, DealSpeed speed) {
+    const Engine::Pace::Scope pace(DealSpeedSetting::PaceOf(speed));
+    _speed = speed;
+    return PlayList(std::move(list));
+}
+
+Engine::Routine CommandPlayer::PlayList(GameCommandList list) {
     PlaybackGuard playing(_runningPlaybacks);
     for (std::size_t i = 0; i < list.size(); ++i)
         co_await list.Visit(i, [this](const auto& command) { return Play(command); });
@@ -87,8 +96,10 @@ Engine::Routine CommandPlayer::Play(const DealCardCommand& command) {
 }
 
 Engine::Routine CommandPlayer::Play(const ShowScoreCommand& command) {
-    if (SlotView* view = _table.GetSlotView(command.PlayerSeat, command.PlayerSlot))
-        view->ShowScore(command.Score, true);
+    if (SlotView* view = _table.GetSlotView(command.PlayerSeat, command.PlayerSlot)) {
+        view->ShowScore(command.Score, command.Soft, true);
+        view->ShowResult(HandBadge::OfTotal(command.Score));
+    }
     co_await Engine::WaitSeconds{_WAIT_CARD};
 }
 
@@ -99,6 +110,7 @@ Engine::Routine CommandPlayer::Play(const ActiveActionCommand& command) {
     _views.doubleButton->SetInteractable(command.ActiveDouble);
     _views.splitButton->SetInteractable(command.ActiveSplit);
     _views.surrenderButton->SetInteractable(command.ActiveSurrender);
+    _table.ActOnHeldTap();
     co_await Engine::WaitSeconds{_WAIT_ACTION};
 }
 
@@ -121,6 +133,7 @@ Engine::Routine CommandPlayer::Play(const NotifyInsuranceCommand&) {
 
 Engine::Routine CommandPlayer::Play(const HideAllActievButtonCommand&) {
     _views.actionGroup->SetActive(false);
+    _table.ForgetHeldTap();
     co_await Engine::NextFrame{};
 }
 
@@ -151,6 +164,7 @@ Engine::Routine CommandPlayer::Play(const SplitCommand& command) {
 }
 
 Engine::Routine CommandPlayer::Play(const SwitchSlotCommand&) {
+    _table.ForgetHeldTap();
     _log.SwitchToSecondHand();
     SlotView* first = _table.GetSlotView(Seat::Player_1, Slot::Slot_1);
     SlotView* second = _table.GetSlotView(Seat::Player_1, Slot::Slot_2);
@@ -194,10 +208,16 @@ Engine::Routine CommandPlayer::Play(const EndGameCommand& command) {
     _views.specialBetArea->ClearChip();
     co_await Engine::WaitSeconds{_WAIT_END_STEP};
 
+    // At Normal the felt stays empty a while before the next bet; faster speeds go on as soon
+    // as the cards are back.
     ReturnCards();
-    co_await Engine::WaitSeconds{_WAIT_END_STEP};
+    co_await Engine::WaitSeconds{_speed == DealSpeed::Normal ? _WAIT_END_STEP
+                                                             : MainGameUI::_TIME_CARD_RETURN};
 
     RestoreBetting();
+    // What the reports start (the level's dialogs, an ad's loading and its retries, the rating
+    // prompt) is no part of the round's playback and keeps its own time.
+    const Engine::Pace::Scope ownTime(1);
     _reporter.ReportResult(result);
     _table.SetScore();
     _table.ReBetAfterEndGame();
@@ -220,6 +240,7 @@ void CommandPlayer::ReturnCards() {
 }
 
 void CommandPlayer::RestoreBetting() {
+    _table.ForgetHeldTap();
     _log.EndRound();
     _views.startButton->SetActive(true);
     _views.actionGroup->SetActive(false);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/routine/Routine.h"
+#include "profile/DealSpeed.h"
 #include "rules/card/GameDefine.h"
 #include "rules/command/GameCommandList.h"
 #include "table/RoundEndReporter.h"
@@ -68,9 +69,9 @@ public:
     // `table` gives the hand views and the HUD's operations; it owns this player.
     CommandPlayer(MainGameUI& table, const Views& views);
 
-    // Plays the list to its end. It takes its own copy: the controller's list is only valid
-    // during the event that hands it over.
-    Engine::Routine Playback(GameCommandList list);
+    // Plays the list to its end, at the speed the player chose. It takes its own copy: the
+    // controller's list is only valid during the event that hands it over.
+    Engine::Routine Playback(GameCommandList list, DealSpeed speed);
     // The list's credits are in the store already, as it comes; the balance label shows each
     // when its result plays.
     void HoldBackCredits(const GameCommandList& list);
@@ -78,6 +79,7 @@ public:
     int RunningPlaybacks() const { return *_runningPlaybacks; }
 
 private:
+    Engine::Routine PlayList(GameCommandList list);
     Engine::Routine Play(const ShuffleCommand& command);
     Engine::Routine Play(const DealCardCommand& command);
     Engine::Routine Play(const ShowScoreCommand& command);
@@ -106,4 +108,7 @@ private:
     // A won side bet's chips lie on their area until the end of the round, which gives them
     // back to the pool; a lost one's went to the pool when it was decided.
     bool _specialPairWon = false;
+    // Of the playback that started last (lists overlap only in the last wait of the one before):
+    // past its pace, the speed decides what the table leaves out.
+    DealSpeed _speed = DealSpeed::Normal;
 };

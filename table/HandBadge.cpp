@@ -1,6 +1,7 @@
 #include "table/HandBadge.h"
 
 #include "rules/command/GameCommands.h"
+#include "rules/controller/GameController.h"
 
 namespace {
 
@@ -25,5 +26,11 @@ HandBadge HandBadge::Of(const GameResultCommand& command) {
         case GameResult::None:
             break;
     }
+    return {};
+}
+
+HandBadge HandBadge::OfTotal(int total) {
+    if (total == GameController::_POINT_LIMIT) return {"21", _GOLD};
+    if (total > GameController::_POINT_LIMIT) return {"BUST", _LOSE};
     return {};
 }

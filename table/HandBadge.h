@@ -12,4 +12,6 @@ struct HandBadge {
     Engine::Color color;
 
     static HandBadge Of(const GameResultCommand& command);
+    // The tag a hand gets as its total comes to 21 or past it; none below.
+    static HandBadge OfTotal(int total);
 };

@@ -7,6 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "profile/DealSpeed.h"
 #include "profile/GameDataManager.h"
 #include "profile/LevelManager.h"
 #include "screenkit/Sound.h"
@@ -153,6 +154,9 @@ void MainGameUI::Awake() {
     _doubleButton->onClick.AddListener([this] { Double(); });
     _splitButton->onClick.AddListener([this] { Split(); });
     _surrenderButton->onClick.AddListener([this] { Surrender(); });
+    for (PlayerAction action : {PlayerAction::Hit, PlayerAction::Stand, PlayerAction::Double,
+                                PlayerAction::Split, PlayerAction::Surrender})
+        ButtonOf(action)->onRefusedClick.AddListener([this, action] { Hold(action); });
 }
 
 void MainGameUI::Start() {
@@ -227,9 +231,48 @@ void MainGameUI::StartGame() {
 void MainGameUI::Act(PlayerAction action) {
     if (_handsStood) return;
     TarnSound2DPlayer::PlayOneShot(Constant::Sound::ButtonClick);
+    Perform(action);
+}
+
+void MainGameUI::Perform(PlayerAction action) {
     for (Engine::Button* button : {_standButton, _hitButton, _doubleButton, _splitButton, _surrenderButton})
         button->SetInteractable(false);
+    _answerPending = true;
     _gameController->DoAction(action);
+}
+
+// One tap is kept: a second one while it waits would act twice on one intent. A button greyed
+// out because the hand does not allow it is not waiting for anything, and keeps nothing. The
+// click is heard when the kept tap acts: one that is forgotten did nothing.
+void MainGameUI::Hold(PlayerAction action) {
+    if (_handsStood || !_answerPending || _heldAction) return;
+    _heldAction = action;
+}
+
+void MainGameUI::ActOnHeldTap() {
+    _answerPending = false;
+    const std::optional<PlayerAction> held = std::exchange(_heldAction, std::nullopt);
+    if (held && ButtonOf(*held)->IsInteractable()) Act(*held);
+}
+
+void MainGameUI::ForgetHeldTap() {
+    _answerPending = false;
+    _heldAction.reset();
+}
+
+Engine::Button* MainGameUI::ButtonOf(PlayerAction action) const {
+    switch (action) {
+        case PlayerAction::Stand:
+            return _standButton;
+        case PlayerAction::Double:
+            return _doubleButton;
+        case PlayerAction::Split:
+            return _splitButton;
+        case PlayerAction::Surrender:
+            return _surrenderButton;
+        default:
+            return _hitButton;
+    }
 }
 
 void MainGameUI::Hit() {
@@ -262,9 +305,11 @@ void MainGameUI::OnPerformCommand(const GameCommandList& gameCommandModels) {
     // A table going away stands its open hands as it goes: the round is settled in the store,
     // and there is no table left to show it on.
     if (IsDestroyed() || !GetNode()->ActiveInHierarchy()) return;
-    // The list is only valid during the event: the routine plays its own copy.
+    // The list is only valid during the event: the routine plays its own copy, at the speed the
+    // player chose last.
     _commandPlayer->HoldBackCredits(gameCommandModels);
-    Engine::RoutineScheduler::Start(*this, _commandPlayer->Playback(gameCommandModels));
+    Engine::RoutineScheduler::Start(*this,
+                                    _commandPlayer->Playback(gameCommandModels, DealSpeedSetting::Load()));
 }
 
 void MainGameUI::AllowStartGame(bool allowStart) {

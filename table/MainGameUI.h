@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -72,6 +73,12 @@ public:
     // then on no button reaches the round controller: a playback still running may show them
     // again, and the round is over.
     void StandOpenHands();
+    // A tap on an action button while the answer to the last one still plays (its card in
+    // flight) is kept, and acted on when the action buttons come back for the same hand, if the
+    // button comes back usable; the command player says when.
+    void ActOnHeldTap();
+    // The hand the kept tap was meant for is over (another hand's turn, the dealer's, the end).
+    void ForgetHeldTap();
 
     // For the HUD.
     std::int64_t GetAllCoinBet() const;
@@ -101,6 +108,9 @@ private:
     void AcceptInsurance();
     void DeclineInsurance();
     void Act(GameController::PlayerAction action);
+    void Perform(GameController::PlayerAction action);
+    void Hold(GameController::PlayerAction action);
+    Engine::Button* ButtonOf(GameController::PlayerAction action) const;
 
     Engine::Node* _positionDealer = nullptr;
     Engine::Node* _positionSlot1Normal = nullptr;
@@ -142,6 +152,9 @@ private:
     std::map<Seat, SeatView> _seatPlayer;
     std::unique_ptr<CommandPlayer> _commandPlayer;
     bool _handsStood = false;  // the table is being left: see StandOpenHands
+    // From an action's tap until its answer brings the action buttons back (or ends the hand).
+    bool _answerPending = false;
+    std::optional<GameController::PlayerAction> _heldAction;
 
     struct Subscriptions {
         GameController::PerformCommand::Token performCommand = 0;

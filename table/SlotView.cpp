@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Tweens.h"
+#include "rules/card/HandTotal.h"
+#include "rules/controller/GameController.h"
 #include "table/CardView.h"
 #include "table/ChipStack.h"
 #include "table/ChipUI.h"
@@ -38,6 +40,10 @@ void SlotView::BindReferences(Engine::SceneReferences& references) {
     references.Bind("_potList", _potList);
     references.Bind("_resultBadge", _resultBadge);
     references.Bind("_resultText", _resultText);
+    references.Bind("_widthScore", _widthScore);
+    references.Bind("_widthSoftScore", _widthSoftScore);
+    references.Bind("_softScoreBorder", _softScoreBorder);
+    _softScoreBorder.resize(4, 0.0f);
 }
 
 void SlotView::Reset() {
@@ -82,8 +88,16 @@ void SlotView::FlipCardAtIndex(int index, const CardData& cardData) {
     _cardList[index]->Flip(cardData);
 }
 
-void SlotView::ShowScore(int score, bool hasEffect) {
-    _scoreText->SetText(std::to_string(score));
+void SlotView::ShowScore(int score, bool soft, bool hasEffect) {
+    const bool both = soft && score != GameController::_POINT_LIMIT;
+    _scoreText->SetText(both ? std::to_string(score - HandTotal::_ACE_BONUS) + " / " + std::to_string(score)
+                             : std::to_string(score));
+    const float width = both ? _widthSoftScore : _widthScore;
+    _scorePanel->GetNode()->size.x = width;
+    _scorePanel->border = both ? Engine::SpriteBorder{_softScoreBorder[0], _softScoreBorder[1],
+                                                      _softScoreBorder[2], _softScoreBorder[3]}
+                               : Engine::SpriteBorder{};
+    _scoreText->GetNode()->size.x = width;
     Engine::Node* badge = _scorePanel->GetNode();
     if (badge->ActiveSelf()) return;
     badge->SetActive(true);
@@ -171,6 +185,8 @@ const std::vector<ChipUI*>& SlotView::ChipsInPot(int potIndex) const {
 
 void SlotView::ShowResult(const HandBadge& badge) {
     if (badge.text.empty()) return;
+    // A hand tagged BUST as it busts keeps its tag, without a second pop, when it settles.
+    if (_resultBadge->ActiveSelf() && _resultText->GetText() == badge.text) return;
     _resultText->SetText(badge.text);
     _resultText->color = badge.color;
     _resultBadge->SetActive(true);
@@ -184,6 +200,10 @@ void SlotView::HideResult() {
 
 bool SlotView::IsResultShown() const {
     return _resultBadge->ActiveSelf();
+}
+
+const std::string& SlotView::ScoreText() const {
+    return _scoreText->GetText();
 }
 
 const std::string& SlotView::ResultText() const {

@@ -38,7 +38,8 @@ public:
     CardView* PopCard();
     std::vector<CardView*> ReturnCards();
     void FlipCardAtIndex(int index, const CardData& cardData);
-    void ShowScore(int score, bool hasEffect);
+    // A soft total shows both of its values, "4 / 14", until it is 21: then 21 is all it can be.
+    void ShowScore(int score, bool soft, bool hasEffect);
     void HideScore(bool hasEffect);
     void Focus();
     void UnFocus();
@@ -56,6 +57,7 @@ public:
     bool IsFocus() const { return _isFocus; }
     const std::vector<CardView*>& Cards() const { return _cardList; }
     const std::vector<ChipUI*>& ChipsInPot(int potIndex) const;
+    const std::string& ScoreText() const;
     bool IsResultShown() const;
     const std::string& ResultText() const;
 
@@ -66,6 +68,12 @@ private:
     std::vector<Engine::Node*> _potList;
     Engine::Node* _resultBadge = nullptr;
     Engine::Label* _resultText = nullptr;
+    // Canvas units of the score badge, and of the badge with both totals of a soft hand, which
+    // is drawn in nine slices with these insets ([left, bottom, right, top]) to keep its round
+    // ends; at its own size the badge is drawn whole.
+    float _widthScore = 64;
+    float _widthSoftScore = 116;
+    std::vector<float> _softScoreBorder;
     std::vector<CardView*> _cardList;
     float _widthSlot = _WIDTH_CARD;
     bool _isFocus = true;

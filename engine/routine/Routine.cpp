@@ -49,6 +49,7 @@ bool Routine::Ready(long long frame, double now) {
 
 void Routine::Resume() {
     _handle.promise().wait = RoutineWait{};
+    const Pace::Scope pace(_handle.promise().pace);
     _handle.resume();
 }
 
@@ -89,7 +90,7 @@ void WaitSeconds::await_suspend(Routine::Handle awaiting) const {
     RoutineWait& wait = awaiting.promise().wait;
     wait.kind = RoutineWait::Kind::Seconds;
     wait.afterFrame = Time::FrameCount();
-    wait.resumeAt = Time::TimeSinceStart() + seconds;
+    wait.resumeAt = Time::TimeSinceStart() + static_cast<double>(seconds * awaiting.promise().pace);
 }
 
 void NextFrame::await_suspend(Routine::Handle awaiting) const {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <utility>
 
+#include "engine/scene/Pace.h"
+
 namespace Engine {
 
 class Routine;
@@ -38,6 +40,9 @@ public:
     struct promise_type {
         RoutineWait wait;
         std::exception_ptr error;
+        // The pace in force where the routine was created: its steps run under it, its waits
+        // last that much of their seconds (see Pace).
+        float pace = Pace::Current();
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
@@ -82,8 +87,8 @@ private:
     Handle _handle;
 };
 
-// Resumes in the first frame in which at least `seconds` of game time have passed (never in the
-// frame that started the wait).
+// Resumes in the first frame in which at least `seconds` of game time, times the routine's pace,
+// have passed (never in the frame that started the wait).
 struct WaitSeconds {
     float seconds = 0;
     bool await_ready() const noexcept { return false; }

@@ -6,6 +6,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Lifetimes.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Pace.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/tween/ValueTweener.h"
 
@@ -58,6 +59,7 @@ void PlugIntoFrames() {
 
 TweenHandle Tween::Run(std::shared_ptr<Tweener> tween) {
     PlugIntoFrames();
+    tween->pace = Pace::Current();
     std::weak_ptr<Tweener> handle = tween;
     TweenRunner::Instance().Add(std::move(tween), Lifetimes::InFrame());
     return TweenHandle(handle);

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Pace.h"
 #include "engine/tween/TweenRunner.h"
 
 namespace Engine {
@@ -41,7 +42,7 @@ float Eased(const EaseFunction& ease, float progress) {
 
 void Tweener::Advance(float seconds) {
     if (!IsActive() || _paused || !TargetActive()) return;
-    GoTo(_elapsed + seconds);
+    GoTo(_elapsed + seconds / pace);
 }
 
 void Tweener::GoTo(float elapsed) {
@@ -81,7 +82,8 @@ void Tweener::ApplyAt(float elapsed) {
 void Tweener::FireComplete() {
     if (_completed) return;
     _completed = true;
-    // A copy: the callback may kill this tween or start others.
+    // A copy: the callback may kill this tween or start others, which go at this one's pace.
+    const Pace::Scope scope(pace);
     if (auto callback = onComplete) callback();
 }
 

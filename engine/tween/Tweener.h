@@ -41,6 +41,8 @@ public:
     EaseFunction ease;  // empty: OutQuad
     std::string tag;
     std::function<void()> onComplete;
+    // The factor on this tween's seconds (see Pace), taken where it starts.
+    float pace = 1;
 
     // The object this tween animates (nullptr: none, it never dies of its target).
     void SetTarget(const Object* target);

@@ -29,6 +29,7 @@ struct ShowScoreCommand : GameCommandModel {
     Seat PlayerSeat = Seat::Dealer;
     Slot PlayerSlot = Slot::Slot_1;
     std::int32_t Score = 0;
+    bool Soft = false;  // Score counts an ace as 11; without that bonus the hand makes 10 less
 };
 
 struct ActiveActionCommand : GameCommandModel {

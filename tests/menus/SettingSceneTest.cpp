@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/scene/Node.h"
+#include "engine/storage/KeyValueStore.h"
+#include "profile/DealSpeed.h"
 #include "profile/GameDataManager.h"
 #include "screenkit/Sound.h"
 #include "screenkit/ToggleUI.h"
@@ -16,6 +18,7 @@ using TarnFramework::Sound::TarnSound2DPlayer;
 
 constexpr const char* Sfx = "Canvas/Panel/Sound/Switch";
 constexpr const char* Bgm = "Canvas/Panel/Music/Switch";
+constexpr const char* Speed = "Canvas/Panel/Speed";
 
 class SettingScene : public MenuFixture {
 protected:
@@ -26,7 +29,33 @@ protected:
     bool KnobOff(const std::string& toggle) const {
         return Find(toggle + "/Knob")->Position() == Find(toggle + "/OffPosition")->Position();
     }
+    // The options of the dealing speed's switch marked as chosen, by caption.
+    std::vector<std::string> MarkedSpeeds() const {
+        std::vector<std::string> marked;
+        for (const char* option : {"Normal", "Fast", "Instant"}) {
+            const std::string path = std::string(Speed) + "/" + option;
+            EXPECT_EQ(Text(path + "/Caption"), option);
+            if (Shows(path + "/Mark")) marked.push_back(option);
+        }
+        return marked;
+    }
 };
+
+TEST_F(SettingScene, TheDealingSpeedIsNormalAtFirstAndATapOnAnotherStoresItAcrossARestart) {
+    Open("SettingScene");
+    EXPECT_EQ(MarkedSpeeds(), std::vector<std::string>{"Normal"});
+    EXPECT_FALSE(Engine::KeyValueStore::Current().HasKey(DealSpeedSetting::_KEY))
+        << "nothing stored untouched";
+    for (const char* option : {"Instant", "Fast", "Normal"}) {
+        SCOPED_TRACE(option);
+        app->TapNode(std::string(Speed) + "/" + option);
+        EXPECT_EQ(MarkedSpeeds(), std::vector<std::string>{option}) << "at once, no slide";
+        Restart();
+        EXPECT_EQ(DealSpeedSetting::NameOf(DealSpeedSetting::Load()), option);
+        Open("SettingScene");
+        EXPECT_EQ(MarkedSpeeds(), std::vector<std::string>{option});
+    }
+}
 
 TEST_F(SettingScene, ShowsTheSavedFlags) {
     Open("SettingScene");

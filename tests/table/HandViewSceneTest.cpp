@@ -112,7 +112,7 @@ TEST_F(HandViewSceneTest, TheScoreBadgeFadesInATenthAndOnlyItsNumberChangesWhenS
     SlotView& hand = Player();
     Engine::Node& badge = Badge(hand);
     auto& score = *badge.GetComponentInChildren<Engine::Label>();
-    hand.ShowScore(12, true);
+    hand.ShowScore(12, false, true);
     EXPECT_TRUE(badge.ActiveSelf());
     EXPECT_EQ(score.GetText(), "12");
     EXPECT_FLOAT_EQ(Alpha(&badge), 0);
@@ -122,7 +122,7 @@ TEST_F(HandViewSceneTest, TheScoreBadgeFadesInATenthAndOnlyItsNumberChangesWhenS
     Advance(0.1);
     EXPECT_FLOAT_EQ(Alpha(&badge), 1);
 
-    hand.ShowScore(19, true);
+    hand.ShowScore(19, false, true);
     EXPECT_EQ(score.GetText(), "19");
     Frames();
     EXPECT_FLOAT_EQ(Alpha(&badge), 1) << "a shown badge does not fade in again";
@@ -134,7 +134,7 @@ TEST_F(HandViewSceneTest, TheScoreBadgeFadesInATenthAndOnlyItsNumberChangesWhenS
 TEST_F(HandViewSceneTest, HidingTheBadgeDuringItsFadeInFadesOutFromFull) {
     SlotView& hand = Player();
     Engine::Node& badge = Badge(hand);
-    hand.ShowScore(7, true);
+    hand.ShowScore(7, false, true);
     Advance(0.05);
     hand.HideScore(true);
     EXPECT_FLOAT_EQ(Alpha(&badge), 1) << "the fade-in is stopped and the fade-out starts from full";
