@@ -7,7 +7,9 @@
 
 #include "engine/storage/FileDataFolder.h"
 #include "framework/data/database/SimpleCrypto.h"
+#include "framework/data/profile/SimpleCrypto.h"
 #include "tests/framework_data/DataFixture.h"
+#include "tests/framework_data/ProfileFixture.h"
 
 using namespace DataTests;
 using TarnFramework::GameDatabase::GameDatabaseManager;
@@ -39,6 +41,26 @@ std::vector<StoreKind> Stores() {
              auto purse = MakeStore(std::move(folder), std::make_shared<SimpleCrypto>(_KEY))->Load<Purse>();
              if (purse == nullptr) return std::nullopt;
              return purse->coins;
+         }},
+        {"global record", "/Global.dat",
+         [](int coins) {
+             return nlohmann::json{{"coins", coins}}.dump();
+         },
+         [](std::shared_ptr<Engine::DataFolder> folder) -> std::optional<int> {
+             auto data = MakeGameData(std::move(folder),
+                                      std::make_shared<Zelvane::App::Core::Data::SimpleCrypto>(_KEY));
+             data->LoadGlobalData();
+             return data->GetGlobalData<Wallet>()->coins;
+         }},
+        {"profile", "/Profiles/alice.dat",
+         [](int coins) {
+             return nlohmann::json{{"coins", coins}, {"name", "alice"}}.dump();
+         },
+         [](std::shared_ptr<Engine::DataFolder> folder) -> std::optional<int> {
+             auto data = MakeGameData(std::move(folder),
+                                      std::make_shared<Zelvane::App::Core::Data::SimpleCrypto>(_KEY));
+             data->LoadOrCreateProfileData("alice");
+             return data->GetProfileData<Wallet>()->coins;
          }},
     };
 }
