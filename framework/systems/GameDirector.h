@@ -1,0 +1,83 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "framework/systems/SimpleMessenger.h"
+#include "framework/systems/SoundSystem.h"
+#include "framework/systems/analytics/AnalyticSystem.h"
+#include "framework/systems/log/LogSystem.h"
+
+namespace TarnFramework::Extension::RoutineExtensions {
+class RoutineRunner;
+}
+namespace TarnFramework::SceneManager {
+class TarnSceneManager;
+}
+
+namespace TarnFramework::Gameplay {
+
+// The framework's one static way to its services. Each system is made on first use with its
+// default implementation registered, and an application may put its own in place through the
+// setter; a system already handed out stays valid after it is replaced. Main thread only.
+//
+//     GameDirector::Sound()->PlayOneShot("Sounds/Click");
+//     GameDirector::Analytic()->Add<MyAnalytics>();   // beside the console one
+//
+// Between tests SingletonRegistry::ResetAll forgets every system made here.
+class GameDirector {
+public:
+    using AnalyticSystem = GameSystem::Analytics::AnalyticSystem;
+    using LogSystem = GameSystem::Log::LogSystem;
+    using SimpleMessenger = GameSystem::Messenger::SimpleMessenger;
+    using SoundSystem = GameSystem::Sound::SoundSystem;
+
+    // Background threads. An exception that escapes an action is caught on its thread and logged
+    // with the exception kind, its context naming the thread, instead of ending the process.
+    class Threading {
+    public:
+        static void Run(std::function<void()> action);
+        // Blocks the calling thread (nothing when not positive).
+        static void Sleep(int milliseconds);
+    };
+
+    static Extension::RoutineExtensions::RoutineRunner* RoutineRunner();
+
+    // From now on every exception line of the log becomes a fatal analytics report
+    // "message::context" (see AnalyticExceptionForwarder); a second call does nothing. Call it on
+    // the main thread: reports are delivered there.
+    static void EnableAnalyticForException();
+
+    // The advertisement system's accessor and setter belong here, beside the other systems.
+
+    // Made with the console implementation (DummyAnalyticSystem) registered.
+    static std::shared_ptr<AnalyticSystem> Analytic();
+    static void SetAnalyticSystem(std::shared_ptr<AnalyticSystem> system);
+
+    // Made with SimpleLogSystem registered, which drops every line.
+    static std::shared_ptr<LogSystem> Logger();
+    static void SetLogSystem(std::shared_ptr<LogSystem> system);
+
+    static const SimpleMessenger& Messenger();
+
+    // Made with SimpleSoundSystem registered.
+    static std::shared_ptr<SoundSystem> Sound();
+    static void SetSoundSystem(std::shared_ptr<SoundSystem> system);
+
+    // The scene stack manager.
+    static ::TarnFramework::SceneManager::TarnSceneManager* SceneManager();
+
+private:
+    static void RegisterReset();
+    static void Reset();
+
+    static bool _hasEnableAnalyticForException;
+    static Engine::Log::ListenerId _exceptionListener;
+    static std::shared_ptr<AnalyticSystem> _analytics;
+    static std::shared_ptr<LogSystem> _log;
+    static const SimpleMessenger _messenger;
+    static std::shared_ptr<SoundSystem> _sound;
+};
+
+}  // namespace TarnFramework::Gameplay
