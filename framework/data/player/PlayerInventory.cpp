@@ -13,10 +13,12 @@ constexpr const char* _TYPE_KEY = "$type";
 
 nlohmann::json MapToJson(const PlayerInventory::ItemMap& items) {
     auto json = nlohmann::json::object();
+    // Both maps keep their names in order: each goes in at the end, compared with no other.
+    auto& object = json.get_ref<nlohmann::json::object_t&>();
     for (const auto& [name, item] : items) {
         auto entry = item->ToJson();
         entry[_TYPE_KEY] = std::string(item->TypeName());
-        json[name] = std::move(entry);
+        object.emplace_hint(object.end(), name, std::move(entry));
     }
     return json;
 }
@@ -27,14 +29,16 @@ PlayerInventory::ItemMap MapFromJson(const nlohmann::json& json, std::string_vie
     if (found == json.end()) return items;
     if (!found->is_object()) throw std::invalid_argument(std::string(field) + " is not an object");
     for (const auto& [name, entry] : found->items()) {
-        if (!entry.is_object() || !entry.contains(_TYPE_KEY) || !entry.at(_TYPE_KEY).is_string())
+        const auto type = entry.is_object() ? entry.find(_TYPE_KEY) : entry.end();
+        if (type == entry.end() || !type->is_string())
             throw std::invalid_argument("the item \"" + name + "\" has no \"$type\"");
-        auto item = InventoryItemFactory::Create(entry.at(_TYPE_KEY).get<std::string>());
+        const auto& typeName = type->get_ref<const std::string&>();
+        auto item = InventoryItemFactory::Create(typeName);
         if (item == nullptr)
-            throw std::invalid_argument("the item \"" + name + "\" is of the unknown type \"" +
-                                        entry.at(_TYPE_KEY).get<std::string>() + "\"");
+            throw std::invalid_argument("the item \"" + name + "\" is of the unknown type \"" + typeName +
+                                        "\"");
         item->FromJson(entry);
-        items.emplace(name, std::move(item));
+        items.emplace_hint(items.end(), name, std::move(item));
     }
     return items;
 }
