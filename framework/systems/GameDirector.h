@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/nrbf/BinarySerializer.h"
 #include "framework/data/database/GameDatabaseManager.h"
 #include "framework/data/player/DailyReward.h"
 #include "framework/data/player/PlayerInventory.h"
@@ -47,6 +48,9 @@ public:
         // Blocks the calling thread (nothing when not positive).
         static void Sleep(int milliseconds);
     };
+
+    // A serializer of the save format that carries the engine's vectors and colours.
+    static Engine::Nrbf::BinarySerializer CreateBinarySerializer() { return {}; }
 
     static Extension::RoutineExtensions::RoutineRunner* RoutineRunner();
 
