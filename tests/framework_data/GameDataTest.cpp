@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -77,6 +78,7 @@ TEST(GameData, TakesOnlyPlainProfileNames) {
     EXPECT_THROW(data->LoadOrCreateProfileData(""), ProfileNameIsNullException);
     try {
         data->LoadOrCreateProfileData("../x");
+        ADD_FAILURE() << "../x was taken";
     } catch (const ProfileNameInvalidException& refused) {
         EXPECT_STREQ(refused.what(), "Profile name \"../x\" is not allowed");
     }
