@@ -3,6 +3,7 @@
 #include <array>
 #include <deque>
 
+#include "engine/core/Random.h"
 #include "rules/card/CardData.h"
 #include "rules/card/CardList.h"
 
@@ -28,6 +29,17 @@ public:
     // Fills the shoe with `numberDeck` decks (at least one), each Heart A..K to Spade A..K.
     // Hazard: destroys the previous cards, so it may only run while no hand holds one.
     void CreateDeck(int numberDeck);
+
+    // The source of every draw of the shoe and of the dealing logic: the thread's current one
+    // (which tests script), or the generator handed over here, drawn from without the
+    // thread-local look-up and the virtual call of the current one. It must outlive its use;
+    // nullptr goes back to the current source.
+    void UseGenerator(Engine::DefaultRandomSource* generator) { _generator = generator; }
+    // A uniform integer in [minInclusive, maxExclusive) from that source.
+    int Draw(int minInclusive, int maxExclusive) {
+        return _generator ? _generator->Range(minInclusive, maxExclusive)
+                          : Engine::Random::Range(minInclusive, maxExclusive);
+    }
 
     // A uniform shuffle; every card ends face down.
     void Shuffle() { _pool = _cardData.size(); }
@@ -68,4 +80,5 @@ private:
     // its candidates without a pass over the shoe.
     mutable std::array<int, 11> _valueCount{};
     mutable bool _countsStale = false;
+    Engine::DefaultRandomSource* _generator = nullptr;
 };

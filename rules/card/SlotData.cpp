@@ -1,5 +1,8 @@
 #include "rules/card/SlotData.h"
 
+#include "rules/card/CardData.h"
+#include "rules/card/DeckData.h"
+
 void SlotData::Reset() {
     Pot = 0;
     Score = 0;
@@ -12,15 +15,39 @@ void SlotData::Reset() {
     HasBusts = false;
 }
 
+void SlotData::Count(const CardData& card, int sign) {
+    const int value = sign * card.Value();
+    const int ace = card.RankCard() == CardData::Rank::A ? sign : 0;
+    _sum += value;
+    _aces += ace;
+    if (card.IsClose) {
+        _closedSum += value;
+        _closedAces += ace;
+    }
+}
+
+void SlotData::AddCard(CardData* card) {
+    cardDatas.push_back(card);
+    Count(*card, 1);
+}
+
 CardData* SlotData::PopCard() {
     if (cardDatas.empty()) return nullptr;
     CardData* card = cardDatas.back();
     cardDatas.pop_back();
+    Count(*card, -1);
     return card;
 }
 
-std::vector<CardData*> SlotData::ReturnCards() {
-    std::vector<CardData*> cards(cardDatas.begin(), cardDatas.end());
+void SlotData::ReturnCards(DeckData& shoe) {
+    for (CardData* card : cardDatas) shoe.AddCard(card);
     cardDatas.clear();
-    return cards;
+    _sum = _aces = _closedSum = _closedAces = 0;
+}
+
+void SlotData::TurnUp(CardData& card) {
+    if (!card.IsClose) return;
+    Count(card, -1);
+    card.IsClose = false;
+    Count(card, 1);
 }

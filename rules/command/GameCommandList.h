@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -46,10 +47,18 @@ public:
     // Appends a new record of class T and returns it for its fields to be filled in.
     template <typename T>
     T& Add() {
+        _kinds |= std::uint32_t{1} << static_cast<int>(T::_KIND);
         return std::get<T>(_records.emplace_back(std::in_place_type<T>));
     }
 
-    void clear() { _records.clear(); }
+    // Whether the list holds a record of kind `kind`, without walking it: a consumer that wants
+    // only some kinds skips the lists that hold none.
+    bool Holds(GameCommandModel::Command kind) const { return (_kinds >> static_cast<int>(kind)) & 1; }
+
+    void clear() {
+        _records.clear();
+        _kinds = 0;
+    }
     void reserve(std::size_t count) { _records.reserve(count); }
 
 private:
@@ -63,4 +72,5 @@ private:
     }
 
     std::vector<Record> _records;
+    std::uint32_t _kinds = 0;  // bit k set: a record of kind k is in the list
 };
