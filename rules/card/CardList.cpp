@@ -16,19 +16,6 @@ void CardList::Grow(std::size_t minimum) {
     _head = 0;
 }
 
-void CardList::push_back(CardData* card) {
-    if (!_ring || _size == _mask + 1) Grow(_size + 1);
-    _ring[(_head + _size) & _mask] = card;
-    ++_size;
-}
-
-CardData* CardList::pop_front() {
-    CardData* card = _ring[_head];
-    _head = (_head + 1) & _mask;
-    --_size;
-    return card;
-}
-
 CardData* CardList::erase(std::size_t index) {
     CardData* card = (*this)[index];
     if (index < _size / 2) {

@@ -21,8 +21,18 @@ public:
 
     void clear() { _head = _size = 0; }
     void reserve(std::size_t count);
-    void push_back(CardData* card);
-    CardData* pop_front();
+    // Inline, as the two ends are taken at every card of a round.
+    void push_back(CardData* card) {
+        if (!_ring || _size == _mask + 1) Grow(_size + 1);
+        _ring[(_head + _size) & _mask] = card;
+        ++_size;
+    }
+    CardData* pop_front() {
+        CardData* card = _ring[_head];
+        _head = (_head + 1) & _mask;
+        --_size;
+        return card;
+    }
     // Removes and returns the card at `index`; the cards behind it keep their order.
     CardData* erase(std::size_t index);
 

@@ -1,6 +1,5 @@
 #include "rules/card/SlotData.h"
 
-#include "rules/card/CardData.h"
 #include "rules/card/DeckData.h"
 
 void SlotData::Reset() {
@@ -13,22 +12,6 @@ void SlotData::Reset() {
     Result = GameResult::None;
     HasDouble = false;
     HasBusts = false;
-}
-
-void SlotData::Count(const CardData& card, int sign) {
-    const int value = sign * card.Value();
-    const int ace = card.RankCard() == CardData::Rank::A ? sign : 0;
-    _sum += value;
-    _aces += ace;
-    if (card.IsClose) {
-        _closedSum += value;
-        _closedAces += ace;
-    }
-}
-
-void SlotData::AddCard(CardData* card) {
-    cardDatas.push_back(card);
-    Count(*card, 1);
 }
 
 CardData* SlotData::PopCard() {

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "rules/card/CardData.h"
 #include "rules/card/GameDefine.h"
 #include "rules/card/HandTotal.h"
 
-class CardData;
 class DeckData;
 
 // One hand: its cards in dealing order and the flags the round controller keeps for it.
@@ -21,7 +21,10 @@ public:
     SlotData() { cardDatas.reserve(_CARD_CAPACITY); }
 
     void Reset();
-    void AddCard(CardData* card);
+    void AddCard(CardData* card) {
+        cardDatas.push_back(card);
+        Count(*card, 1);
+    }
     // The last card, taken out of the hand; none when the hand is empty.
     CardData* PopCard();
     CardData* GetLastCard() const { return cardDatas.back(); }
@@ -51,7 +54,16 @@ public:
 
 private:
     // Counts `card` in the totals (`sign` 1) or out of them (-1).
-    void Count(const CardData& card, int sign);
+    void Count(const CardData& card, int sign) {
+        const int value = sign * card.Value();
+        const int ace = card.RankCard() == CardData::Rank::A ? sign : 0;
+        _sum += value;
+        _aces += ace;
+        if (card.IsClose) {
+            _closedSum += value;
+            _closedAces += ace;
+        }
+    }
 
     // A hand never holds more than five cards; room for a few more keeps it allocation-free.
     static constexpr std::size_t _CARD_CAPACITY = 8;
