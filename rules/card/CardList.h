@@ -38,6 +38,10 @@ public:
 
 private:
     void Grow(std::size_t minimum);
+    // Moves the `count` cards from logical place `first` on one place toward the bottom, or
+    // toward the top, overwriting the card next to them on that side.
+    void ShiftTowardBack(std::size_t first, std::size_t count);
+    void ShiftTowardFront(std::size_t first, std::size_t count);
 
     std::unique_ptr<CardData*[]> _ring;
     std::size_t _mask = 0;  // capacity - 1; the capacity is a power of two (or 0)

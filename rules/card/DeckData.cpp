@@ -68,13 +68,16 @@ CardData* DeckData::Pop() {
         Engine::Log::Error("A card was drawn from an empty shoe");
         return nullptr;
     }
+    std::size_t taken = 0;
     if (_pool > 0) {
-        // One step of the shuffle: the top place gets a uniform pick from the pool.
-        const int j = Draw(0, static_cast<int>(_pool));
-        std::swap(_cardData[0], _cardData[static_cast<std::size_t>(j)]);
+        // One step of the shuffle: the top place gets a uniform pick from the pool, and the card
+        // that lay on top takes the pick's place.
+        taken = static_cast<std::size_t>(Draw(0, static_cast<int>(_pool)));
         --_pool;
     }
-    CardData* card = _cardData.pop_front();
+    CardData* card = _cardData[taken];
+    _cardData[taken] = _cardData[0];
+    _cardData.pop_front();
     --_valueCount[static_cast<std::size_t>(card->Value())];
     card->IsClose = false;
     return card;
