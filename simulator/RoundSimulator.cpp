@@ -156,11 +156,12 @@ bool RoundSimulator::PlayRound(SimulationResult& result) {
 
 void RoundSimulator::OnPerformCommand(const GameCommandList& list) {
     ++_lists;
-    // Only the opening list and those of a split or a double hold what is counted here; the
-    // cards, scores and buttons of the others are for the table's eyes and are not walked.
-    if (list.Holds(Command::Shuffle) || list.Holds(Command::Slit) || list.Holds(Command::Double) ||
-        list.Holds(Command::CheckSpecialPair))
-        Count(list);
+    // Counted from the list's tally of its kinds: the cards, scores and buttons it holds are for
+    // the table's eyes and are not walked. Only a side bet's result is read from its record.
+    _shuffles += static_cast<int>(list.CountOf(Command::Shuffle));
+    _result->splits += static_cast<std::int64_t>(list.CountOf(Command::Slit));
+    _result->doubles += static_cast<std::int64_t>(list.CountOf(Command::Double));
+    if (list.CountOf(Command::CheckSpecialPair) > 0) AddPairResults(list);
     // Every list ends in one of three ways: the player acts, the insurance dialog waits, or
     // the round is over (possibly followed by the out-of-chips offer).
     const std::size_t n = list.size();
@@ -187,24 +188,11 @@ void RoundSimulator::OnPerformCommand(const GameCommandList& list) {
     if (_gameData.Coin() < 0) _result->AddViolation("the balance fell below 0");
 }
 
-void RoundSimulator::Count(const GameCommandList& list) {
+void RoundSimulator::AddPairResults(const GameCommandList& list) {
     for (std::size_t i = 0; i < list.size(); ++i) {
-        switch (list.KindAt(i)) {
-            case Command::Shuffle:
-                ++_shuffles;
-                break;
-            case Command::Slit:
-                ++_result->splits;
-                break;
-            case Command::Double:
-                ++_result->doubles;
-                break;
-            case Command::CheckSpecialPair:
-                ++_pairChecks;
-                if (const auto* pair = list.As<CheckSpecialPairCommand>(i)) _pairCoin += pair->Coin;
-                break;
-            default:
-                break;
+        if (const auto* pair = list.As<CheckSpecialPairCommand>(i)) {
+            ++_pairChecks;
+            _pairCoin += pair->Coin;
         }
     }
 }

@@ -43,8 +43,8 @@ private:
     enum class Ending { None, Action, Insurance, EndGame, Invalid };
 
     void OnPerformCommand(const GameCommandList& list);
-    // Counts the shuffles, splits, doubles and side-bet results of a list.
-    void Count(const GameCommandList& list);
+    // Counts the side-bet results of a list and the chips they credited.
+    void AddPairResults(const GameCommandList& list);
     bool Stake(std::int64_t coin, SimulationResult& result);
     void CheckShoe(SimulationResult& result);
 

@@ -47,21 +47,26 @@ public:
     // Appends a new record of class T and returns it for its fields to be filled in.
     template <typename T>
     T& Add() {
-        _kinds |= std::uint32_t{1} << static_cast<int>(T::_KIND);
+        ++_counts[static_cast<std::size_t>(T::_KIND)];
         return std::get<T>(_records.emplace_back(std::in_place_type<T>));
     }
 
-    // Whether the list holds a record of kind `kind`, without walking it: a consumer that wants
-    // only some kinds skips the lists that hold none.
-    bool Holds(GameCommandModel::Command kind) const { return (_kinds >> static_cast<int>(kind)) & 1; }
+    // How many records of kind `kind` the list holds, without walking it: a consumer that
+    // wants only some kinds reads their number here and walks only the lists that hold them.
+    std::size_t CountOf(GameCommandModel::Command kind) const {
+        return _counts[static_cast<std::size_t>(kind)];
+    }
 
     void clear() {
         _records.clear();
-        _kinds = 0;
+        _counts.fill(0);
     }
     void reserve(std::size_t count) { _records.reserve(count); }
 
 private:
+    static constexpr std::size_t _KIND_COUNT =
+        static_cast<std::size_t>(GameCommandModel::Command::OutOfMoney) + 1;
+
     static GameCommandModel::Command KindOf(std::size_t alternative) {
         static constexpr auto kinds = []<std::size_t... I>(std::index_sequence<I...>) {
             return std::array<GameCommandModel::Command, sizeof...(I)>{
@@ -72,5 +77,5 @@ private:
     }
 
     std::vector<Record> _records;
-    std::uint32_t _kinds = 0;  // bit k set: a record of kind k is in the list
+    std::array<std::uint32_t, _KIND_COUNT> _counts{};  // by kind
 };
