@@ -84,15 +84,7 @@ void GameDataManager::Load() {
     if (const auto& loaded = GameDataNotices::Current().ProcessStoreLoaded) loaded();
 }
 
-void GameDataManager::AddCoin(std::int64_t coin) {
-    // Saturating: a record edited to a huge balance must not wrap around to a negative one.
-    std::int64_t balance = 0;
-    if (__builtin_add_overflow(_playerData.Coin, coin, &balance)) balance = coin > 0 ? INT64_MAX : 0;
-    _playerData.Coin = std::max<std::int64_t>(balance, 0);
-    if (_balanceListener) {
-        _balanceListener(_playerData.Coin);
-        return;
-    }
+void GameDataManager::TellBalance() const {
     if (const auto& changed = GameDataNotices::Current().BalanceChanged) changed(_playerData.Coin);
 }
 

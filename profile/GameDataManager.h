@@ -63,7 +63,16 @@ public:
     // Adds `coin` (negative for a bet) to the balance, which never goes below 0, then tells
     // GameDataNotices::BalanceChanged the new balance (the game broadcasts it as
     // "UpdatePlayerCoin"), or the store's own listener when one is bound. Does not save.
-    void AddCoin(std::int64_t coin);
+    void AddCoin(std::int64_t coin) {
+        // Saturating: a record edited to a huge balance must not wrap around to a negative one.
+        std::int64_t balance = 0;
+        if (__builtin_add_overflow(_playerData.Coin, coin, &balance)) balance = coin > 0 ? INT64_MAX : 0;
+        _playerData.Coin = balance < 0 ? 0 : balance;
+        if (_balanceListener)
+            _balanceListener(_playerData.Coin);
+        else
+            TellBalance();
+    }
     // Binds the one listener of this store's balance, told in place of the process-wide notice:
     // for a store whose only reader is known (a simulator thread), which would otherwise pay a
     // bus broadcast for every chip moved. An empty listener goes back to the notice.
@@ -130,6 +139,8 @@ private:
     Engine::DataFolder& Folder();
     std::optional<PlayerData> ReadPlayerData(Engine::SaveSource& source);
     void SetTable(const TableSettingData& table);
+    // Tells GameDataNotices::BalanceChanged the balance.
+    void TellBalance() const;
 
     PlayerData _playerData;
     StatisticData _statisticData;

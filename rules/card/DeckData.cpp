@@ -63,31 +63,13 @@ CardData* DeckData::TakeAt(std::size_t index) {
     return card;
 }
 
-CardData* DeckData::Pop() {
-    if (_cardData.empty()) {
-        Engine::Log::Error("A card was drawn from an empty shoe");
-        return nullptr;
-    }
-    std::size_t taken = 0;
-    if (_pool > 0) {
-        // One step of the shuffle: the top place gets a uniform pick from the pool, and the card
-        // that lay on top takes the pick's place.
-        taken = static_cast<std::size_t>(Draw(0, static_cast<int>(_pool)));
-        --_pool;
-    }
-    CardData* card = _cardData[taken];
-    _cardData[taken] = _cardData[0];
-    _cardData.pop_front();
-    --_valueCount[static_cast<std::size_t>(card->Value())];
-    card->IsClose = false;
-    return card;
+CardData* DeckData::DrawnFromEmpty() {
+    Engine::Log::Error("A card was drawn from an empty shoe");
+    return nullptr;
 }
 
 CardData* DeckData::PopRandom() {
-    if (_cardData.empty()) {
-        Engine::Log::Error("A card was drawn from an empty shoe");
-        return nullptr;
-    }
+    if (_cardData.empty()) return DrawnFromEmpty();
     const int index = Draw(0, static_cast<int>(_cardData.size()));
     CardData* card = TakeAt(static_cast<std::size_t>(index));
     card->IsClose = false;

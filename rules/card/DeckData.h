@@ -43,8 +43,23 @@ public:
 
     // A uniform shuffle; every card ends face down.
     void Shuffle() { _pool = _cardData.size(); }
-    // The top card, turned face up; none when the shoe is empty.
-    CardData* Pop();
+    // The top card, turned face up; none when the shoe is empty. Inline: a round draws a dozen.
+    CardData* Pop() {
+        if (_cardData.empty()) return DrawnFromEmpty();
+        std::size_t taken = 0;
+        if (_pool > 0) {
+            // One step of the shuffle: the top place gets a uniform pick from the pool, and the
+            // card that lay on top takes the pick's place.
+            taken = static_cast<std::size_t>(Draw(0, static_cast<int>(_pool)));
+            --_pool;
+        }
+        CardData* card = _cardData[taken];
+        _cardData[taken] = _cardData[0];
+        _cardData.pop_front();
+        --_valueCount[static_cast<std::size_t>(card->Value())];
+        card->IsClose = false;
+        return card;
+    }
     // A card from a uniformly chosen position, turned face up; none when the shoe is empty.
     CardData* PopRandom();
     void AddCard(CardData* card) {
@@ -70,6 +85,8 @@ public:
 
 private:
     CardData* TakeAt(std::size_t index);
+    // Logs the draw and gives none.
+    static CardData* DrawnFromEmpty();
     void Recount() const;
 
     std::deque<CardData> _owned;  // one block of cards, never moved

@@ -27,10 +27,3 @@ void SlotData::ReturnCards(DeckData& shoe) {
     cardDatas.clear();
     _sum = _aces = _closedSum = _closedAces = 0;
 }
-
-void SlotData::TurnUp(CardData& card) {
-    if (!card.IsClose) return;
-    Count(card, -1);
-    card.IsClose = false;
-    Count(card, 1);
-}

@@ -32,7 +32,12 @@ public:
     // Puts the hand's cards back at the bottom of `shoe` in dealing order; the hand is left empty.
     void ReturnCards(DeckData& shoe);
     // Turns a face-down card of this hand face up.
-    void TurnUp(CardData& card);
+    void TurnUp(CardData& card) {
+        if (!card.IsClose) return;
+        Count(card, -1);
+        card.IsClose = false;
+        Count(card, 1);
+    }
 
     // The total of every card, face up or down, and the same with each ace counted as 1.
     int Total() const { return HandTotal::Of(_sum, _aces > 0); }
