@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
@@ -83,11 +84,7 @@ void GameDataManager::Load() {
     if (const auto& loaded = GameDataNotices::Current().ProcessStoreLoaded) loaded();
 }
 
-void GameDataManager::AddCoin(std::int64_t coin) {
-    // Saturating: a record edited to a huge balance must not wrap around to a negative one.
-    std::int64_t balance = 0;
-    if (__builtin_add_overflow(_playerData.Coin, coin, &balance)) balance = coin > 0 ? INT64_MAX : 0;
-    _playerData.Coin = std::max<std::int64_t>(balance, 0);
+void GameDataManager::TellBalance() const {
     if (const auto& changed = GameDataNotices::Current().BalanceChanged) changed(_playerData.Coin);
 }
 
@@ -99,6 +96,10 @@ std::int64_t GameDataManager::OwnedCoin() const {
 }
 
 bool GameDataManager::SavePlayerData() {
+    if (_savesHeld) {
+        _playerSaveHeld = true;
+        return true;
+    }
     if (_chipsOnTable > 0) {
         PlayerData saved = _playerData;
         saved.Coin = OwnedCoin();
@@ -110,8 +111,20 @@ bool GameDataManager::SavePlayerData() {
 }
 
 bool GameDataManager::SaveStatisticData() {
+    if (_savesHeld) {
+        _statisticSaveHeld = true;
+        return true;
+    }
     _statisticData.Serialize(_buffer);
     return Engine::SaveFile::Save(Folder(), StatisticFileName, _buffer);
+}
+
+bool GameDataManager::ReleaseSaves() {
+    _savesHeld = false;
+    bool saved = true;
+    if (std::exchange(_statisticSaveHeld, false)) saved = SaveStatisticData() && saved;
+    if (std::exchange(_playerSaveHeld, false)) saved = SavePlayerData() && saved;
+    return saved;
 }
 
 std::optional<PlayerData> GameDataManager::LoadPlayerData() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,8 +62,23 @@ public:
     std::int64_t Coin() const { return _playerData.Coin; }
     // Adds `coin` (negative for a bet) to the balance, which never goes below 0, then tells
     // GameDataNotices::BalanceChanged the new balance (the game broadcasts it as
-    // "UpdatePlayerCoin"). Does not save.
-    void AddCoin(std::int64_t coin);
+    // "UpdatePlayerCoin"), or the store's own listener when one is bound. Does not save.
+    void AddCoin(std::int64_t coin) {
+        // Saturating: a record edited to a huge balance must not wrap around to a negative one.
+        std::int64_t balance = 0;
+        if (__builtin_add_overflow(_playerData.Coin, coin, &balance)) balance = coin > 0 ? INT64_MAX : 0;
+        _playerData.Coin = balance < 0 ? 0 : balance;
+        if (_balanceListener)
+            _balanceListener(_playerData.Coin);
+        else
+            TellBalance();
+    }
+    // Binds the one listener of this store's balance, told in place of the process-wide notice:
+    // for a store whose only reader is known (a simulator thread), which would otherwise pay a
+    // bus broadcast for every chip moved. An empty listener goes back to the notice.
+    void BindBalanceListener(std::function<void(std::int64_t)> listener) {
+        _balanceListener = std::move(listener);
+    }
 
     // The chips the table has taken from the balance and not yet settled. They are still the
     // player's, so the player record is saved with them on the balance: whatever ends the game
@@ -72,8 +88,15 @@ public:
     // What the player owns: the balance and the chips on the table, the balance a save writes.
     std::int64_t OwnedCoin() const;
     // Each returns whether the record reached its file; on failure the record stays in memory.
+    // While saves are held, each only notes that its record changed and returns true.
     bool SavePlayerData();
     bool SaveStatisticData();
+    // Holding saves is for a store that nothing reads until its owner is done with it (a
+    // simulator thread's in-memory folder): serialising both records at every round would cost
+    // more than the round. `ReleaseSaves` writes the records noted meanwhile, returns whether
+    // they reached their files, and saves at once again from then on.
+    void HoldSaves() { _savesHeld = true; }
+    bool ReleaseSaves();
     // The record in the file, or in its backup when the file is damaged or holds a value the
     // game never writes (the refused file is kept aside); none when neither holds a good
     // record. A level past the level list is brought to the last level (logged).
@@ -116,6 +139,8 @@ private:
     Engine::DataFolder& Folder();
     std::optional<PlayerData> ReadPlayerData(Engine::SaveSource& source);
     void SetTable(const TableSettingData& table);
+    // Tells GameDataNotices::BalanceChanged the balance.
+    void TellBalance() const;
 
     PlayerData _playerData;
     StatisticData _statisticData;
@@ -130,6 +155,10 @@ private:
     std::int64_t _chipsOnTable = 0;
     std::vector<ChipSettingData> _tableChips;
     std::vector<std::uint8_t> _buffer;  // reused by every save and load
+    std::function<void(std::int64_t)> _balanceListener;
+    bool _savesHeld = false;
+    bool _playerSaveHeld = false;
+    bool _statisticSaveHeld = false;
 };
 
 // Makes `GameDataManager::Instance()` return a given store on the calling thread while it lives.

@@ -8,11 +8,11 @@
 #include "services/TarnSound2DPlayer.h"
 
 // Ties the data store's notices to the game's bus and sound player: every new balance is
-// broadcast as "UpdatePlayerCoin" (the balance labels and the simulator listen to it), and the
+// broadcast as "UpdatePlayerCoin" (the balance labels listen to it), and the
 // first load of the process-wide store starts the background music.
 //
 // Header-only, so that the profile library links neither: what installs this (the program,
-// the simulator, the scene tests) links the services library itself.
+// the scene tests) links the services library itself.
 class GameDataWiring {
 public:
     // Once per process; safe to call from several threads at once.

@@ -12,7 +12,7 @@
 namespace TarnFramework::Messenger {
 
 // The bus's tables: one listener list per event name and the names marked global. The
-// process-wide one serves the game; a thread that plays on its own (a simulator worker) puts a
+// process-wide one serves the game; a thread that plays on its own (a test's worker) puts a
 // private one in place with Singleton::ScopedInstanceOverride, so buses never cross threads.
 class TarnMessengerState : public Singleton::DefaultInstance<TarnMessengerState> {
 public:

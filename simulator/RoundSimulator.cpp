@@ -6,8 +6,6 @@
 
 #include "engine/storage/MemoryDataFolder.h"
 #include "profile/DefaultSetting.h"
-#include "profile/GameDataWiring.h"
-#include "services/TarnMessenger.h"
 
 using Action = GameController::PlayerAction;
 using Command = GameCommandModel::Command;
@@ -27,31 +25,31 @@ std::int64_t Bankroll(const SimulationOptions& options) {
 
 }  // namespace
 
-RoundSimulator::RoundSimulator(const SimulationOptions& options, std::shared_ptr<Engine::RandomSource> random)
+RoundSimulator::RoundSimulator(const SimulationOptions& options,
+                               std::shared_ptr<Engine::DefaultRandomSource> random)
     : _options(options),
       _strategy(options.strategy),
-      _random(std::move(random)),
-      _scopedBus(_bus),
+      _generator(std::move(random)),
+      _random(_generator),
       _folder(std::make_shared<Engine::MemoryDataFolder>()),
       _scopedFolder(_folder),
       _gameData(_folder),
       _scopedGameData(_gameData),
       _scopedLevelManager(_levelManager) {
-    GameDataWiring::Install();
-    TarnFramework::Messenger::TarnMessenger::AddEvent("UpdatePlayerCoin", this,
-                                                      &RoundSimulator::UpdatePlayerCoin);
+    _gameData.BindBalanceListener([this](std::int64_t coin) { _shownCoin = coin; });
     _gameData.Load();
     _gameData.AddCoin(Bankroll(options) - _gameData.Coin());
+    _gameData.HoldSaves();
     _levelManager.Init();
     if (options.levelMode) _levelManager.EnterLevel(_levelManager.CurrentLevel());
     _controller = options.weights ? std::make_unique<GameController>(*options.weights)
                                   : std::make_unique<GameController>();
+    _controller->GetDeck().UseGenerator(_generator.get());
     _controller->OnPerformCommand.Subscribe([this](const GameCommandList& list) { OnPerformCommand(list); });
 }
 
 RoundSimulator::~RoundSimulator() {
-    TarnFramework::Messenger::TarnMessenger::RemoveEvent("UpdatePlayerCoin", this,
-                                                         &RoundSimulator::UpdatePlayerCoin);
+    _gameData.ReleaseSaves();
 }
 
 void RoundSimulator::Run(std::int64_t rounds, SimulationResult& result, std::atomic<std::int64_t>* played) {
@@ -86,7 +84,6 @@ bool RoundSimulator::PlayRound(SimulationResult& result) {
     const std::int64_t before = _gameData.Coin();
     std::int64_t staked = _options.bet;
     if (!Stake(_options.bet + _options.sideBet, result)) return false;
-    _dealerCardsSeen = 0;
     _shuffles = 0;
     _lists = 0;
     _pairCoin = 0;
@@ -95,6 +92,12 @@ bool RoundSimulator::PlayRound(SimulationResult& result) {
     _controller->AddBet(_options.bet);
     if (_options.sideBet > 0) _controller->AddSpecialPairBet(_options.sideBet);
     _controller->StartGame();
+    // The dealer's two cards, read while the round is open: settlement takes them back, and the
+    // insurance is judged on them at the end.
+    const SlotData& dealer = *_controller->GetSeat(Seat::Dealer).GetSlotData(Slot::Slot_1);
+    _dealerCardsSeen = std::min<int>(static_cast<int>(dealer.cardDatas.size()), 2);
+    for (int i = 0; i < _dealerCardsSeen; ++i)
+        _dealerCards[i] = dealer.cardDatas[static_cast<std::size_t>(i)];
     const DealCardLogic::Result outcome = _controller->GetDealCardLogic().CurrentResult();
     if (_shuffles != 1)
         result.AddViolation("the opening list holds " + std::to_string(_shuffles) + " shuffles");
@@ -153,38 +156,12 @@ bool RoundSimulator::PlayRound(SimulationResult& result) {
 
 void RoundSimulator::OnPerformCommand(const GameCommandList& list) {
     ++_lists;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        switch (list.KindAt(i)) {
-            case Command::Shuffle:
-                ++_shuffles;
-                break;
-            case Command::Slit:
-                ++_result->splits;
-                break;
-            case Command::Double:
-                ++_result->doubles;
-                break;
-            case Command::DealCard: {
-                const auto* deal = list.As<DealCardCommand>(i);
-                if (deal && deal->PlayerSeat == Seat::Dealer && _dealerCardsSeen < 2) {
-                    _dealerCards[_dealerCardsSeen++] = deal->Card;
-                }
-                break;
-            }
-            case Command::CheckSpecialPair:
-                ++_pairChecks;
-                if (const auto* pair = list.As<CheckSpecialPairCommand>(i)) _pairCoin += pair->Coin;
-                break;
-            case Command::EndGame: {
-                const auto* end = list.As<EndGameCommand>(i);
-                _endCoin = end->Coin;
-                _endResult = end->Result;
-                break;
-            }
-            default:
-                break;
-        }
-    }
+    // Counted from the list's tally of its kinds: the cards, scores and buttons it holds are for
+    // the table's eyes and are not walked. Only a side bet's result is read from its record.
+    _shuffles += static_cast<int>(list.CountOf(Command::Shuffle));
+    _result->splits += static_cast<std::int64_t>(list.CountOf(Command::Slit));
+    _result->doubles += static_cast<std::int64_t>(list.CountOf(Command::Double));
+    if (list.CountOf(Command::CheckSpecialPair) > 0) AddPairResults(list);
     // Every list ends in one of three ways: the player acts, the insurance dialog waits, or
     // the round is over (possibly followed by the out-of-chips offer).
     const std::size_t n = list.size();
@@ -200,12 +177,24 @@ void RoundSimulator::OnPerformCommand(const GameCommandList& list) {
                (kindAt(0) == Command::OutOfMoney && kindAt(1) == Command::EndGame &&
                 kindAt(2) == Command::HideAllActiveButton)) {
         _ending = Ending::EndGame;
+        const auto* end = list.As<EndGameCommand>(kindAt(0) == Command::EndGame ? n - 1 : n - 2);
+        _endCoin = end->Coin;
+        _endResult = end->Result;
     } else {
         _ending = Ending::Invalid;
         _result->AddViolation("a command list of " + std::to_string(n) +
                               " commands ends in none of the three ways");
     }
     if (_gameData.Coin() < 0) _result->AddViolation("the balance fell below 0");
+}
+
+void RoundSimulator::AddPairResults(const GameCommandList& list) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (const auto* pair = list.As<CheckSpecialPairCommand>(i)) {
+            ++_pairChecks;
+            _pairCoin += pair->Coin;
+        }
+    }
 }
 
 void RoundSimulator::CheckShoe(SimulationResult& result) {

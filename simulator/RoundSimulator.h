@@ -10,19 +10,21 @@
 #include "profile/GameDataManager.h"
 #include "profile/LevelManager.h"
 #include "rules/controller/GameController.h"
-#include "services/ScopedInstanceOverride.h"
-#include "services/TarnMessengerState.h"
 #include "simulator/SimulationOptions.h"
 #include "simulator/SimulationResult.h"
 #include "simulator/Strategy.h"
 
-// One simulated player at one table, on the calling thread: its own random source, event bus,
-// in-memory data folder, data store, level mode and round controller, played only through the
+// One simulated player at one table, on the calling thread: its own random source, in-memory
+// data folder, data store, level mode and round controller, played only through the
 // controller's events and `DoAction`, as the table scene plays it. Construct it on the thread
 // that runs it: the per-thread overrides it installs belong to that thread.
+//
+// Its fast path: the shoe draws from the generator itself, the store tells the balance straight
+// to the simulator instead of over a bus, and the store's saves are held until the simulator
+// goes (nothing reads its in-memory folder before), when both records are saved once.
 class RoundSimulator {
 public:
-    RoundSimulator(const SimulationOptions& options, std::shared_ptr<Engine::RandomSource> random);
+    RoundSimulator(const SimulationOptions& options, std::shared_ptr<Engine::DefaultRandomSource> random);
     ~RoundSimulator();
     RoundSimulator(const RoundSimulator&) = delete;
     RoundSimulator& operator=(const RoundSimulator&) = delete;
@@ -41,16 +43,15 @@ private:
     enum class Ending { None, Action, Insurance, EndGame, Invalid };
 
     void OnPerformCommand(const GameCommandList& list);
-    // The balance as the data store broadcasts it, which the balance labels of the table show.
-    void UpdatePlayerCoin(std::int64_t coin) { _shownCoin = coin; }
+    // Counts the side-bet results of a list and the chips they credited.
+    void AddPairResults(const GameCommandList& list);
     bool Stake(std::int64_t coin, SimulationResult& result);
     void CheckShoe(SimulationResult& result);
 
     SimulationOptions _options;
     Strategy _strategy;
+    std::shared_ptr<Engine::DefaultRandomSource> _generator;
     Engine::ScopedRandomSource _random;
-    TarnFramework::Messenger::TarnMessengerState _bus;
-    TarnFramework::Singleton::ScopedInstanceOverride<TarnFramework::Messenger::TarnMessengerState> _scopedBus;
     std::shared_ptr<Engine::DataFolder> _folder;
     Engine::ScopedDataFolder _scopedFolder;
     GameDataManager _gameData;
@@ -65,7 +66,7 @@ private:
     std::int64_t _endCoin = 0;
     std::int64_t _pairCoin = 0;  // chips the side bet credited at the deal
     int _pairChecks = 0;
-    std::int64_t _shownCoin = -1;
+    std::int64_t _shownCoin = -1;  // the balance as the store tells it, which the table's labels show
     GameResult _endResult = GameResult::None;
     const CardData* _dealerCards[2] = {nullptr, nullptr};
     int _dealerCardsSeen = 0;

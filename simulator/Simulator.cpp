@@ -30,8 +30,12 @@ struct Progress {
 void RunThread(const SimulationOptions& options, std::uint64_t seed, std::int64_t rounds,
                SimulationResult& result, Progress& progress) {
     {
+        // Counted apart and handed over at the end: the threads' results lie side by side, and
+        // writing them at every round would have the threads fight over the cache lines between.
+        SimulationResult own;
         RoundSimulator simulator(options, std::make_shared<Engine::DefaultRandomSource>(seed));
-        simulator.Run(rounds, result, &progress.played);
+        simulator.Run(rounds, own, &progress.played);
+        result = std::move(own);
     }
     std::lock_guard lock(progress.mutex);
     --progress.running;

@@ -4,7 +4,6 @@
 
 #include "engine/core/Random.h"
 #include "rules/card/CardData.h"
-#include "rules/card/HandTotal.h"
 #include "rules/card/SlotData.h"
 
 using Action = GameController::PlayerAction;
@@ -92,14 +91,8 @@ Action Strategy::RandomAction(const ActiveActionCommand& offer) {
 Action Strategy::Basic(const ActiveActionCommand& offer, const SlotData& hand, const CardData& dealerUp,
                        bool isSplit) const {
     const int column = DealerColumn(dealerUp);
-    int sum = 0;
-    bool hasAce = false;
-    for (const CardData* card : hand.cardDatas) {
-        sum += card->Value();
-        hasAce = hasAce || card->RankCard() == CardData::Rank::A;
-    }
-    const int total = HandTotal::Of(sum, hasAce);
-    const bool soft = total != sum;
+    const int total = hand.Total();
+    const bool soft = total != hand.HardTotal();
     if (total > 21) return Action::Stand;
 
     char letter = 0;

@@ -18,17 +18,20 @@ SimulationOptions Options(std::int64_t rounds, int threads) {
     return options;
 }
 
-// One whole round: bet, deal, the player's decisions, dealer play, settlement and both saves.
+// One whole round on the simulator's path: bet, deal, the player's decisions, dealer play and
+// settlement, the saves held until the end. Steered (0) and in level mode (1), where every
+// card is the top card.
 void BM_WholeRound(benchmark::State& state) {
     Engine::Log::SetMinimumLevel(Engine::LogLevel::Warning);
-    const SimulationOptions options = Options(static_cast<std::int64_t>(state.max_iterations) + 1, 1);
+    SimulationOptions options = Options(static_cast<std::int64_t>(state.max_iterations) + 1, 1);
+    options.levelMode = state.range(0) == 1;
     RoundSimulator simulator(options, std::make_shared<Engine::DefaultRandomSource>(1));
     SimulationResult result;
     for (auto _ : state) benchmark::DoNotOptimize(simulator.PlayRound(result));
     state.SetItemsProcessed(state.iterations());
     if (result.violationCount != 0) state.SkipWithError(result.violations.front().c_str());
 }
-BENCHMARK(BM_WholeRound);
+BENCHMARK(BM_WholeRound)->ArgName("level_mode")->Arg(0)->Arg(1);
 
 // The simulator's throughput with 1 thread and with every core, each thread its own table.
 void BM_SimulatorRounds(benchmark::State& state) {

@@ -31,8 +31,10 @@ enum class Unsubscribing {
 //     after that listener and touches nothing of the event any more;
 //   - an exception from a listener stops the raise and reaches the raiser; the event keeps
 //     every change the listeners made, and later raises run as usual.
-// The list is copied on change and shared with the raises running, so a raise allocates
-// nothing. Main thread only, as every engine object.
+// The list is copied on change and the lists replaced during a raise are kept until the
+// raises are over, so a raise allocates nothing and, with no reference counts to move, costs
+// no atomic operation either: it is on the road of every round the simulator plays. One
+// thread only, as every engine object.
 template <class... Args>
 class Event {
 public:
@@ -43,15 +45,20 @@ public:
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
     ~Event() {
-        if (_state) _state->alive = false;
+        if (!_state) return;
+        // A raise running still reads the state: the outermost one frees it.
+        if (_state->raising > 0)
+            _state->alive = false;
+        else
+            delete _state;
     }
 
     Token Subscribe(Listener listener) {
-        if (!_state) _state = std::make_shared<State>();
+        if (!_state) _state = new State;
         const Token token = _state->lastToken + 1;
         auto next = std::make_shared<List>(*_state->listeners);
         next->push_back(std::make_shared<Entry>(Entry{token, std::move(listener)}));
-        _state->listeners = std::move(next);
+        _state->Replace(std::move(next));
         _state->lastToken = token;
         return token;
     }
@@ -69,17 +76,18 @@ public:
         next->insert(next->end(), found + 1, current.end());
         // Running raises hold the entry in their own copy of the list: the mark is what they see.
         if (when == Unsubscribing::AtOnce) (*found)->removed = true;
-        _state->listeners = std::move(next);
+        _state->Replace(std::move(next));
     }
 
     bool HasSubscriber() const { return _state && !_state->listeners->empty(); }
 
     void Raise(Args... args) const {
         if (!_state) return;
-        // Held by the raise itself: a listener may change the list or destroy the event meanwhile.
-        const std::shared_ptr<State> state = _state;
-        const std::shared_ptr<const List> snapshot = state->listeners;
-        for (const std::shared_ptr<Entry>& entry : *snapshot) {
+        // Kept by the raise itself: a listener may change the list or destroy the event meanwhile.
+        State* const state = _state;
+        const List& snapshot = *state->listeners;
+        const RaiseScope scope(*state);
+        for (const std::shared_ptr<Entry>& entry : snapshot) {
             if (entry->removed) continue;
             entry->call(args...);
             if (!state->alive) return;
@@ -102,10 +110,38 @@ private:
         std::shared_ptr<const List> listeners = std::make_shared<const List>();
         Token lastToken = 0;
         bool alive = true;
+        int raising = 0;  // raises running, nested ones included
+        // Lists replaced while a raise runs, which it may still be walking.
+        std::vector<std::shared_ptr<const List>> retired;
+
+        void Replace(std::shared_ptr<const List> next) {
+            if (raising > 0) retired.push_back(std::move(listeners));
+            listeners = std::move(next);
+        }
+    };
+    // Counts a raise for as long as it runs, however it ends; the last one out lets go of the
+    // retired lists, and of the state when the event went meanwhile.
+    class RaiseScope {
+    public:
+        explicit RaiseScope(State& state) : _state(state) { ++_state.raising; }
+        ~RaiseScope() {
+            if (--_state.raising > 0) return;
+            if (!_state.alive) {
+                delete &_state;
+                return;
+            }
+            _state.retired.clear();
+        }
+        RaiseScope(const RaiseScope&) = delete;
+        RaiseScope& operator=(const RaiseScope&) = delete;
+
+    private:
+        State& _state;
     };
 
-    // Made by the first subscription: most widgets' events never get one.
-    std::shared_ptr<State> _state;
+    // Made by the first subscription: most widgets' events never get one. Owned by the event,
+    // or by the raises running when the event is destroyed.
+    State* _state = nullptr;
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "rules/card/CardList.h"
 
 #include <algorithm>
+#include <cstring>
 
 void CardList::reserve(std::size_t count) {
     if (count > (_ring ? _mask + 1 : 0)) Grow(count);
@@ -16,28 +17,40 @@ void CardList::Grow(std::size_t minimum) {
     _head = 0;
 }
 
-void CardList::push_back(CardData* card) {
-    if (!_ring || _size == _mask + 1) Grow(_size + 1);
-    _ring[(_head + _size) & _mask] = card;
-    ++_size;
-}
-
-CardData* CardList::pop_front() {
-    CardData* card = _ring[_head];
-    _head = (_head + 1) & _mask;
-    --_size;
-    return card;
-}
-
 CardData* CardList::erase(std::size_t index) {
     CardData* card = (*this)[index];
     if (index < _size / 2) {
         // Closer to the top: move the cards above it down by one and advance the head.
-        for (std::size_t i = index; i > 0; --i) (*this)[i] = (*this)[i - 1];
+        ShiftTowardBack(0, index);
         _head = (_head + 1) & _mask;
     } else {
-        for (std::size_t i = index; i + 1 < _size; ++i) (*this)[i] = (*this)[i + 1];
+        ShiftTowardFront(index + 1, _size - index - 1);
     }
     --_size;
     return card;
+}
+
+// Both shifts move the longest runs that wrap around the storage neither where they are read
+// nor where they are written, each with one memmove: a removal from the middle of a shoe moves
+// up to half of its hundreds of cards.
+void CardList::ShiftTowardBack(std::size_t first, std::size_t count) {
+    while (count > 0) {
+        const std::size_t last = (_head + first + count - 1) & _mask;  // where the last one is read
+        const std::size_t to = (last + 1) & _mask;                     // and written
+        const std::size_t run = std::min({count, last + 1, to + 1});
+        std::memmove(&_ring[to + 1 - run], &_ring[last + 1 - run], run * sizeof(CardData*));
+        count -= run;
+    }
+}
+
+void CardList::ShiftTowardFront(std::size_t first, std::size_t count) {
+    const std::size_t capacity = _mask + 1;
+    while (count > 0) {
+        const std::size_t from = (_head + first) & _mask;  // where the first one is read
+        const std::size_t to = (from + _mask) & _mask;     // and written
+        const std::size_t run = std::min({count, capacity - from, capacity - to});
+        std::memmove(&_ring[to], &_ring[from], run * sizeof(CardData*));
+        first += run;
+        count -= run;
+    }
 }

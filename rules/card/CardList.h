@@ -21,13 +21,27 @@ public:
 
     void clear() { _head = _size = 0; }
     void reserve(std::size_t count);
-    void push_back(CardData* card);
-    CardData* pop_front();
+    // Inline, as the two ends are taken at every card of a round.
+    void push_back(CardData* card) {
+        if (!_ring || _size == _mask + 1) Grow(_size + 1);
+        _ring[(_head + _size) & _mask] = card;
+        ++_size;
+    }
+    CardData* pop_front() {
+        CardData* card = _ring[_head];
+        _head = (_head + 1) & _mask;
+        --_size;
+        return card;
+    }
     // Removes and returns the card at `index`; the cards behind it keep their order.
     CardData* erase(std::size_t index);
 
 private:
     void Grow(std::size_t minimum);
+    // Moves the `count` cards from logical place `first` on one place toward the bottom, or
+    // toward the top, overwriting the card next to them on that side.
+    void ShiftTowardBack(std::size_t first, std::size_t count);
+    void ShiftTowardFront(std::size_t first, std::size_t count);
 
     std::unique_ptr<CardData*[]> _ring;
     std::size_t _mask = 0;  // capacity - 1; the capacity is a power of two (or 0)

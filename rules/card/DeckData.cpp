@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "profile/DefaultSetting.h"
 
 void DeckData::CreateDeck() {
@@ -36,10 +35,9 @@ void DeckData::CreateDeck(int numberDeck) {
 
 CardList& DeckData::GetCards() {
     // The remaining steps of the shuffle, over the cards not placed yet.
-    Engine::RandomSource& random = Engine::Random::Current();
     const int n = static_cast<int>(_pool);
     for (int i = 0; i < n; ++i) {
-        const int j = random.Range(i, n);
+        const int j = Draw(i, n);
         std::swap(_cardData[static_cast<std::size_t>(i)], _cardData[static_cast<std::size_t>(j)]);
         _cardData[static_cast<std::size_t>(i)]->IsClose = true;
     }
@@ -65,29 +63,14 @@ CardData* DeckData::TakeAt(std::size_t index) {
     return card;
 }
 
-CardData* DeckData::Pop() {
-    if (_cardData.empty()) {
-        Engine::Log::Error("A card was drawn from an empty shoe");
-        return nullptr;
-    }
-    if (_pool > 0) {
-        // One step of the shuffle: the top place gets a uniform pick from the pool.
-        const int j = Engine::Random::Range(0, static_cast<int>(_pool));
-        std::swap(_cardData[0], _cardData[static_cast<std::size_t>(j)]);
-        --_pool;
-    }
-    CardData* card = _cardData.pop_front();
-    --_valueCount[static_cast<std::size_t>(card->Value())];
-    card->IsClose = false;
-    return card;
+CardData* DeckData::DrawnFromEmpty() {
+    Engine::Log::Error("A card was drawn from an empty shoe");
+    return nullptr;
 }
 
 CardData* DeckData::PopRandom() {
-    if (_cardData.empty()) {
-        Engine::Log::Error("A card was drawn from an empty shoe");
-        return nullptr;
-    }
-    const int index = Engine::Random::Range(0, static_cast<int>(_cardData.size()));
+    if (_cardData.empty()) return DrawnFromEmpty();
+    const int index = Draw(0, static_cast<int>(_cardData.size()));
     CardData* card = TakeAt(static_cast<std::size_t>(index));
     card->IsClose = false;
     return card;

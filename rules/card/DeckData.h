@@ -3,6 +3,7 @@
 #include <array>
 #include <deque>
 
+#include "engine/core/Random.h"
 #include "rules/card/CardData.h"
 #include "rules/card/CardList.h"
 
@@ -29,10 +30,36 @@ public:
     // Hazard: destroys the previous cards, so it may only run while no hand holds one.
     void CreateDeck(int numberDeck);
 
+    // The source of every draw of the shoe and of the dealing logic: the thread's current one
+    // (which tests script), or the generator handed over here, drawn from without the
+    // thread-local look-up and the virtual call of the current one. It must outlive its use;
+    // nullptr goes back to the current source.
+    void UseGenerator(Engine::DefaultRandomSource* generator) { _generator = generator; }
+    // A uniform integer in [minInclusive, maxExclusive) from that source.
+    int Draw(int minInclusive, int maxExclusive) {
+        return _generator ? _generator->Range(minInclusive, maxExclusive)
+                          : Engine::Random::Range(minInclusive, maxExclusive);
+    }
+
     // A uniform shuffle; every card ends face down.
     void Shuffle() { _pool = _cardData.size(); }
-    // The top card, turned face up; none when the shoe is empty.
-    CardData* Pop();
+    // The top card, turned face up; none when the shoe is empty. Inline: a round draws a dozen.
+    CardData* Pop() {
+        if (_cardData.empty()) return DrawnFromEmpty();
+        std::size_t taken = 0;
+        if (_pool > 0) {
+            // One step of the shuffle: the top place gets a uniform pick from the pool, and the
+            // card that lay on top takes the pick's place.
+            taken = static_cast<std::size_t>(Draw(0, static_cast<int>(_pool)));
+            --_pool;
+        }
+        CardData* card = _cardData[taken];
+        _cardData[taken] = _cardData[0];
+        _cardData.pop_front();
+        --_valueCount[static_cast<std::size_t>(card->Value())];
+        card->IsClose = false;
+        return card;
+    }
     // A card from a uniformly chosen position, turned face up; none when the shoe is empty.
     CardData* PopRandom();
     void AddCard(CardData* card) {
@@ -58,6 +85,8 @@ public:
 
 private:
     CardData* TakeAt(std::size_t index);
+    // Logs the draw and gives none.
+    static CardData* DrawnFromEmpty();
     void Recount() const;
 
     std::deque<CardData> _owned;  // one block of cards, never moved
@@ -68,4 +97,5 @@ private:
     // its candidates without a pass over the shoe.
     mutable std::array<int, 11> _valueCount{};
     mutable bool _countsStale = false;
+    Engine::DefaultRandomSource* _generator = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "rules/card/SlotData.h"
 
+#include "rules/card/DeckData.h"
+
 void SlotData::Reset() {
     Pot = 0;
     Score = 0;
@@ -16,11 +18,12 @@ CardData* SlotData::PopCard() {
     if (cardDatas.empty()) return nullptr;
     CardData* card = cardDatas.back();
     cardDatas.pop_back();
+    Count(*card, -1);
     return card;
 }
 
-std::vector<CardData*> SlotData::ReturnCards() {
-    std::vector<CardData*> cards(cardDatas.begin(), cardDatas.end());
+void SlotData::ReturnCards(DeckData& shoe) {
+    for (CardData* card : cardDatas) shoe.AddCard(card);
     cardDatas.clear();
-    return cards;
+    _sum = _aces = _closedSum = _closedAces = 0;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -46,13 +47,26 @@ public:
     // Appends a new record of class T and returns it for its fields to be filled in.
     template <typename T>
     T& Add() {
+        ++_counts[static_cast<std::size_t>(T::_KIND)];
         return std::get<T>(_records.emplace_back(std::in_place_type<T>));
     }
 
-    void clear() { _records.clear(); }
+    // How many records of kind `kind` the list holds, without walking it: a consumer that
+    // wants only some kinds reads their number here and walks only the lists that hold them.
+    std::size_t CountOf(GameCommandModel::Command kind) const {
+        return _counts[static_cast<std::size_t>(kind)];
+    }
+
+    void clear() {
+        _records.clear();
+        _counts.fill(0);
+    }
     void reserve(std::size_t count) { _records.reserve(count); }
 
 private:
+    static constexpr std::size_t _KIND_COUNT =
+        static_cast<std::size_t>(GameCommandModel::Command::OutOfMoney) + 1;
+
     static GameCommandModel::Command KindOf(std::size_t alternative) {
         static constexpr auto kinds = []<std::size_t... I>(std::index_sequence<I...>) {
             return std::array<GameCommandModel::Command, sizeof...(I)>{
@@ -63,4 +77,5 @@ private:
     }
 
     std::vector<Record> _records;
+    std::array<std::uint32_t, _KIND_COUNT> _counts{};  // by kind
 };

@@ -211,15 +211,8 @@ void GameController::DealTo(GameCommandList& list, Seat seat, Slot slot, CardDat
 bool GameController::CalculateScore(GameCommandList& list, Seat seat, Slot slot) {
     SlotData* hand = SeatOf(seat).GetSlotData(slot);
     if (hand == nullptr || hand->IsEmpty()) return false;
-    int sum = 0;
-    bool hasAce = false;
-    for (const CardData* card : hand->cardDatas) {
-        if (card->IsClose) continue;
-        sum += card->Value();
-        hasAce = hasAce || card->RankCard() == CardData::Rank::A;
-    }
-    hand->Score = HandTotal::Of(sum, hasAce);
-    hand->HasAce = hasAce;
+    hand->Score = hand->FaceUpTotal();
+    hand->HasAce = hand->FaceUpHasAce();
     auto& command = list.Add<ShowScoreCommand>();
     command.PlayerSeat = seat;
     command.PlayerSlot = slot;

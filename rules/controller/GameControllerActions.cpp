@@ -38,7 +38,7 @@ void GameController::DoAction(PlayerAction action) {
 
 void GameController::FlipDealerCard(GameCommandList& list) {
     CardData* hole = DealerSlot().GetLastCard();
-    hole->IsClose = false;
+    DealerSlot().TurnUp(*hole);
     list.Add<DealerFlipCardCommand>().Card = hole;
 }
 

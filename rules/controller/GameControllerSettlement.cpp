@@ -197,7 +197,7 @@ void GameController::CheckSpecialPair(GameCommandList& list) {
 void GameController::CollectAllCard() {
     for (SeatData& seat : _playerSeat) {
         for (auto& hand : seat.ListSlot) {
-            if (hand) _deck.AddCard(hand->ReturnCards());
+            if (hand) hand->ReturnCards(_deck);
         }
     }
 }

@@ -186,7 +186,7 @@ bool RoundNote::Read(std::string_view text, GameController& controller) {
         controller.Reset();
         for (auto& seat : controller._playerSeat)
             for (auto& hand : seat.ListSlot)
-                if (hand) hand->ReturnCards();
+                if (hand) hand->ReturnCards(controller._deck);
         controller._deck.CreateDeck(static_cast<int>(*decks));
         return false;
     }

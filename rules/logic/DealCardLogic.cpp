@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "rules/card/HandTotal.h"
 #include "rules/logic/BlackJackLogicSetting.h"
 
@@ -16,13 +15,13 @@ constexpr int _DEALER_STAND = 17;
 constexpr std::size_t _DEALER_CARD_BEFORE_LIMIT = 4;
 
 // A uniform integer in [0, total) for a total that may exceed the source's int range.
-std::int64_t DrawBelow(std::int64_t total) {
+std::int64_t DrawBelow(DeckData& deck, std::int64_t total) {
     if (total <= 0) return 0;
-    if (total <= INT32_MAX) return Engine::Random::Range(0, static_cast<int>(total));
+    if (total <= INT32_MAX) return deck.Draw(0, static_cast<int>(total));
     // Three weights of at most 2^31 - 1 each sum below 2^33: draw 33 bits, 11 at a time, and reject.
     for (;;) {
         std::int64_t value = 0;
-        for (int chunk = 0; chunk < 3; ++chunk) value = (value << 11) | Engine::Random::Range(0, 1 << 11);
+        for (int chunk = 0; chunk < 3; ++chunk) value = (value << 11) | deck.Draw(0, 1 << 11);
         if (value < total) return value;
     }
 }
@@ -57,7 +56,7 @@ void DealCardLogic::Roll() {
         _curResult = Result::NormalGame;
         return;
     }
-    const std::int64_t a = DrawBelow(total);
+    const std::int64_t a = DrawBelow(_deck, total);
     std::int64_t running = 0;
     for (std::size_t i = 0; i < _probabitities.size(); ++i) {
         running += _probabitities[i];
@@ -120,7 +119,7 @@ CardData* DealCardLogic::DealPlayerWin(Seat curSeat, int dealer, int player, std
         return room == 0 ? _deck.Pop() : GetCard(room, 1);
     }
     const int target = player >= _DEALER_STAND && player > dealer ? player - 1 : _DEALER_STAND - 1;
-    const bool bust = dealer + _TEN_VALUE >= _POINT_LIMIT + 1 && Engine::Random::Range(0, 2) == 1;
+    const bool bust = dealer + _TEN_VALUE >= _POINT_LIMIT + 1 && _deck.Draw(0, 2) == 1;
     const int room = std::min(target - dealer, _TEN_VALUE);
     if (!bust && dealerCards != _DEALER_CARD_BEFORE_LIMIT && room != 0) return GetCard(room, 1);
     return GetCard(_TEN_VALUE, _POINT_LIMIT + 1 - dealer);
@@ -133,7 +132,7 @@ CardData* DealCardLogic::GetCard(int maxScore, int minScore) {
         // 12 or more): the draw falls back to the top card rather than having no answer.
         return _deck.Pop();
     }
-    return _deck.TakeInRange(minScore, maxScore, Engine::Random::Range(0, candidates));
+    return _deck.TakeInRange(minScore, maxScore, _deck.Draw(0, candidates));
 }
 
 bool DealCardLogic::IsBlackJack(const CardData& card1, const CardData& card2) {
@@ -153,5 +152,5 @@ int DealCardLogic::Calculate(const std::vector<CardData*>& cards) {
 
 int DealCardLogic::TotalOf(const SeatData& seat, Slot slot) {
     const SlotData* hand = seat.GetSlotData(slot);
-    return hand ? Calculate(hand->cardDatas) : 0;
+    return hand ? hand->Total() : 0;
 }

@@ -160,3 +160,51 @@ TEST_F(ProfileTest, EveryBalanceChangeBroadcastsTheNewBalance) {
         << "the clamped balance, every time";
     TarnMessenger::RemoveEvent("UpdatePlayerCoin", &listener, &CoinListener::UpdateCoin);
 }
+
+TEST_F(ProfileTest, ABoundBalanceListenerIsToldInPlaceOfTheBus) {
+    using TarnFramework::Messenger::TarnMessenger;
+    GameDataWiring::Install();
+    TarnFramework::Messenger::TarnMessengerState bus;
+    TarnFramework::Singleton::ScopedInstanceOverride<TarnFramework::Messenger::TarnMessengerState> scope(bus);
+    auto game = StartGame();
+    CoinListener broadcast;
+    TarnMessenger::AddEvent("UpdatePlayerCoin", &broadcast, &CoinListener::UpdateCoin);
+    std::vector<std::int64_t> bound;
+    game->BindBalanceListener([&](std::int64_t coin) { bound.push_back(coin); });
+    game->AddCoin(-400);
+    game->AddCoin(-5000);
+    game->BindBalanceListener({});
+    game->AddCoin(70);
+    EXPECT_EQ(bound, (std::vector<std::int64_t>{600, 0}));
+    EXPECT_EQ(broadcast.seen, (std::vector<std::int64_t>{70}))
+        << "the bus again once the listener is unbound";
+    TarnMessenger::RemoveEvent("UpdatePlayerCoin", &broadcast, &CoinListener::UpdateCoin);
+}
+
+// Held saves leave the files as they were until they are released; then both records are
+// written once, the balance with the chips on the table as any save writes it, and saves go
+// straight to the files again.
+TEST_F(ProfileTest, HeldSavesReachTheFilesWhenReleased) {
+    auto game = StartGame();
+    game->HoldSaves();
+    game->AddCoin(-250);
+    game->SetChipsOnTable(100);
+    game->LogWin();
+    EXPECT_TRUE(game->SavePlayerData());
+    EXPECT_TRUE(game->SaveStatisticData());
+    {
+        auto files = StartGame();
+        EXPECT_EQ(files->Coin(), 1000);
+        EXPECT_EQ(files->Statistic(), StatisticData{});
+    }
+    EXPECT_TRUE(game->ReleaseSaves());
+    {
+        auto files = StartGame();
+        EXPECT_EQ(files->Coin(), 850);
+        EXPECT_EQ(files->Statistic().TotalWin, 1);
+    }
+    game->SetChipsOnTable(0);
+    game->AddCoin(-50);
+    ASSERT_TRUE(game->SavePlayerData());
+    EXPECT_EQ(StartGame()->Coin(), 700);
+}

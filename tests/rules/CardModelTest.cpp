@@ -56,6 +56,11 @@ TEST(HandTotal, CountsOneAceAsElevenWhileItFits) {
             cards.push_back(owned.back().get());
         }
         EXPECT_EQ(DealCardLogic::Calculate(cards), c.total);
+        // A hand keeps the same total as it goes, card by card.
+        SlotData hand;
+        for (CardData* card : cards) hand.AddCard(card);
+        EXPECT_EQ(hand.Total(), c.total);
+        EXPECT_EQ(hand.FaceUpTotal(), c.total);
     }
 }
 
@@ -180,9 +185,46 @@ TEST(SlotData, ResetKeepsCardsAndReturnCardsEmptiesInOrder) {
     EXPECT_EQ(hand.Result, GameResult::None);
     EXPECT_EQ(hand.cardDatas.size(), 2u);
     EXPECT_EQ(hand.GetLastCard(), &b);
-    EXPECT_EQ(hand.ReturnCards(), (std::vector<CardData*>{&a, &b}));
+    DeckData shoe;
+    shoe.CreateDeck(1);
+    hand.ReturnCards(shoe);
     EXPECT_TRUE(hand.IsEmpty());
+    EXPECT_EQ(hand.Total(), 0);
     EXPECT_EQ(hand.PopCard(), nullptr);
+    const CardList& cards = shoe.GetCards();
+    ASSERT_EQ(cards.size(), 54u);
+    EXPECT_EQ(cards[52], &a);
+    EXPECT_EQ(cards[53], &b);
+}
+
+// The running totals follow a face-down card until it is turned, and cards that leave the hand.
+TEST(SlotData, RunningTotalsLeaveOutFaceDownCards) {
+    CardData six(Rank::N_6, Suit::Heart), ace(Rank::A, Suit::Spade), king(Rank::K, Suit::Club);
+    SlotData hand;
+    hand.AddCard(&six);
+    ace.IsClose = true;
+    hand.AddCard(&ace);
+    EXPECT_EQ(hand.Total(), 17);
+    EXPECT_EQ(hand.FaceUpTotal(), 6);
+    EXPECT_FALSE(hand.FaceUpHasAce());
+    hand.TurnUp(ace);
+    EXPECT_FALSE(ace.IsClose);
+    EXPECT_EQ(hand.FaceUpTotal(), 17);
+    EXPECT_TRUE(hand.FaceUpHasAce());
+    hand.TurnUp(ace);  // already face up: nothing changes
+    EXPECT_EQ(hand.FaceUpTotal(), 17);
+
+    king.IsClose = true;
+    hand.AddCard(&king);
+    EXPECT_EQ(hand.Total(), 17);  // 6 + 1 + 10: the ace counts 1 again
+    EXPECT_EQ(hand.HardTotal(), 17);
+    EXPECT_EQ(hand.FaceUpTotal(), 17);
+    EXPECT_EQ(hand.PopCard(), &king);
+    EXPECT_EQ(hand.FaceUpTotal(), 17);
+    EXPECT_EQ(hand.PopCard(), &ace);
+    EXPECT_EQ(hand.Total(), 6);
+    EXPECT_EQ(hand.FaceUpTotal(), 6);
+    EXPECT_FALSE(hand.FaceUpHasAce());
 }
 
 TEST(SeatData, AddingASlotTwiceKeepsTheFirstHand) {

@@ -33,4 +33,33 @@ TEST(GameCommandList, KindsMatchTheirRecords) {
     EXPECT_EQ(list.As<SplitCommand>(99), nullptr);
 }
 
+// The tally of kinds agrees with a walk of the records, in a copy too, and a cleared list
+// that is filled again counts only its new records.
+TEST(GameCommandList, CountsEachKindItHolds) {
+    using Command = GameCommandModel::Command;
+    GameCommandList list;
+    list.Add<DealCardCommand>();
+    list.Add<ShowScoreCommand>();
+    list.Add<DealCardCommand>();
+    list.Add<EndGameCommand>();
+    const auto walked = [](const GameCommandList& of, Command kind) {
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < of.size(); ++i) count += of.KindAt(i) == kind ? 1 : 0;
+        return count;
+    };
+    const GameCommandList copy = list;
+    for (const GameCommandList* counted : {static_cast<const GameCommandList*>(&list), &copy}) {
+        for (int kind = 0; kind <= static_cast<int>(Command::OutOfMoney); ++kind)
+            EXPECT_EQ(counted->CountOf(static_cast<Command>(kind)),
+                      walked(*counted, static_cast<Command>(kind)))
+                << "kind " << kind;
+    }
+    EXPECT_EQ(list.CountOf(Command::DealCard), 2u);
+    list.clear();
+    list.Add<ShuffleCommand>();
+    EXPECT_EQ(list.CountOf(Command::DealCard), 0u);
+    EXPECT_EQ(list.CountOf(Command::EndGame), 0u);
+    EXPECT_EQ(list.CountOf(Command::Shuffle), 1u);
+}
+
 }  // namespace
