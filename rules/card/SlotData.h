@@ -42,8 +42,9 @@ public:
     // The total of every card, face up or down, and the same with each ace counted as 1.
     int Total() const { return HandTotal::Of(_sum, _aces > 0); }
     int HardTotal() const { return _sum; }
-    // The total of the face-up cards, and whether an ace is among them.
+    // The total of the face-up cards, whether it counts an ace as 11, and whether an ace is among them.
     int FaceUpTotal() const { return HandTotal::Of(_sum - _closedSum, FaceUpHasAce()); }
+    bool FaceUpIsSoft() const { return HandTotal::IsSoft(_sum - _closedSum, FaceUpHasAce()); }
     bool FaceUpHasAce() const { return _aces > _closedAces; }
 
     std::vector<CardData*> cardDatas;

@@ -217,7 +217,7 @@ bool GameController::CalculateScore(GameCommandList& list, Seat seat, Slot slot)
     command.PlayerSeat = seat;
     command.PlayerSlot = slot;
     command.Score = hand->Score;
-    command.Soft = HandTotal::IsSoft(sum, hasAce);
+    command.Soft = hand->FaceUpIsSoft();
     return true;
 }
 
