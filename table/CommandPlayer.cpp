@@ -116,7 +116,9 @@ Engine::Routine CommandPlayer::Play(const ActiveActionCommand& command) {
 
 Engine::Routine CommandPlayer::Play(const GameResultCommand& command) {
     _log.ShowResult(command.PlayerSlot, command.Result);
+    _table.GetSlotView(Seat::Dealer, Slot::Slot_1)->SettleScore();
     if (SlotView* view = _table.GetSlotView(Seat::Player_1, command.PlayerSlot)) {
+        view->SettleScore();
         ChipUIPool* pool = _views.chipPool;
         view->MoveChipResultAction(command.Result, [pool](ChipUI* chip) { pool->Collect(chip); });
         view->ShowResult(HandBadge::Of(command));

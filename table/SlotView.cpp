@@ -89,6 +89,7 @@ void SlotView::FlipCardAtIndex(int index, const CardData& cardData) {
 }
 
 void SlotView::ShowScore(int score, bool soft, bool hasEffect) {
+    _score = score;
     const bool both = soft && score != GameController::_POINT_LIMIT;
     _scoreText->SetText(both ? std::to_string(score - HandTotal::_ACE_BONUS) + " / " + std::to_string(score)
                              : std::to_string(score));
@@ -107,6 +108,10 @@ void SlotView::ShowScore(int score, bool soft, bool hasEffect) {
     } else {
         _scorePanel->color = {1, 1, 1, 1};
     }
+}
+
+void SlotView::SettleScore() {
+    if (_scorePanel->GetNode()->ActiveSelf()) ShowScore(_score, false, false);
 }
 
 void SlotView::HideScore(bool hasEffect) {

@@ -40,6 +40,8 @@ public:
     void FlipCardAtIndex(int index, const CardData& cardData);
     // A soft total shows both of its values, "4 / 14", until it is 21: then 21 is all it can be.
     void ShowScore(int score, bool soft, bool hasEffect);
+    // Once a hand is settled its ace counts one way only: a soft total shows its best value.
+    void SettleScore();
     void HideScore(bool hasEffect);
     void Focus();
     void UnFocus();
@@ -71,6 +73,7 @@ private:
     // Canvas units of the score badge, and of the badge with both totals of a soft hand, which
     // is drawn in nine slices with these insets ([left, bottom, right, top]) to keep its round
     // ends; at its own size the badge is drawn whole.
+    int _score = 0;
     float _widthScore = 64;
     float _widthSoftScore = 116;
     std::vector<float> _softScoreBorder;

@@ -79,5 +79,18 @@ TEST_F(HandTotalsSceneTest, TheDealersAceShowsOneOrElevenAndTheDealersOwnTotalsG
     EXPECT_EQ(tags, (std::vector<std::string>{"21"}));
 }
 
+TEST_F(HandTotalsSceneTest, ASettledSoftHandShowsItsBestValueOnly) {
+    // Dealer 6 up and an ace down, the player's ace and 7: both stand on a soft total.
+    Deal({Rank::N_6, Rank::A, Rank::A, Rank::N_7});
+    WatchTags(Player());
+    EXPECT_EQ(Player().ScoreText(), "8 / 18");
+    app->TapNode(std::string(Path::ActionGroup) + "/StandButton");
+    for (int i = 0; i < 600 && !Player().IsResultShown(); ++i) Frames();
+    ASSERT_TRUE(Player().IsResultShown());
+    EXPECT_EQ(Player().ScoreText(), "18");
+    EXPECT_EQ(Dealer().ScoreText(), "17") << "the dealer stood on soft 17";
+    EXPECT_EQ(Player().GetNode()->Find("ScorePanel")->size.x, 64);
+}
+
 }  // namespace
 }  // namespace TableTest
