@@ -31,6 +31,8 @@ std::shared_ptr<MixerAudioDevice> MixerAudioDevice::Open() {
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
+    // Silent at once: the device's thread plays nothing more while the mixer closes.
+    SDL_PauseAudio(1);
     Mix_HaltMusic();
     Mix_HaltChannel(-1);
     for (auto& [file, stream] : _streams) Mix_FreeMusic(stream);

@@ -5,6 +5,7 @@
 #include <malloc.h>
 #endif
 
+#include "engine/display/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/FrameLoop.h"
@@ -66,6 +67,16 @@ void Application::Draw() {
     _drawOrder.Clear();
     BuildDrawOrder(_drawOrder);
     Paint(*_renderer, _drawOrder);
+}
+
+bool Application::PictureChanged() {
+    _drawOrder.Clear();
+    BuildDrawOrder(_drawOrder);
+    _signature.Begin(Screen::Width(), Screen::Height());
+    DrawPass::Draw(_signature, _drawOrder);
+    const bool changed = _signature.Value() != _drawnSignature;
+    _drawnSignature = _signature.Value();
+    return changed;
 }
 
 void Application::Paint(Renderer& renderer, const DrawOrder& order) {
