@@ -1,6 +1,5 @@
 #include "engine/backend/Application.h"
 
-#include <cstdlib>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -17,27 +16,30 @@
 namespace Engine {
 
 namespace {
-// Pixels come and go in blocks of hundreds of kilobytes as scenes change. The C library
-// otherwise raises its threshold for giving such blocks their own pages to the size of each one
-// freed, after which they come from the heap, and a heap that has held every scene's pictures
-// stays that large: the process grows by the sum of what its scenes freed.
-void KeepLargeBlocksApart() {
+bool _scenesFreed = false;
+
+// Scenes take their pictures with them, and the pictures of the next scene are decoded at once:
+// the C library keeps what was freed for later use, which a process that has shown every scene
+// would hold for good. It is given back to the system once the scenes are gone.
+void GiveBackFreedMemory() {
 #ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    malloc_trim(0);
 #endif
 }
 }  // namespace
 
 Application::Application(SDL_Renderer* sdl)
     : _renderer(std::make_unique<Renderer>(sdl)), _events(&BuildDrawOrder) {
-    KeepLargeBlocksApart();
     UseResources();
 }
 
 void Application::UseResources() {
     SceneLoader::SetPathResolver(
         [](std::string_view relativePath) { return Resources::AssetsDir() / relativePath; });
-    SceneManager::SetScenesFreedHook([] { Resources::ReleaseUnusedSprites(); });
+    SceneManager::SetScenesFreedHook([] {
+        Resources::ReleaseUnusedSprites();
+        _scenesFreed = true;
+    });
 }
 
 Application::~Application() = default;
@@ -56,6 +58,11 @@ void Application::BuildDrawOrder(DrawOrder& order) {
 
 void Application::Step(float deltaSeconds) {
     FrameLoop::Tick(deltaSeconds);
+    if (!_scenesFreed) return;
+    _scenesFreed = false;
+    // The textures of the freed scenes' pictures first, so that their memory goes back too.
+    if (_renderer) _renderer->DropUnusedSpriteTextures();
+    GiveBackFreedMemory();
 }
 
 void Application::DestroyRenderer() {
