@@ -17,13 +17,24 @@ namespace Engine {
 
 namespace {
 bool _scenesFreed = false;
+// Between scene changes, pictures decoded, text set and buffers drawn with come and go too.
+constexpr long long _FRAMES_BETWEEN_GIVE_BACKS = 600;
 
 // Scenes take their pictures with them, and the pictures of the next scene are decoded at once:
 // the C library keeps what was freed for later use, which a process that has shown every scene
-// would hold for good. It is given back to the system once the scenes are gone.
+// would hold for good. It is given back to the system once the scenes are gone, and now and then.
 void GiveBackFreedMemory() {
 #ifdef __GLIBC__
     malloc_trim(0);
+#endif
+}
+
+// The pictures are decoded on worker threads, which the C library would each give a heap of
+// their own, holding on to what they freed apart from the main one: one heap for all lets what
+// they free go back with the rest. Set before the first decode starts.
+void ShareOneHeap() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 }  // namespace
@@ -34,6 +45,7 @@ Application::Application(SDL_Renderer* sdl)
 }
 
 void Application::UseResources() {
+    ShareOneHeap();
     SceneLoader::SetPathResolver(
         [](std::string_view relativePath) { return Resources::AssetsDir() / relativePath; });
     SceneManager::SetScenesFreedHook([] {
@@ -58,10 +70,12 @@ void Application::BuildDrawOrder(DrawOrder& order) {
 
 void Application::Step(float deltaSeconds) {
     FrameLoop::Tick(deltaSeconds);
-    if (!_scenesFreed) return;
-    _scenesFreed = false;
+    const bool due = ++_framesSinceGiveBack >= _FRAMES_BETWEEN_GIVE_BACKS;
+    if (!_scenesFreed && !due) return;
     // The textures of the freed scenes' pictures first, so that their memory goes back too.
-    if (_renderer) _renderer->DropUnusedSpriteTextures();
+    if (_scenesFreed && _renderer) _renderer->DropUnusedSpriteTextures();
+    _scenesFreed = false;
+    _framesSinceGiveBack = 0;
     GiveBackFreedMemory();
 }
 

@@ -59,6 +59,7 @@ private:
     DrawOrder _drawOrder;  // rebuilt by every drawing; kept to keep its memory
     FrameSignature _signature;
     std::uint64_t _drawnSignature = 0;
+    long long _framesSinceGiveBack = 0;
 };
 
 }  // namespace Engine
