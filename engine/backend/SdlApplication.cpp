@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
-#include <thread>
 
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/core/Log.h"
@@ -113,17 +112,15 @@ SdlApplication::SdlApplication(SDL_Window* window, SDL_Renderer* sdl)
 }
 
 SdlApplication::~SdlApplication() {
+    // Gone from the screen at once, however long the rest takes.
     SDL_HideWindow(_window);
-    // Closing the mixer waits for its thread to play out two buffers of silence: that wait runs
-    // beside the rest of the shutdown. The scenes' audio sources speak to the silent device
-    // meanwhile; the scenes and their sprites go before the renderer.
-    AudioDevice::SetCurrent(nullptr);
-    std::thread closingAudio([audio = std::move(_audio)]() mutable { audio.reset(); });
+    // Scenes hold audio sources and sprites; they go before the devices they use.
     FrameLoop::Reset();
+    AudioDevice::SetCurrent(nullptr);
+    _audio.reset();
     DestroyRenderer();
     SDL_DestroyRenderer(_sdl);
     SDL_DestroyWindow(_window);
-    closingAudio.join();
     SDL_Quit();
 }
 
