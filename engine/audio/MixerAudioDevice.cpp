@@ -13,6 +13,10 @@ namespace Engine {
 
 namespace {
 constexpr int _CHANNELS = 32;
+// Samples per channel in each buffer the device plays. Closing the device waits for its thread
+// to play out two of them (about 23 ms each at 1024), and a sound started waits for the one
+// playing: half that keeps both short at twice the wake-ups of the device's thread.
+constexpr int _BUFFER_SAMPLES = 512;
 
 int MixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -20,7 +24,8 @@ int MixVolume(float volume) {
 }  // namespace
 
 std::shared_ptr<MixerAudioDevice> MixerAudioDevice::Open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, _BUFFER_SAMPLES) != 0) {
         Log::Warning(std::string("Audio: no output device, running silent (") + SDL_GetError() + ")");
         return nullptr;
     }
@@ -31,6 +36,8 @@ std::shared_ptr<MixerAudioDevice> MixerAudioDevice::Open() {
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
+    // Silent at once: the device's thread plays nothing more while the mixer closes.
+    SDL_PauseAudio(1);
     Mix_HaltMusic();
     Mix_HaltChannel(-1);
     for (auto& [file, stream] : _streams) Mix_FreeMusic(stream);

@@ -1,10 +1,10 @@
 #include "engine/backend/Application.h"
 
-#include <cstdlib>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
+#include "engine/display/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/FrameLoop.h"
@@ -16,27 +16,42 @@
 namespace Engine {
 
 namespace {
-// Pixels come and go in blocks of hundreds of kilobytes as scenes change. The C library
-// otherwise raises its threshold for giving such blocks their own pages to the size of each one
-// freed, after which they come from the heap, and a heap that has held every scene's pictures
-// stays that large: the process grows by the sum of what its scenes freed.
-void KeepLargeBlocksApart() {
+bool _scenesFreed = false;
+// Between scene changes, pictures decoded, text set and buffers drawn with come and go too.
+constexpr long long _FRAMES_BETWEEN_GIVE_BACKS = 600;
+
+// Scenes take their pictures with them, and the pictures of the next scene are decoded at once:
+// the C library keeps what was freed for later use, which a process that has shown every scene
+// would hold for good. It is given back to the system once the scenes are gone, and now and then.
+void GiveBackFreedMemory() {
 #ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    malloc_trim(0);
+#endif
+}
+
+// The pictures are decoded on worker threads, which the C library would each give a heap of
+// their own, holding on to what they freed apart from the main one: one heap for all lets what
+// they free go back with the rest. Set before the first decode starts.
+void ShareOneHeap() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 }  // namespace
 
 Application::Application(SDL_Renderer* sdl)
     : _renderer(std::make_unique<Renderer>(sdl)), _events(&BuildDrawOrder) {
-    KeepLargeBlocksApart();
     UseResources();
 }
 
 void Application::UseResources() {
+    ShareOneHeap();
     SceneLoader::SetPathResolver(
         [](std::string_view relativePath) { return Resources::AssetsDir() / relativePath; });
-    SceneManager::SetScenesFreedHook([] { Resources::ReleaseUnusedSprites(); });
+    SceneManager::SetScenesFreedHook([] {
+        Resources::ReleaseUnusedSprites();
+        _scenesFreed = true;
+    });
 }
 
 Application::~Application() = default;
@@ -55,6 +70,13 @@ void Application::BuildDrawOrder(DrawOrder& order) {
 
 void Application::Step(float deltaSeconds) {
     FrameLoop::Tick(deltaSeconds);
+    const bool due = ++_framesSinceGiveBack >= _FRAMES_BETWEEN_GIVE_BACKS;
+    if (!_scenesFreed && !due) return;
+    // The textures of the freed scenes' pictures first, so that their memory goes back too.
+    if (_scenesFreed && _renderer) _renderer->DropUnusedSpriteTextures();
+    _scenesFreed = false;
+    _framesSinceGiveBack = 0;
+    GiveBackFreedMemory();
 }
 
 void Application::DestroyRenderer() {
@@ -66,6 +88,16 @@ void Application::Draw() {
     _drawOrder.Clear();
     BuildDrawOrder(_drawOrder);
     Paint(*_renderer, _drawOrder);
+}
+
+bool Application::PictureChanged() {
+    _drawOrder.Clear();
+    BuildDrawOrder(_drawOrder);
+    _signature.Begin(Screen::Width(), Screen::Height());
+    DrawPass::Draw(_signature, _drawOrder);
+    const bool changed = _signature.Value() != _drawnSignature;
+    _drawnSignature = _signature.Value();
+    return changed;
 }
 
 void Application::Paint(Renderer& renderer, const DrawOrder& order) {

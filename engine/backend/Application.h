@@ -6,6 +6,7 @@
 
 #include "engine/input/EventSystem.h"
 #include "engine/render/DrawOrder.h"
+#include "engine/render/FrameSignature.h"
 
 struct SDL_Renderer;
 
@@ -46,6 +47,9 @@ protected:
     static void UseResources();
     void Step(float deltaSeconds);
     void Draw();
+    // Whether the scenes would paint anything else than at the last Draw (or PictureChanged
+    // that said so), on a screen of another size included.
+    bool PictureChanged();
     // Textures die with their SDL renderer: a subclass calls this before destroying it.
     void DestroyRenderer();
 
@@ -53,6 +57,9 @@ private:
     std::unique_ptr<Renderer> _renderer;
     EventSystem _events;
     DrawOrder _drawOrder;  // rebuilt by every drawing; kept to keep its memory
+    FrameSignature _signature;
+    std::uint64_t _drawnSignature = 0;
+    long long _framesSinceGiveBack = 0;
 };
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -10,7 +11,10 @@
 #include "engine/core/Log.h"
 #include "engine/display/Screen.h"
 #include "engine/render/Renderer.h"
+#include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/Time.h"
+#include "engine/tween/TweenRunner.h"
 
 namespace Engine {
 
@@ -18,6 +22,10 @@ namespace {
 constexpr double _FRAME_SECONDS = 1.0 / 60.0;
 // A frame longer than this (a stall, a debugger) is counted as this long.
 constexpr float _MAX_DELTA_SECONDS = 0.1f;
+// An idle window still runs a frame this often: components may count time in their Update (a
+// notice's time on screen, a service's reply), and work handed over from other threads waits
+// for a frame.
+constexpr double _MAX_IDLE_SECONDS = 0.1;
 
 bool DisplayConfigured() {
 #ifdef __linux__
@@ -32,6 +40,20 @@ bool DisplayConfigured() {
 #else
     return true;
 #endif
+}
+
+bool RedrawsWindow(Uint8 windowEvent) {
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            return true;
+        default:
+            return false;
+    }
 }
 
 // By the character the key types on the player's layout. A key held with Ctrl, Alt or the
@@ -90,6 +112,8 @@ SdlApplication::SdlApplication(SDL_Window* window, SDL_Renderer* sdl)
 }
 
 SdlApplication::~SdlApplication() {
+    // Gone from the screen at once, however long the rest takes.
+    SDL_HideWindow(_window);
     // Scenes hold audio sources and sprites; they go before the devices they use.
     FrameLoop::Reset();
     AudioDevice::SetCurrent(nullptr);
@@ -128,8 +152,12 @@ bool SdlApplication::Handle(const SDL_Event& event) {
             break;
         case SDL_APP_DIDENTERFOREGROUND:
             FrameLoop::SetApplicationSuspended(false);
+            _mustRedraw = true;
             break;
         case SDL_WINDOWEVENT:
+            // What the window showed may be gone (uncovered, resized, a surface lost in the
+            // background): the next frame is drawn whether or not the scenes changed.
+            if (RedrawsWindow(event.window.event)) _mustRedraw = true;
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) FrameLoop::SendApplicationFocus(true);
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) FrameLoop::SendApplicationFocus(false);
@@ -162,25 +190,50 @@ bool SdlApplication::Handle(const SDL_Event& event) {
 
 bool SdlApplication::RunOneFrame() {
     SDL_Event event;
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    double waited = 0;
+    if (_idleSeconds > 0) {
+        const std::uint64_t before = SDL_GetPerformanceCounter();
+        const int got = SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(_idleSeconds * 1000.0)));
+        waited = static_cast<double>(SDL_GetPerformanceCounter() - before) / frequency;
+        if (got && !Handle(event)) return false;
+    }
     while (SDL_PollEvent(&event))
         if (!Handle(event)) return false;
 
-    std::uint64_t now = SDL_GetPerformanceCounter();
-    double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    float delta = static_cast<float>(static_cast<double>(now - _lastFrame) / frequency);
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    const double delta = static_cast<double>(now - _lastFrame) / frequency;
     _lastFrame = now;
-    Step(std::min(delta, _MAX_DELTA_SECONDS));
+    // A stall counts as the longest frame, but time slept on purpose counts whole, so that game
+    // time keeps up with the clock however long the window idled.
+    Step(static_cast<float>(waited + std::min(delta - waited, static_cast<double>(_MAX_DELTA_SECONDS))));
+    _idleSeconds = _MAX_IDLE_SECONDS;
     // Nothing is shown out of sight, and a phone may end an app that draws in the background.
     if (!FrameLoop::ApplicationSuspended()) {
-        Draw();
-        SDL_RenderPresent(_sdl);
-        ++_presented;
+        const bool changed = PictureChanged();
+        if (changed || _mustRedraw) {
+            Draw();
+            SDL_RenderPresent(_sdl);
+            ++_presented;
+            _mustRedraw = false;
+        }
+        _idleSeconds = changed ? 0 : IdleSeconds();
     }
+    if (_idleSeconds > 0) return !FrameLoop::QuitRequested();
 
     // Without vsync (or with a driver that ignores it) the rest of the frame is slept away.
     double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
     if (spent < _FRAME_SECONDS) SDL_Delay(static_cast<Uint32>((_FRAME_SECONDS - spent) * 1000.0));
     return !FrameLoop::QuitRequested();
+}
+
+double SdlApplication::IdleSeconds() {
+    if (TweenRunner::Instance().ActiveCount() > 0) return 0;
+    const double scale = Time::TimeScale();
+    const double routine = RoutineScheduler::NextResumeIn(Time::TimeSinceStart());
+    const double seconds = scale > 0 ? std::min(routine / scale, _MAX_IDLE_SECONDS) : _MAX_IDLE_SECONDS;
+    // Less than a frame away is the next frame anyway.
+    return seconds >= _FRAME_SECONDS ? seconds : 0;
 }
 
 }  // namespace Engine

@@ -19,6 +19,11 @@ class MixerAudioDevice;
 // focus, the background or a minimised window as suspension, Escape as the back key, and
 // Space, Enter and the letters as keys (Engine::Key). Frames are capped at 60 per second:
 // vsync where the driver offers it, otherwise by sleeping out the rest of each frame.
+//
+// A frame that would show what the window shows already is not drawn. When no tween runs and
+// no routine goes on in the next frame either, the window sleeps until an event comes or the
+// next routine is due (a tenth of a second at most); uncovering, resizing or refocusing the
+// window draws the next frame in any case.
 class SdlApplication final : public Application {
 public:
     struct Options {
@@ -47,12 +52,16 @@ private:
     void UpdateScreenSize();
     // Window coordinates (points) to drawable pixels, which differ on high-density screens.
     Vector2 ToPixels(int x, int y) const;
+    // How long the window may sleep before its next frame, 0 when that frame may move something.
+    static double IdleSeconds();
 
     SDL_Window* _window;
     SDL_Renderer* _sdl;
     std::shared_ptr<MixerAudioDevice> _audio;
     std::uint64_t _lastFrame = 0;
     std::uint64_t _presented = 0;
+    bool _mustRedraw = true;
+    double _idleSeconds = 0;  // slept before the next frame, waking at any event
 };
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "engine/display/Canvas.h"
 #include "engine/render/FontLibrary.h"
@@ -40,6 +41,10 @@ bool IsOpaque(SDL_Surface* pixels) {
     return opaque;
 }
 
+std::uint64_t LevelKey(const Sprite& sprite, int level) {
+    return sprite.Id() * (_MAX_LEVEL + 1) + static_cast<std::uint64_t>(level);
+}
+
 SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect result{0, 0, 0, 0};
     SDL_IntersectRect(&a, &b, &result);
@@ -59,10 +64,14 @@ struct Renderer::Affine {
 
 Renderer::Renderer(SDL_Renderer* sdl) : _sdl(sdl) {
     SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    _software = SDL_GetRendererInfo(_sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Renderer::~Renderer() {
     for (auto& [id, sprite] : _spriteTextures)
+        if (sprite.texture) SDL_DestroyTexture(sprite.texture);
+    for (auto& [key, sprite] : _sizedTextures)
         if (sprite.texture) SDL_DestroyTexture(sprite.texture);
     for (auto& [key, text] : _textTextures)
         if (text.texture) SDL_DestroyTexture(text.texture);
@@ -83,7 +92,7 @@ void Renderer::DrawFrame(const std::function<void(Painter&)>& draw) {
     _alpha = 1;
     draw(*this);
     SDL_RenderSetClipRect(_sdl, nullptr);
-    if (_frame % _CACHE_FRAMES == 0) EvictUnusedText();
+    if (_frame % _CACHE_FRAMES == 0) EvictUnused();
 }
 
 Renderer::Affine Renderer::ScreenTransformOf(const Placement& placement) const {
@@ -98,14 +107,14 @@ Renderer::Affine Renderer::ScreenTransformOf(const Placement& placement) const {
 // Level k of a sprite is its picture halved k times. Drawing from a texture much larger than
 // the drawn area costs the software renderer time in proportion to the texture, and blurs
 // into noise on any renderer, so small draws use a smaller level.
-const Renderer::SpriteTexture& Renderer::TextureOf(const Sprite& sprite, float drawnPixels) {
+int Renderer::LevelFor(const Sprite& sprite, float drawnPixels) {
     int level = 0;
     for (int w = sprite.Pixels()->w; level < _MAX_LEVEL && w / 2 >= drawnPixels && w / 2 >= 1; w /= 2)
         ++level;
-    std::uint64_t key = sprite.Id() * (_MAX_LEVEL + 1) + static_cast<std::uint64_t>(level);
-    auto it = _spriteTextures.find(key);
-    if (it != _spriteTextures.end()) return it->second;
+    return level;
+}
 
+SDL_Surface* Renderer::LevelPixels(const Sprite& sprite, int level) {
     SDL_Surface* pixels = sprite.Pixels();
     SDL_Surface* reduced = nullptr;
     for (int k = 0; k < level; ++k) {
@@ -117,11 +126,66 @@ const Renderer::SpriteTexture& Renderer::TextureOf(const Sprite& sprite, float d
         reduced = half;
         if (!reduced) break;
     }
-    SDL_Surface* source = reduced ? reduced : pixels;
-    SpriteTexture made{SDL_CreateTextureFromSurface(_sdl, source), IsOpaque(source), sprite.weak_from_this()};
-    if (reduced) SDL_FreeSurface(reduced);
+    return reduced ? reduced : pixels;
+}
+
+const Renderer::SpriteTexture& Renderer::TextureOf(const Sprite& sprite, int level) {
+    std::uint64_t key = LevelKey(sprite, level);
+    auto it = _spriteTextures.find(key);
+    if (it != _spriteTextures.end()) {
+        it->second.lastFrame = _frame;
+        return it->second;
+    }
+    SDL_Surface* source = LevelPixels(sprite, level);
+    SpriteTexture made{SDL_CreateTextureFromSurface(_sdl, source), IsOpaque(source), sprite.weak_from_this(),
+                       _frame};
+    if (source != sprite.Pixels()) SDL_FreeSurface(source);
     if (made.texture) SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeLinear);
     return _spriteTextures[key] = made;
+}
+
+std::size_t Renderer::SizedKeyHash::operator()(const SizedKey& key) const {
+    return std::hash<std::uint64_t>()(key.level ^ (static_cast<std::uint64_t>(key.width) << 40) ^
+                                      (static_cast<std::uint64_t>(key.height) << 20));
+}
+
+const Renderer::SpriteTexture* Renderer::SizedTextureOf(const Sprite& sprite, int level,
+                                                        const SDL_Rect& drawn) {
+    const SDL_Rect& clip = _clips.back();
+    const bool inside = drawn.x >= clip.x && drawn.y >= clip.y && drawn.x + drawn.w <= clip.x + clip.w &&
+                        drawn.y + drawn.h <= clip.y + clip.h;
+    // A clipped draw is stretched from the visible part of the picture alone, which a sized
+    // texture cut to the clip would not match to the pixel.
+    if (!inside || drawn.w <= 0 || drawn.h <= 0) return nullptr;
+    int width = sprite.Pixels()->w;
+    int height = sprite.Pixels()->h;
+    for (int k = 0; k < level; ++k) {
+        width = std::max(1, width / 2);
+        height = std::max(1, height / 2);
+    }
+    if (drawn.w == width && drawn.h == height) return nullptr;  // the level is that size already
+    const SizedKey key{LevelKey(sprite, level), drawn.w, drawn.h};
+    if (auto it = _sizedTextures.find(key); it != _sizedTextures.end()) {
+        it->second.lastFrame = _frame;
+        return &it->second;
+    }
+    // A size of one frame only (a picture growing or shrinking) is not worth a texture.
+    auto [seen, first] = _sizesSeen.try_emplace(key, _frame);
+    const bool steady = !first && seen->second + 1 == _frame;
+    seen->second = _frame;
+    if (!steady) return nullptr;
+
+    SDL_Surface* source = LevelPixels(sprite, level);
+    SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, drawn.w, drawn.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SpriteTexture made{nullptr, false, sprite.weak_from_this(), _frame};
+    // The same stretch the renderer would make of the whole level, once.
+    if (sized && SDL_SoftStretchLinear(source, nullptr, sized, nullptr) == 0)
+        made = {SDL_CreateTextureFromSurface(_sdl, sized), IsOpaque(sized), sprite.weak_from_this(), _frame};
+    if (sized) SDL_FreeSurface(sized);
+    if (source != sprite.Pixels()) SDL_FreeSurface(source);
+    if (!made.texture) return nullptr;
+    _sizesSeen.erase(key);
+    return &(_sizedTextures[key] = made);
 }
 
 void Renderer::DrawSprite(const Placement& placement, const Sprite* sprite, Color color,
@@ -131,15 +195,29 @@ void Renderer::DrawSprite(const Placement& placement, const Sprite* sprite, Colo
     const Rect& rect = placement.rect;
     Affine transform = ScreenTransformOf(placement);
     float drawnWidth = std::hypot(transform.axisX.x, transform.axisX.y) * rect.width;
+    // An upright sprite's corners go to whole pixels: cells of a nine-slice that meet at a
+    // fraction of a pixel leave a seam where each is rounded on its own.
+    const bool upright = transform.axisX.y == 0 && transform.axisY.x == 0;
     SDL_Texture* texture = nullptr;
     if (sprite) {
-        const SpriteTexture& made = TextureOf(*sprite, drawnWidth);
-        if (!made.texture) return;
-        texture = made.texture;
+        const int level = LevelFor(*sprite, drawnWidth);
+        const SpriteTexture* made = nullptr;
+        if (_software && upright && border.IsZero() && transform.axisX.x > 0 && transform.axisY.y < 0) {
+            SDL_FPoint low = transform.Apply(rect.x, rect.y);
+            SDL_FPoint high = transform.Apply(rect.x + rect.width, rect.y + rect.height);
+            const int left = static_cast<int>(std::round(low.x));
+            const int top = static_cast<int>(std::round(high.y));
+            made = SizedTextureOf(*sprite, level,
+                                  {left, top, static_cast<int>(std::round(high.x)) - left,
+                                   static_cast<int>(std::round(low.y)) - top});
+        }
+        if (!made) made = &TextureOf(*sprite, level);
+        if (!made->texture) return;
+        texture = made->texture;
         // Blending an opaque picture changes no pixel; skipping it spares the software
         // renderer a read of every covered pixel (full-screen backgrounds, most of all).
         SDL_SetTextureBlendMode(texture,
-                                made.opaque && color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                                made->opaque && color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
 
     // A grid of 2 x 2 points for a plain quad, 4 x 4 for nine slices.
@@ -168,9 +246,6 @@ void Renderer::DrawSprite(const Placement& placement, const Sprite* sprite, Colo
 
     SDL_Color tint = ToSdl(color);
     SDL_Vertex vertices[16];
-    // An upright sprite's corners go to whole pixels: cells of a nine-slice that meet at a
-    // fraction of a pixel leave a seam where each is rounded on its own.
-    const bool upright = transform.axisX.y == 0 && transform.axisY.x == 0;
     for (int row = 0; row < n; ++row)
         for (int col = 0; col < n; ++col) {
             SDL_FPoint at = transform.Apply(xs[col], ys[row]);
@@ -277,15 +352,17 @@ const Renderer::CachedText* Renderer::TextTexture(std::string_view text, const T
 // made again on its next draw.)
 void Renderer::DropUnusedSpriteTextures() {
     _spriteReleasesSeen = Sprite::Releases();
-    std::erase_if(_spriteTextures, [](const auto& entry) {
+    auto unused = [](auto& entry) {
         const SpriteTexture& made = entry.second;
         const bool drop = made.sprite.use_count() <= 1;
         if (drop && made.texture) SDL_DestroyTexture(made.texture);
         return drop;
-    });
+    };
+    std::erase_if(_spriteTextures, unused);
+    std::erase_if(_sizedTextures, unused);
 }
 
-void Renderer::EvictUnusedText() {
+void Renderer::EvictUnused() {
     for (auto it = _textTextures.begin(); it != _textTextures.end();) {
         if (_frame - it->second.lastFrame > _CACHE_FRAMES) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
@@ -294,17 +371,31 @@ void Renderer::EvictUnusedText() {
             ++it;
         }
     }
+    auto unused = [this](const SpriteTexture& made) {
+        const bool drop = _frame - made.lastFrame > _CACHE_FRAMES;
+        if (drop && made.texture) SDL_DestroyTexture(made.texture);
+        return drop;
+    };
+    std::erase_if(_sizedTextures, [&unused](auto& entry) { return unused(entry.second); });
+    // A level that only its sized textures draw any more is not kept beside them.
+    std::unordered_set<std::uint64_t> sized;
+    for (const auto& [key, made] : _sizedTextures) sized.insert(key.level);
+    std::erase_if(_spriteTextures,
+                  [&](auto& entry) { return sized.contains(entry.first) && unused(entry.second); });
+    std::erase_if(_sizesSeen, [this](const auto& entry) { return entry.second + 1 < _frame; });
 }
 
 Renderer::TextureUse Renderer::SpriteTextures() const {
     TextureUse use;
-    for (const auto& [key, made] : _spriteTextures) {
+    auto count = [&use](const SpriteTexture& made) {
         int width = 0;
         int height = 0;
-        if (!made.texture || SDL_QueryTexture(made.texture, nullptr, nullptr, &width, &height) != 0) continue;
+        if (!made.texture || SDL_QueryTexture(made.texture, nullptr, nullptr, &width, &height) != 0) return;
         ++use.textures;
         use.pixelBytes += static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-    }
+    };
+    for (const auto& [key, made] : _spriteTextures) count(made);
+    for (const auto& [key, made] : _sizedTextures) count(made);
     return use;
 }
 

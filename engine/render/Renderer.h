@@ -15,6 +15,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Rect;
+struct SDL_Surface;
 
 namespace Engine {
 
@@ -52,6 +53,9 @@ public:
     };
     // The textures made for sprites, at every size.
     TextureUse SpriteTextures() const;
+    // Done when sprites have been let go, and now and then: drops the textures of sprites that
+    // are gone or held by nothing but the resource cache.
+    void DropUnusedSpriteTextures();
 
 private:
     struct CachedText {
@@ -66,22 +70,42 @@ private:
         // Every pixel fully covered: drawn without blending when its tint is opaque too.
         bool opaque = false;
         std::weak_ptr<const Sprite> sprite;
+        std::uint64_t lastFrame = 0;
+    };
+    // A level of a sprite at one size in whole pixels.
+    struct SizedKey {
+        std::uint64_t level = 0;
+        int width = 0;
+        int height = 0;
+        friend bool operator==(const SizedKey&, const SizedKey&) = default;
+    };
+    struct SizedKeyHash {
+        std::size_t operator()(const SizedKey& key) const;
     };
 
     Affine ScreenTransformOf(const Placement& placement) const;
-    // The sprite's texture for a draw `drawnPixels` wide on screen.
-    const SpriteTexture& TextureOf(const Sprite& sprite, float drawnPixels);
+    // How many halvings of the sprite suit a draw `drawnPixels` wide on screen.
+    static int LevelFor(const Sprite& sprite, float drawnPixels);
+    // The sprite's pixels halved `level` times: a new surface, or the sprite's own at level 0.
+    static SDL_Surface* LevelPixels(const Sprite& sprite, int level);
+    const SpriteTexture& TextureOf(const Sprite& sprite, int level);
+    // The software renderer stretches a picture drawn at another size than its texture through
+    // temporary buffers, every frame. A picture drawn upright, unclipped, at the same size in
+    // whole pixels in two frames running gets a texture of that size, which it copies instead.
+    // Null when the draw does not qualify (yet).
+    const SpriteTexture* SizedTextureOf(const Sprite& sprite, int level, const SDL_Rect& drawn);
     const CachedText* TextTexture(std::string_view text, const TextStyle& style, int pixelSize,
                                   int wrapPixels);
-    void EvictUnusedText();
-    // When sprites have been let go, and now and then: the textures of sprites that are gone
-    // or held by nothing but the resource cache.
-    void DropUnusedSpriteTextures();
+    // Set text and sized textures no frame has drawn for a while.
+    void EvictUnused();
 
     SDL_Renderer* _sdl;
     float _alpha = 1;  // opacity of the groups around what is being drawn
     std::uint64_t _frame = 0;
+    bool _software = false;  // SDL's own renderer, which draws on the processor
     std::unordered_map<std::uint64_t, SpriteTexture> _spriteTextures;
+    std::unordered_map<SizedKey, SpriteTexture, SizedKeyHash> _sizedTextures;
+    std::unordered_map<SizedKey, std::uint64_t, SizedKeyHash> _sizesSeen;  // the frame each was last drawn
     std::uint64_t _spriteReleasesSeen = 0;  // Sprite::Releases() at the last look
     std::unordered_map<std::string, CachedText> _textTextures;
     std::vector<SDL_Rect> _clips;

@@ -1,5 +1,7 @@
 #include "engine/routine/Routine.h"
 
+#include <algorithm>
+
 #include "engine/scene/Time.h"
 
 namespace Engine {
@@ -45,6 +47,19 @@ bool Routine::Ready(long long frame, double now) {
             }
     }
     return false;
+}
+
+double Routine::ResumesIn(double now) const {
+    if (Done()) return 0;
+    const RoutineWait& wait = _handle.promise().wait;
+    switch (wait.kind) {
+        case RoutineWait::Kind::Seconds:
+            return std::max(0.0, wait.resumeAt - now - TimeTolerance);
+        case RoutineWait::Kind::Child:
+            return wait.child->ResumesIn(now);
+        default:
+            return 0;
+    }
 }
 
 void Routine::Resume() {

@@ -69,6 +69,9 @@ public:
     // `frame` and `now` are the frame number and game time read once for the whole frame.
     // Returns true when the routine has ended. An exception of the routine is rethrown here.
     bool Step(long long frame, double now);
+    // Game seconds from `now` until the routine may go on: 0 when it looks again in the next
+    // frame (a frame wait, a condition, a step not yet run), the time left on a timed wait.
+    double ResumesIn(double now) const;
 
     // co_await another routine: it starts at once and the awaiting routine goes on when it ends.
     struct Awaiter {

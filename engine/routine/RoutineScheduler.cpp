@@ -1,6 +1,7 @@
 #include "engine/routine/RoutineScheduler.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -139,6 +140,13 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) {
 std::size_t RoutineScheduler::RunningCount() {
     return static_cast<std::size_t>(
         std::count_if(S().entries.begin(), S().entries.end(), [](auto& e) { return e && !e->ended; }));
+}
+
+double RoutineScheduler::NextResumeIn(double now) {
+    double next = std::numeric_limits<double>::infinity();
+    for (auto& e : S().entries)
+        if (e && !e->ended) next = std::min(next, e->routine.ResumesIn(now));
+    return next;
 }
 
 void RoutineScheduler::StepAll(long long frame, double now) {

@@ -36,6 +36,9 @@ public:
     static void StopAll(const Object& owner);
     static bool IsRunning(RoutineHandle handle);
     static std::size_t RunningCount();
+    // Game seconds from `now` until the first routine may go on (0: in the next frame); none
+    // running is infinity. A host that has nothing else to do may sleep that long.
+    static double NextResumeIn(double now);
 
     // One step of every routine, with the frame's clock (its frame phase calls it).
     static void StepAll(long long frame, double now);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <stdexcept>
+#include <vector>
 
 #include "EngineTestFixture.h"
 #include "engine/routine/Routine.h"
@@ -108,6 +111,52 @@ TEST_F(RoutineTest, AwaitingAnotherRoutineWaitsForItsEnd) {
     (void)RoutineScheduler::Start(*runner, Outer(trace));
     Run(3, 0.25f);
     EXPECT_EQ(trace, (std::vector<std::string>{"inner begins", "inner ends", "outer goes on at 2"}));
+}
+
+Routine WaitsSeconds(float seconds) {
+    co_await WaitSeconds{seconds};
+}
+
+Routine WaitsEveryFrame() {
+    for (;;) co_await NextFrame{};
+}
+
+Routine WaitsUntil(const bool& ready) {
+    co_await WaitUntil{[&ready] { return ready; }};
+}
+
+Routine AwaitsWaitsSeconds(float seconds) {
+    co_await WaitsSeconds(seconds);
+}
+
+// What an idle host sleeps on: the time left on the earliest timed wait, nothing to wait for
+// while a routine looks again every frame.
+TEST_F(RoutineTest, NextResumeIsTheEarliestWaitOfTheRunningRoutines) {
+    const bool never = false;
+    const struct {
+        const char* what;
+        std::vector<std::function<Routine()>> routines;
+        double left;  // after one frame of a quarter of a second
+    } cases[] = {
+        {"a timed wait", {[] { return WaitsSeconds(1); }}, 0.75},
+        {"the earlier of two", {[] { return WaitsSeconds(2); }, [] { return WaitsSeconds(0.5f); }}, 0.25},
+        {"a wait inside an awaited routine", {[] { return AwaitsWaitsSeconds(1.5f); }}, 1.25},
+        {"a frame wait beside a timed one",
+         {[] { return WaitsSeconds(1); }, [] { return WaitsEveryFrame(); }},
+         0},
+        {"a condition", {[&never] { return WaitsUntil(never); }}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FrameLoop::Reset();
+        node = SceneManager::CreateScene("Test").CreateRoot("Runner");
+        runner = node->AddComponent<Runner>();
+        EXPECT_EQ(RoutineScheduler::NextResumeIn(Time::TimeSinceStart()),
+                  std::numeric_limits<double>::infinity());
+        for (const auto& make : c.routines) (void)RoutineScheduler::Start(*runner, make());
+        Run(1, 0.25f);
+        EXPECT_NEAR(RoutineScheduler::NextResumeIn(Time::TimeSinceStart()), c.left, 1e-4);
+    }
 }
 
 Routine Throws() {

@@ -2,8 +2,11 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/backend/HeadlessApp.h"
 #include "engine/display/Canvas.h"
+#include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
@@ -133,6 +136,44 @@ TEST_F(HeadlessRender, OpaqueSpritesStillFadeAndSeeThroughSpritesBlend) {
         EXPECT_EQ(At(Centre() + Vector2{x + 35, 0}).r, c.red == 0 ? 255 : left.r);
         x += 200;
     }
+    Resources::SetAssetsDir({});
+}
+
+// A picture drawn at one size frame after frame gets a texture of that size on the software
+// renderer; it must show exactly what stretching its picture every frame showed.
+TEST_F(HeadlessRender, APictureKeptAtItsDrawnSizeLooksTheSameAsStretched) {
+    Resources::SetAssetsDir(_folder.Path());
+    _folder.Write("Stripes.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="90" height="70">)"
+                                 R"(<rect width="30" height="70" fill="#f80"/><rect x="30" width="30" )"
+                                 R"(height="35" fill="#08f" fill-opacity="0.5"/><rect x="60" y="20" )"
+                                 R"(width="30" height="50" fill="#fff"/></svg>)");
+    AddBox(_canvas, "Back", {0, 0, 0}, {768, 1366}, {0.2f, 0.6f, 0.2f, 1});
+    const struct {
+        Vector3 at;
+        Vector2 size;
+        Color tint;
+    } boxes[] = {
+        {{-250.3f, 400.6f, 0}, {171.3f, 97.7f}, {1, 1, 1, 1}},
+        {{0, 0, 0}, {333, 251}, {1, 0.5f, 0.5f, 0.7f}},
+        {{200.2f, -300.1f, 0}, {41.5f, 30.2f}, {1, 1, 1, 0.5f}},
+        {{380, -500, 0}, {200, 150}, {1, 1, 1, 1}},  // past the canvas's edge: clipped
+    };
+    for (const auto& box : boxes)
+        AddBox(_canvas, "Stripes", box.at, box.size, box.tint)->SetSprite("Stripes");
+    auto pixels = [this] {
+        SDL_Surface* frame = _app.Frame();
+        const auto* bytes = static_cast<const unsigned char*>(frame->pixels);
+        return std::vector<unsigned char>(bytes, bytes + static_cast<std::size_t>(frame->pitch) * frame->h);
+    };
+    _app.RenderFrame();
+    const std::vector<unsigned char> stretched = pixels();
+    const std::size_t texturesBefore = _app.GetRenderer().SpriteTextures().textures;
+    for (int frame = 2; frame <= 3; ++frame) {
+        SCOPED_TRACE(frame);
+        _app.RenderFrame();
+        EXPECT_TRUE(pixels() == stretched) << "the frame differs from the first one";
+    }
+    EXPECT_GT(_app.GetRenderer().SpriteTextures().textures, texturesBefore) << "no picture kept at its size";
     Resources::SetAssetsDir({});
 }
 

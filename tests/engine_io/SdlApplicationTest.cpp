@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "engine/backend/SdlApplication.h"
 #include "engine/display/Screen.h"
 #include "engine/resources/Resources.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Node.h"
@@ -100,6 +103,57 @@ TEST_F(SdlBackend, TheBackgroundOrAMinimisedWindowSuspendsGameTime) {
         EXPECT_GT(Time::TimeSinceStart(), frozen);
         EXPECT_EQ(_app->PresentedFrames(), presented + 1);
     }
+}
+
+// A frame that would show what the window shows already is left undrawn; a change draws the
+// next one, and so does a window event after which what the window showed may be gone.
+TEST_F(SdlBackend, OnlyAChangedPictureOrAWindowEventIsPresented) {
+    Node* canvas = SceneManager::CreateScene("Boxes").CreateRoot("Canvas");
+    canvas->isCanvas = true;
+    Node* box = canvas->CreateChild("Box");
+    box->size = {100, 100};
+    box->AddComponent<Image>();
+    SDL_Window* window = _app->Window();
+    const struct {
+        const char* what;
+        std::function<void()> cause;
+    } cases[] = {
+        {"a new box", [] {}},
+        {"moved", [box] { box->localPosition.x += 10; }},
+        {"uncovered", [window] { PushWindowEvent(window, SDL_WINDOWEVENT_EXPOSED); }},
+        {"resized", [window] { PushWindowEvent(window, SDL_WINDOWEVENT_SIZE_CHANGED); }},
+        {"focused", [window] { PushWindowEvent(window, SDL_WINDOWEVENT_FOCUS_GAINED); }},
+        {"left", [window] { PushWindowEvent(window, SDL_WINDOWEVENT_FOCUS_LOST); }},
+        {"back from the background", [] { PushEvent(SDL_APP_DIDENTERFOREGROUND); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::uint64_t presented = _app->PresentedFrames();
+        c.cause();
+        ASSERT_TRUE(_app->RunOneFrame());
+        EXPECT_EQ(_app->PresentedFrames(), presented + 1);
+        for (int i = 0; i < 2; ++i) ASSERT_TRUE(_app->RunOneFrame());
+        EXPECT_EQ(_app->PresentedFrames(), presented + 1);
+    }
+}
+
+Routine WaitThenSet(float seconds, bool& done) {
+    co_await WaitSeconds{seconds};
+    done = true;
+}
+
+// With nothing to draw, frames come at a routine's time instead of sixty times a second, and
+// game time keeps up with the time slept.
+TEST_F(SdlBackend, AnIdleWindowSleepsUntilItsNextRoutine) {
+    bool done = false;
+    (void)RoutineScheduler::Start(*_recorder, WaitThenSet(0.3f, done));
+    int frames = 0;
+    while (!done && frames < 60) {
+        ASSERT_TRUE(_app->RunOneFrame());
+        ++frames;
+    }
+    EXPECT_TRUE(done);
+    EXPECT_LE(frames, 8);  // 18 at sixty frames a second
 }
 
 TEST_F(SdlBackend, FocusEscapeAndQuitReachTheGame) {

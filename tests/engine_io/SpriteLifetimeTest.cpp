@@ -38,6 +38,10 @@ std::string ImageNode(const std::string& name, const std::string& sprite, int si
            R"(], "components": [{"type": "Image", "fields": {"sprite": ")" + sprite + R"("}}]})";
 }
 
+// The shared sprite, drawn in two frames running, gets a texture at its drawn size too: 40 units
+// at 540 / 768 pixels a unit.
+constexpr std::size_t _SHARED_AT_DRAWN_SIZE = 28u * 28u * 4u;
+
 class SpriteLifetime : public testing::Test {
 protected:
     void SetUp() override {
@@ -134,7 +138,7 @@ TEST_F(SpriteLifetime, ASceneThatGoesTakesItsTexturesWithItAndItsSpritesBeyondTh
 
         _app.LoadScene("Two");
         _app.RenderFrame();
-        EXPECT_EQ(TextureBytes(), (40u * 40u + 20u * 20u + 60u * 60u) * 4u);
+        EXPECT_EQ(TextureBytes(), (40u * 40u + 20u * 20u + 60u * 60u) * 4u + _SHARED_AT_DRAWN_SIZE);
         EXPECT_EQ(Resources::SpriteCache().pixelBytes,
                   (40u * 40u + 20u * 20u + 60u * 60u + (c.firstKept ? 100u * 100u : 0u)) * 4u);
         ASSERT_NE(Resources::CachedSprite("Art/Shared"), nullptr);
@@ -157,7 +161,7 @@ TEST_F(SpriteLifetime, AnUnloadedOverlayTakesItsSpritesWithIt) {
     _app.RenderFrame();
     EXPECT_EQ(Resources::CachedSprite("Art/Overlay"), nullptr);
     EXPECT_NE(Resources::CachedSprite("Art/Shared"), nullptr);
-    EXPECT_EQ(TextureBytes(), 40u * 40u * 4u);
+    EXPECT_EQ(TextureBytes(), 40u * 40u * 4u + _SHARED_AT_DRAWN_SIZE);
 }
 
 // Drawing never decodes: a shown image has its sprite before any frame is drawn, and a hidden
