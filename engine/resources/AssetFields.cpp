@@ -54,6 +54,16 @@ void AssetFields::Read(std::string_view key, bool& value) {
     }
 }
 
+void AssetFields::Read(std::string_view key, float& value) {
+    const auto* field = Field(key);
+    if (field == nullptr) return;
+    if (field->is_number()) {
+        value = field->get<float>();
+    } else {
+        Fail(key, "a number");
+    }
+}
+
 void AssetFields::Read(std::string_view key, std::string& value) {
     const auto* field = Field(key);
     if (field == nullptr) return;
@@ -62,6 +72,23 @@ void AssetFields::Read(std::string_view key, std::string& value) {
     } else {
         Fail(key, "a text");
     }
+}
+
+void AssetFields::ReadChoice(std::string_view key, int& value,
+                             std::initializer_list<std::string_view> names) {
+    const auto* field = Field(key);
+    if (field == nullptr) return;
+    std::string expected;
+    int index = 0;
+    for (std::string_view name : names) {
+        if (field->is_string() && field->get_ref<const std::string&>() == name) {
+            value = index;
+            return;
+        }
+        expected += (expected.empty() ? "\"" : " or \"") + std::string(name) + "\"";
+        ++index;
+    }
+    Fail(key, expected);
 }
 
 void AssetFields::Read(std::string_view key, std::vector<std::int64_t>& values) {

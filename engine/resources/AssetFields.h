@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
@@ -20,8 +21,13 @@ public:
     void Read(std::string_view key, std::int64_t& value);
     void Read(std::string_view key, std::int32_t& value);
     void Read(std::string_view key, bool& value);
+    // Any JSON number.
+    void Read(std::string_view key, float& value);
     void Read(std::string_view key, std::string& value);
     void Read(std::string_view key, std::vector<std::int64_t>& values);
+    // A text that must be one of `names`: `value` becomes its index (an enumeration numbered
+    // from 0 in the order of its names).
+    void ReadChoice(std::string_view key, int& value, std::initializer_list<std::string_view> names);
 
     template <typename Row>
     void ReadObject(std::string_view key, Row& row, void (*readRow)(AssetFields&, Row&)) {

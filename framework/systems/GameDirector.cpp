@@ -16,6 +16,7 @@ namespace TarnFramework::Gameplay {
 
 bool GameDirector::_hasEnableAnalyticForException = false;
 Engine::Log::ListenerId GameDirector::_exceptionListener = 0;
+std::shared_ptr<GameDirector::AdvertisementSystem> GameDirector::_advertiser;
 std::shared_ptr<GameDirector::AnalyticSystem> GameDirector::_analytics;
 std::shared_ptr<GameDirector::LogSystem> GameDirector::_log;
 const GameDirector::SimpleMessenger GameDirector::_messenger{};
@@ -43,6 +44,7 @@ void GameDirector::RegisterReset() {
 void GameDirector::Reset() {
     if (_hasEnableAnalyticForException) Engine::Log::RemoveListener(_exceptionListener);
     _hasEnableAnalyticForException = false;
+    _advertiser.reset();
     _analytics.reset();
     _log.reset();
     _sound.reset();
@@ -71,6 +73,17 @@ void GameDirector::EnableAnalyticForException() {
 
 Extension::RoutineExtensions::RoutineRunner* GameDirector::RoutineRunner() {
     return Extension::RoutineExtensions::RoutineRunner::Instance();
+}
+
+std::shared_ptr<GameDirector::AdvertisementSystem> GameDirector::Advertiser() {
+    RegisterReset();
+    if (_advertiser == nullptr) _advertiser = std::make_shared<AdvertisementSystem>();
+    return _advertiser;
+}
+
+void GameDirector::SetAdvertisementSystem(std::shared_ptr<AdvertisementSystem> system) {
+    RegisterReset();
+    _advertiser = std::move(system);
 }
 
 std::shared_ptr<GameDirector::AnalyticSystem> GameDirector::Analytic() {

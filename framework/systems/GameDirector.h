@@ -10,6 +10,7 @@
 #include "framework/features/capture/TarnScreenCapture.h"
 #include "framework/systems/SimpleMessenger.h"
 #include "framework/systems/SoundSystem.h"
+#include "framework/systems/ads/AdvertisementSystem.h"
 #include "framework/systems/analytics/AnalyticSystem.h"
 #include "framework/systems/log/LogSystem.h"
 
@@ -32,6 +33,7 @@ namespace TarnFramework::Gameplay {
 // Between tests SingletonRegistry::ResetAll forgets every system made here.
 class GameDirector {
 public:
+    using AdvertisementSystem = GameSystem::Advertisements::AdvertisementSystem;
     using AnalyticSystem = GameSystem::Analytics::AnalyticSystem;
     using LogSystem = GameSystem::Log::LogSystem;
     using SimpleMessenger = GameSystem::Messenger::SimpleMessenger;
@@ -71,7 +73,9 @@ public:
     // the main thread: reports are delivered there.
     static void EnableAnalyticForException();
 
-    // The advertisement system's accessor and setter belong here, beside the other systems.
+    // Made with no back end registered: the application registers its own.
+    static std::shared_ptr<AdvertisementSystem> Advertiser();
+    static void SetAdvertisementSystem(std::shared_ptr<AdvertisementSystem> system);
 
     // Made with the console implementation (DummyAnalyticSystem) registered.
     static std::shared_ptr<AnalyticSystem> Analytic();
@@ -96,6 +100,7 @@ private:
 
     static bool _hasEnableAnalyticForException;
     static Engine::Log::ListenerId _exceptionListener;
+    static std::shared_ptr<AdvertisementSystem> _advertiser;
     static std::shared_ptr<AnalyticSystem> _analytics;
     static std::shared_ptr<LogSystem> _log;
     static const SimpleMessenger _messenger;

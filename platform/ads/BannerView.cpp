@@ -13,7 +13,7 @@ BannerView::BannerView(std::string adUnitId, AdPosition position)
     : _adUnitId(std::move(adUnitId)), _position(position) {}
 
 BannerView::~BannerView() {
-    if (Engine::Node* overlay = _overlay.Get()) overlay->Destroy();
+    Hide();
 }
 
 void BannerView::LoadAd() {
@@ -35,7 +35,7 @@ void BannerView::LoadAd() {
 }
 
 void BannerView::Attach() {
-    if (!_loaded || _overlay) return;
+    if (!_loaded || _hidden || _overlay) return;
     Engine::Node* overlay = SampleAdProvider::Instance().ShowLayout(SampleAdProvider::BannerLayout);
     // The layout places the bar at the bottom; a top banner mirrors its anchors.
     if (_position == AdPosition::Top) {
@@ -46,6 +46,17 @@ void BannerView::Attach() {
         }
     }
     _overlay = overlay;
+}
+
+void BannerView::Hide() {
+    _hidden = true;
+    if (Engine::Node* overlay = _overlay.Get()) overlay->Destroy();
+    _overlay = nullptr;
+}
+
+void BannerView::Show() {
+    _hidden = false;
+    Attach();
 }
 
 }  // namespace Platform::Ads

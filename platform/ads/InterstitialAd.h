@@ -15,7 +15,6 @@ public:
     void LoadAd() { Load(); }
     // Shows the loaded ad; false (nothing shown) when none is loaded.
     bool Show();
-    bool IsShowing() const { return static_cast<bool>(_overlay); }
 
 private:
     explicit InterstitialAd(std::string adUnitId)

@@ -26,6 +26,7 @@ public:
     SampleFullScreenAd& operator=(const SampleFullScreenAd&) = delete;
 
     bool IsLoaded() const { return _loaded; }
+    bool IsShowing() const { return static_cast<bool>(_overlay); }
 
     Engine::Event<> OnAdLoaded;
     Engine::Event<const std::string&> OnAdFailedToLoad;

@@ -4,14 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/HeadlessApp.h"
-#include "engine/core/Log.h"
-#include "engine/resources/Resources.h"
+#include "GalleryFixture.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/ui/Label.h"
-#include "framework/scenes/TarnSceneManager.h"
-#include "services/SingletonRegistry.h"
 
 namespace {
 
@@ -34,49 +29,12 @@ constexpr const char* TwoPopups =
     "Load order:\n  0 GalleryHome\n  1 GalleryPopup\n  2 GalleryPopup\n"
     "Draw order (camera depth):\n  0 GalleryHome (1)\n  1 GalleryPopup (11)\n  2 GalleryPopup (21)";
 
-// The gallery on the headless backend with the game's own assets, from its entry scene.
-class GalleryTest : public ::testing::Test {
+class GalleryTest : public GalleryTests::GalleryFixture {
 protected:
-    void SetUp() override {
-        Engine::Resources::SetAssetsDir(BJ_ASSETS_DIR);
-        Engine::Log::SetSink([this](Engine::LogLevel level, std::string_view line) {
-            if (level >= Engine::LogLevel::Warning) problems.emplace_back(line);
-        });
-        // The scene manager of an earlier test is gone, and a gone singleton stays gone.
-        TarnFramework::Singleton::SingletonRegistry::ResetAll();
-        app = std::make_unique<Engine::HeadlessApp>(480, 854);
-        app->LoadScene("GameEntry");
-        Idle();
-    }
-
-    void TearDown() override {
-        app.reset();
-        TarnFramework::Singleton::SingletonRegistry::ResetAll();
-        Engine::Log::SetSink({});
-    }
-
-    Manager& Scenes() const { return *Engine::SceneManager::FindObjectOfType<Manager>(); }
-
-    // Runs frames until the manager has no job left and the fades are over.
-    void Idle() {
-        for (int frame = 0, quiet = 0; frame < 600 && quiet < 30; ++frame) {
-            app->RunOneFrame();
-            quiet = Scenes().IsBusy() ? 0 : quiet + 1;
-        }
-    }
-
-    void Tap(const std::string& path) {
-        app->TapNode(path);
-        Idle();
-    }
-
     std::string Info() const {
         Engine::Node* node = app->FindNode(StackInfo);
         return node ? node->GetComponent<Engine::Label>()->GetText() : "(no home)";
     }
-
-    std::unique_ptr<Engine::HeadlessApp> app;
-    std::vector<std::string> problems;
 };
 
 TEST_F(GalleryTest, OpensOnTheHomeAloneWithoutWarnings) {

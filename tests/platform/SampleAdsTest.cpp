@@ -151,6 +151,34 @@ TEST_F(SampleAdsTest, TheBannerSitsAtTheBottomAndComesBackAfterEverySceneLoad) {
         Engine::RectTransformUtility::RectangleContainsScreenPoint(*Find("SampleBanner/Bar"), {240, 850}));
 }
 
+// Hidden before it loads, a banner loads off screen; scene loads do not bring it back, Show does.
+TEST_F(SampleAdsTest, AHiddenBannerStaysOffScreenUntilShown) {
+    auto banner = BannerView::Create("banner-unit", AdSize::SmartBanner, AdPosition::Bottom);
+    banner->Hide();
+    banner->LoadAd();
+    Advance(1.1);
+    ASSERT_TRUE(banner->IsLoaded());
+    struct Step {
+        const char* name;
+        void (BannerView::*act)();
+        bool shows;
+    };
+    for (const Step& step :
+         {Step{"loaded hidden", nullptr, false}, Step{"shown", &BannerView::Show, true},
+          Step{"shown twice", &BannerView::Show, true}, Step{"hidden", &BannerView::Hide, false},
+          Step{"shown again", &BannerView::Show, true}}) {
+        if (step.act) ((*banner).*step.act)();
+        Frames();
+        EXPECT_EQ(Shows("SampleBanner/Bar"), step.shows) << step.name;
+        EXPECT_EQ(banner->IsShowing(), step.shows) << step.name;
+        app->LoadScene("Blank");
+        Frames();
+        EXPECT_EQ(Shows("SampleBanner/Bar"), step.shows) << step.name << ", after a scene load";
+        // Never two bars: the felt and at most one banner.
+        EXPECT_EQ(Engine::SceneManager::ActiveScene()->Roots().size(), step.shows ? 2u : 1u) << step.name;
+    }
+}
+
 TEST_F(SampleAdsTest, AnInterstitialCoversTheScreenAndClosesOnlyAfterItsLockTime) {
     Provider().SetCloseLockSeconds(3.0f);
     auto interstitial = InterstitialAd::Create("interstitial-unit");
