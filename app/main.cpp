@@ -5,6 +5,7 @@
 
 #include "app/CommandRegistry.h"
 #include "app/CommonOptions.h"
+#include "engine/core/AppVersion.h"
 #include "engine/core/LastChanceHandler.h"
 #include "engine/storage/DataFolder.h"
 #include "profile/GameDataWiring.h"
@@ -62,6 +63,7 @@ bool PassDataDir(CLI::App& command, const std::string& folder) {
 
 int main(int argc, char** argv) {
     Engine::LastChanceHandler::Install();
+    Engine::AppVersion::Set(BJ_PROJECT_VERSION);
     GameDataWiring::Install();
     GameNotices::Install();
     RoundNote::Install();

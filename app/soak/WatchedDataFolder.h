@@ -31,6 +31,10 @@ public:
     bool Write(std::string_view name, std::span<const std::uint8_t> data, std::string& error) override;
     bool HoldsNonFile(std::string_view name) const override { return _inner->HoldsNonFile(name); }
     std::string SetAside(std::string_view name, std::string& error) override;
+    std::vector<std::string> List(std::string_view folder, std::string& error) const override {
+        return _inner->List(folder, error);
+    }
+    bool Remove(std::string_view name, std::string& error) override { return _inner->Remove(name, error); }
 
     // While set, every write fails with "No space left on device" and changes nothing.
     void SetFull(bool full) { _full = full; }

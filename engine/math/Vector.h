@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace Engine {
 
 // Canvas units; y points up, as on the reference canvas (768 x 1366, portrait).
@@ -22,6 +24,14 @@ struct Vector3 {
     friend bool operator==(Vector3 a, Vector3 b) = default;
 };
 
+struct Vector4 {
+    float x = 0;
+    float y = 0;
+    float z = 0;
+    float w = 0;
+    friend bool operator==(Vector4 a, Vector4 b) = default;
+};
+
 // Straight (not premultiplied) colour, each channel 0..1.
 struct Color {
     float r = 1;
@@ -29,6 +39,15 @@ struct Color {
     float b = 1;
     float a = 1;
     friend bool operator==(Color a, Color b) = default;
+};
+
+// The same with each channel 0..255.
+struct Color32 {
+    std::uint8_t r = 255;
+    std::uint8_t g = 255;
+    std::uint8_t b = 255;
+    std::uint8_t a = 255;
+    friend bool operator==(Color32 a, Color32 b) = default;
 };
 
 struct Rect {

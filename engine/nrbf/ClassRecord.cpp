@@ -45,3 +45,31 @@ std::optional<std::string> ClassRecord::GetString(std::string_view name) const {
 }
 
 }  // namespace Engine::Nrbf
+
+namespace Engine::Nrbf {
+
+float ClassRecord::GetSingle(std::string_view name) const {
+    return static_cast<float>(std::get<double>(Require(name, PrimitiveType::Single).value));
+}
+
+double ClassRecord::GetDouble(std::string_view name) const {
+    return std::get<double>(Require(name, PrimitiveType::Double).value);
+}
+
+std::uint8_t ClassRecord::GetByte(std::string_view name) const {
+    return static_cast<std::uint8_t>(std::get<std::uint64_t>(Require(name, PrimitiveType::Byte).value));
+}
+
+const ClassRecord* ClassRecord::GetObject(std::string_view name) const {
+    const Member* member = Find(name);
+    if (member == nullptr)
+        throw NrbfError("the " + className + " record has no member \"" + std::string(name) + "\"");
+    if (std::holds_alternative<std::monostate>(member->value)) return nullptr;
+    const auto* reference = std::get_if<ObjectReference>(&member->value);
+    if (reference == nullptr || objects == nullptr || !objects->contains(reference->id))
+        throw NrbfError("member \"" + std::string(name) + "\" of the " + className +
+                        " record holds no object");
+    return &objects->at(reference->id);
+}
+
+}  // namespace Engine::Nrbf

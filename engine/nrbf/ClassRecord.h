@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +20,8 @@ public:
     std::string className;
     std::string libraryName;  // empty for system classes
     std::vector<Member> members;
+    // The root's: every other object of the stream, by id (a member holding one has its id).
+    std::shared_ptr<const std::map<std::int32_t, ClassRecord>> objects;
 
     const Member* Find(std::string_view name) const;
 
@@ -26,6 +30,12 @@ public:
     bool GetBoolean(std::string_view name) const;
     // A string member; none when it holds a null reference.
     std::optional<std::string> GetString(std::string_view name) const;
+    float GetSingle(std::string_view name) const;
+    double GetDouble(std::string_view name) const;
+    std::uint8_t GetByte(std::string_view name) const;
+    // The object a class or object member of the root holds; none when it holds a null
+    // reference.
+    const ClassRecord* GetObject(std::string_view name) const;
 
 private:
     const Member& Require(std::string_view name, PrimitiveType type) const;

@@ -1,6 +1,8 @@
 #include "engine/nrbf/NrbfClassLayout.h"
 
+#include <bit>
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
 
 namespace Engine::Nrbf {
@@ -95,16 +97,11 @@ NrbfClassLayout::NrbfClassLayout(std::string_view libraryName, std::string_view 
 }
 
 PrimitiveType NrbfClassLayout::TypeOf(const WriteValue& value) {
-    switch (value.index()) {
-        case 0:
-            return PrimitiveType::Int32;
-        case 1:
-            return PrimitiveType::Int64;
-        case 2:
-            return PrimitiveType::Boolean;
-        default:
-            return PrimitiveType::String;
-    }
+    constexpr PrimitiveType types[] = {PrimitiveType::Int32,  PrimitiveType::Int64,  PrimitiveType::Boolean,
+                                       PrimitiveType::String, PrimitiveType::Single, PrimitiveType::Double,
+                                       PrimitiveType::Byte};
+    static_assert(std::size(types) == std::variant_size_v<WriteValue>);
+    return types[value.index()];
 }
 
 void NrbfClassLayout::Write(std::vector<std::uint8_t>& out, std::span<const WriteValue> values) const {
@@ -123,7 +120,14 @@ void NrbfClassLayout::Write(std::vector<std::uint8_t>& out, std::span<const Writ
                 size += 8;
                 break;
             case PrimitiveType::Boolean:
+            case PrimitiveType::Byte:
                 size += 1;
+                break;
+            case PrimitiveType::Single:
+                size += 4;
+                break;
+            case PrimitiveType::Double:
+                size += 8;
                 break;
             default:
                 size += 1 + 4 + StringSize(std::get<std::string_view>(values[i]));
@@ -142,6 +146,12 @@ void NrbfClassLayout::Write(std::vector<std::uint8_t>& out, std::span<const Writ
             at = Little(at, *value64);
         } else if (const auto* flag = std::get_if<bool>(&value)) {
             *at++ = *flag ? 1 : 0;
+        } else if (const auto* single = std::get_if<float>(&value)) {
+            at = Little(at, std::bit_cast<std::uint32_t>(*single));
+        } else if (const auto* number = std::get_if<double>(&value)) {
+            at = Little(at, std::bit_cast<std::uint64_t>(*number));
+        } else if (const auto* byte = std::get_if<std::uint8_t>(&value)) {
+            *at++ = *byte;
         } else {
             *at++ = _BINARY_OBJECT_STRING;
             at = Little<std::int32_t>(at, nextId++);

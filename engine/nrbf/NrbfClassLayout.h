@@ -11,8 +11,10 @@
 
 namespace Engine::Nrbf {
 
-// One member value to write: Int32, Int64, Boolean or String, by its C++ type.
-using WriteValue = std::variant<std::int32_t, std::int64_t, bool, std::string_view>;
+// One member value to write: Int32, Int64, Boolean, String, Single, Double or Byte, by its C++
+// type.
+using WriteValue =
+    std::variant<std::int32_t, std::int64_t, bool, std::string_view, float, double, std::uint8_t>;
 
 // The serialized form of one class of primitive and string members, byte for byte as the .NET
 // formatter writes it. Everything up to the values (the header, the library and the class
@@ -22,7 +24,7 @@ class NrbfClassLayout {
 public:
     struct MemberType {
         std::string_view name;
-        PrimitiveType type;  // Int32, Int64, Boolean or String
+        PrimitiveType type;  // Int32, Int64, Boolean, String, Single, Double or Byte
     };
 
     NrbfClassLayout(std::string_view libraryName, std::string_view className,

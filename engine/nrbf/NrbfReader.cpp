@@ -79,6 +79,7 @@ public:
                 case RecordType::MessageEnd:
                     if (!_root) Fail("the stream holds no root object", start);
                     Resolve();
+                    _root->objects = std::move(_objects);
                     return std::move(*_root);
                 default:
                     Unsupported(type, start);
@@ -162,7 +163,8 @@ private:
         return _strings.emplace(id, String()).first->second;
     }
 
-    // An object record; only the root's members are kept. Returns the object's id.
+    // An object record, kept with its members (the root apart, every other one in `_objects`).
+    // Returns the object's id.
     std::int32_t Object(RecordType type, int depth) {
         if (depth > _MAX_DEPTH) Fail("objects nested deeper than " + std::to_string(_MAX_DEPTH));
         const std::size_t start = _pos;
@@ -180,15 +182,12 @@ private:
                           .first->second;
         }
         if (objectId != _rootId) {
-            Member scratch;
-            for (const auto& member : layout->members) {
-                scratch.binaryType = member.binaryType;
-                scratch.primitiveType = member.primitiveType;
-                MemberValue(scratch, std::nullopt, depth);
-            }
+            ClassRecord object{layout->className, layout->libraryName, layout->members, nullptr};
+            for (auto& member : object.members) MemberValue(member, std::nullopt, depth);
+            _objects->emplace(objectId, std::move(object));
             return objectId;
         }
-        _root = ClassRecord{layout->className, layout->libraryName, layout->members};
+        _root = ClassRecord{layout->className, layout->libraryName, layout->members, nullptr};
         for (std::size_t i = 0; i < _root->members.size(); ++i) MemberValue(_root->members[i], i, depth);
         return objectId;
     }
@@ -392,6 +391,8 @@ private:
     std::vector<PendingReference> _pending;
     std::int32_t _rootId = 0;
     std::optional<ClassRecord> _root;
+    std::shared_ptr<std::map<std::int32_t, ClassRecord>> _objects =
+        std::make_shared<std::map<std::int32_t, ClassRecord>>();
 };
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace Engine::Nrbf {
 // The records are parsed generally: the header, libraries with any name, classes with
 // members and types (user or system), classes that reuse an earlier class's layout by id,
 // strings, typed values, member references and nulls, up to the end record; bytes after the
-// end record are ignored. Objects other than the root are parsed and checked but not kept.
+// end record are ignored. Objects other than the root are kept in the root's `objects`.
 // Anything else throws NrbfError: a truncated record, an unknown record type (arrays are not
 // read), a length that points past the input, an id defined twice or never, or a root that
 // is not of the asked class. Every length is checked against the bytes that remain before

@@ -9,7 +9,8 @@
 
 namespace Engine::Nrbf {
 
-// One member to write: Int32, Int64, Boolean or String, by the C++ type of its value.
+// One member to write: Int32, Int64, Boolean, String, Single, Double or Byte, by the C++ type of
+// its value.
 struct WriteMember {
     std::string_view name;
     WriteValue value;

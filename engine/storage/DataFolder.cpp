@@ -49,6 +49,26 @@ std::filesystem::path DataFolder::DefaultPath() {
     return base / ".local" / "share" / "blackjack";
 }
 
+bool DataFolder::IsAllowedName(std::string_view name, std::string& error) {
+    std::string_view rest = name;
+    if (rest.starts_with('/')) rest.remove_prefix(1);
+    bool allowed = !rest.empty() && name.find('\\') == std::string_view::npos &&
+                   name.find('\0') == std::string_view::npos;
+    while (allowed) {
+        const std::size_t slash = rest.find('/');
+        const std::string_view part = rest.substr(0, slash);
+        allowed = !part.empty() && part != "." && part != "..";
+        if (slash == std::string_view::npos) break;
+        rest.remove_prefix(slash + 1);
+    }
+    if (!allowed) {
+        std::string shown;
+        for (const char c : name) shown += c == '\0' ? std::string("\\0") : std::string(1, c);
+        error = "the name \"" + shown + "\" is not allowed in the data folder";
+    }
+    return allowed;
+}
+
 std::string DataFolder::DamagedName(std::string_view name) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(Clock::UtcNow());
     std::tm utc{};

@@ -17,7 +17,10 @@ class KeyValueStore;
 enum class ReadStatus { Ok, Missing, Unreadable };
 
 // The persistent data folder. Files are named relative to it with a leading slash
-// ("/PlayerData.dat"), the way the game builds its save paths.
+// ("/PlayerData.dat"), the way the game builds its save paths; a name may reach into a
+// sub-folder ("/Profiles/alice.dat"). A name that could leave the folder (a ".." or "."
+// part, an empty part, a second leading slash, a backslash or a NUL) is refused by every
+// operation, which then touches nothing.
 //
 // Every write is atomic: the new content goes to a file beside the old one, is flushed, and
 // is renamed into place; the previous content stays as "<name>.bak". A failed write leaves
@@ -43,6 +46,16 @@ public:
     // Moves a damaged file out of the way under "<name>.damaged-<UTC stamp>" and returns the
     // new name; an empty name (with `error` set) when it could not be moved.
     virtual std::string SetAside(std::string_view name, std::string& error) = 0;
+    // The names of the files directly in a sub-folder ("/Profiles"; "" or "/" for the folder
+    // itself), sorted, without the folder's part; sub-folders are not listed. A missing folder
+    // lists nothing; a refused or unreadable one too, with `error` set.
+    virtual std::vector<std::string> List(std::string_view folder, std::string& error) const = 0;
+    // Removes one file (a backup is a file of its own). True when nothing is left at the name,
+    // also when nothing was there.
+    virtual bool Remove(std::string_view name, std::string& error) = 0;
+
+    // Whether `name` stays inside the folder (see above); when not, `error` says why.
+    static bool IsAllowedName(std::string_view name, std::string& error);
 
     // The key-value settings store kept in this folder ("settings.json"), loaded on first use.
     KeyValueStore& Settings();

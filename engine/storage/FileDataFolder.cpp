@@ -86,12 +86,13 @@ std::string FileDataFolder::Path() const {
 }
 
 std::filesystem::path FileDataFolder::FilePath(std::string_view name) const {
-    while (!name.empty() && name.front() == '/') name.remove_prefix(1);
+    if (name.starts_with('/')) name.remove_prefix(1);
     return _root / std::string(name);
 }
 
 ReadStatus FileDataFolder::Read(std::string_view name, std::vector<std::uint8_t>& out,
                                 std::string& error) const {
+    if (!IsAllowedName(name, error)) return ReadStatus::Unreadable;
     const auto path = FilePath(name);
     FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.Get() < 0) {
@@ -125,13 +126,15 @@ ReadStatus FileDataFolder::Read(std::string_view name, std::vector<std::uint8_t>
 }
 
 bool FileDataFolder::Write(std::string_view name, std::span<const std::uint8_t> data, std::string& error) {
+    if (!IsAllowedName(name, error)) return false;
+    const auto path = FilePath(name);
+    const auto parent = path.parent_path();
     std::error_code code;
-    std::filesystem::create_directories(_root, code);
+    const bool created = std::filesystem::create_directories(parent, code);
     if (code) {
-        error = "cannot create " + _root.string() + ": " + code.message();
+        error = "cannot create " + parent.string() + ": " + code.message();
         return false;
     }
-    const auto path = FilePath(name);
     const auto fresh = std::filesystem::path(path.string() + ".tmp");
     const auto backup = std::filesystem::path(path.string() + std::string(BackupSuffix));
     const auto backupFresh = std::filesystem::path(backup.string() + ".tmp");
@@ -163,14 +166,24 @@ bool FileDataFolder::Write(std::string_view name, std::span<const std::uint8_t> 
         ::unlink(fresh.c_str());
         return false;
     }
-    if (!SyncFolder(_root)) {
+    if (!SyncFolder(parent)) {
         error = Describe("cannot flush the folder of", path, errno);
         return false;
+    }
+    // A new sub-folder is only kept once the folder holding it is flushed too.
+    for (auto folder = parent; created && folder != _root;) {
+        folder = folder.parent_path();
+        if (!SyncFolder(folder)) {
+            error = Describe("cannot flush the folder", folder, errno);
+            return false;
+        }
     }
     return true;
 }
 
 bool FileDataFolder::HoldsNonFile(std::string_view name) const {
+    std::string refused;
+    if (!IsAllowedName(name, refused)) return false;
     struct stat info {};
     return ::lstat(FilePath(name).c_str(), &info) == 0 && !S_ISREG(info.st_mode);
 }
@@ -198,6 +211,7 @@ std::vector<std::string> FileDataFolder::NonFileSideEntries() const {
 }
 
 std::string FileDataFolder::SetAside(std::string_view name, std::string& error) {
+    if (!IsAllowedName(name, error)) return {};
     const std::string base = DamagedName(name);
     std::string aside = base;
     for (int attempt = 2; Exists(FilePath(aside)); ++attempt) aside = base + "-" + std::to_string(attempt);
@@ -205,8 +219,49 @@ std::string FileDataFolder::SetAside(std::string_view name, std::string& error) 
         error = Describe("cannot rename", FilePath(name), errno);
         return {};
     }
-    SyncFolder(_root);
+    SyncFolder(FilePath(name).parent_path());
     return aside;
+}
+
+std::vector<std::string> FileDataFolder::List(std::string_view folder, std::string& error) const {
+    std::vector<std::string> names;
+    const bool top = folder.empty() || folder == "/";
+    if (!top && !IsAllowedName(folder, error)) return names;
+    const auto path = top ? _root : FilePath(folder);
+    std::error_code code;
+    std::filesystem::directory_iterator entries(path, code);
+    if (code) {
+        if (code != std::errc::no_such_file_or_directory && code != std::errc::not_a_directory)
+            error = "cannot list " + path.string() + ": " + code.message();
+        return names;
+    }
+    for (const auto& entry : entries) {
+        if (entry.symlink_status(code).type() == std::filesystem::file_type::regular)
+            names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool FileDataFolder::Remove(std::string_view name, std::string& error) {
+    if (!IsAllowedName(name, error)) return false;
+    const auto path = FilePath(name);
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return true;
+        error = Describe("cannot remove", path, errno);
+        return false;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        error = path.string() + " is a folder";
+        return false;
+    }
+    if (::unlink(path.c_str()) != 0) {
+        error = Describe("cannot remove", path, errno);
+        return false;
+    }
+    SyncFolder(path.parent_path());
+    return true;
 }
 
 }  // namespace Engine

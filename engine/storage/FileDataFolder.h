@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-// A data folder on disk. The folder (and its parents) are created by the first write.
+// A data folder on disk. The folder (and its parents, and a name's sub-folders) are created by
+// the first write into them.
 class FileDataFolder final : public DataFolder {
 public:
     explicit FileDataFolder(std::filesystem::path root);
@@ -19,6 +20,9 @@ public:
     bool Write(std::string_view name, std::span<const std::uint8_t> data, std::string& error) override;
     bool HoldsNonFile(std::string_view name) const override;
     std::string SetAside(std::string_view name, std::string& error) override;
+    // Regular files only: a link is not a file the folder wrote.
+    std::vector<std::string> List(std::string_view folder, std::string& error) const override;
+    bool Remove(std::string_view name, std::string& error) override;
 
     // Why no save could be written here now (the folder, or the nearest of its parents that
     // exists, is not a folder or takes no writes); empty when saves can go ahead. Changes nothing.

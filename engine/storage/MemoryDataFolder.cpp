@@ -1,5 +1,7 @@
 #include "engine/storage/MemoryDataFolder.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 namespace {
@@ -9,6 +11,10 @@ bool IsBackupName(std::string_view name) {
 }
 std::string_view BaseOf(std::string_view backupName) {
     return backupName.substr(0, backupName.size() - DataFolder::BackupSuffix.size());
+}
+// Names are kept as written, with or without their leading slash.
+std::string_view WithoutSlash(std::string_view name) {
+    return name.starts_with('/') ? name.substr(1) : name;
 }
 
 }  // namespace
@@ -30,7 +36,9 @@ const std::vector<std::uint8_t>* MemoryDataFolder::Find(std::string_view name) c
     return entry->hasContent ? &entry->content : nullptr;
 }
 
-ReadStatus MemoryDataFolder::Read(std::string_view name, std::vector<std::uint8_t>& out, std::string&) const {
+ReadStatus MemoryDataFolder::Read(std::string_view name, std::vector<std::uint8_t>& out,
+                                  std::string& error) const {
+    if (!IsAllowedName(name, error)) return ReadStatus::Unreadable;
     const auto* content = Find(name);
     if (content == nullptr) return ReadStatus::Missing;
     out.assign(content->begin(), content->end());
@@ -38,6 +46,7 @@ ReadStatus MemoryDataFolder::Read(std::string_view name, std::vector<std::uint8_
 }
 
 bool MemoryDataFolder::Write(std::string_view name, std::span<const std::uint8_t> data, std::string& error) {
+    if (!IsAllowedName(name, error)) return false;
     if (!_writable) {
         error = "the folder is not writable";
         return false;
@@ -55,6 +64,7 @@ bool MemoryDataFolder::Write(std::string_view name, std::span<const std::uint8_t
 }
 
 std::string MemoryDataFolder::SetAside(std::string_view name, std::string& error) {
+    if (!IsAllowedName(name, error)) return {};
     bool backup = false;
     const Entry* entry = EntryFor(name, backup);
     if (entry == nullptr || !(backup ? entry->hasBackup : entry->hasContent)) {
@@ -83,6 +93,36 @@ void MemoryDataFolder::Put(std::string_view name, std::span<const std::uint8_t> 
     Entry& entry = found->second;
     (backup ? entry.backup : entry.content).assign(data.begin(), data.end());
     (backup ? entry.hasBackup : entry.hasContent) = true;
+}
+
+std::vector<std::string> MemoryDataFolder::List(std::string_view folder, std::string& error) const {
+    std::vector<std::string> names;
+    const bool top = folder.empty() || folder == "/";
+    if (!top && !IsAllowedName(folder, error)) return names;
+    const std::string prefix = top ? std::string() : std::string(WithoutSlash(folder)) + "/";
+    for (const auto& [key, entry] : _files) {
+        const std::string_view name = WithoutSlash(key);
+        if (!name.starts_with(prefix) || name.find('/', prefix.size()) != std::string_view::npos) continue;
+        const std::string leaf(name.substr(prefix.size()));
+        if (entry.hasContent) names.push_back(leaf);
+        if (entry.hasBackup) names.push_back(leaf + std::string(BackupSuffix));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool MemoryDataFolder::Remove(std::string_view name, std::string& error) {
+    if (!IsAllowedName(name, error)) return false;
+    bool backup = false;
+    const Entry* entry = EntryFor(name, backup);
+    if (entry == nullptr) return true;
+    if (!_writable) {
+        error = "the folder is not writable";
+        return false;
+    }
+    Entry& found = const_cast<Entry&>(*entry);
+    (backup ? found.hasBackup : found.hasContent) = false;
+    return true;
 }
 
 std::vector<std::string> MemoryDataFolder::Names() const {

@@ -18,6 +18,8 @@ public:
     // A memory folder holds files only.
     bool HoldsNonFile(std::string_view) const override { return false; }
     std::string SetAside(std::string_view name, std::string& error) override;
+    std::vector<std::string> List(std::string_view folder, std::string& error) const override;
+    bool Remove(std::string_view name, std::string& error) override;
 
     // Test hooks: put content in place as if written by an earlier run, or make the next
     // writes fail as a full disk would.

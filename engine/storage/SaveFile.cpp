@@ -31,16 +31,19 @@ Attempt Try(const DataFolder& folder, std::string_view name, const SaveFile::Dec
 
 // A file that exists but could not be used is moved out of the way before anything can
 // overwrite it.
-void KeepAside(DataFolder& folder, std::string_view name, const Attempt& attempt) {
-    const std::string path = folder.Path() + std::string(name);
+std::string SaveFileDamaged(std::string_view path, std::string_view why) {
+    return "Save file " + std::string(path) + " is damaged (" + std::string(why) + ")";
+}
+
+void KeepAside(DataFolder& folder, std::string_view name, const Attempt& attempt,
+               const SaveFile::DescribeDamage& describe) {
+    const std::string damaged = describe(folder.Path() + std::string(name), attempt.error);
     std::string error;
     const std::string aside = folder.SetAside(name, error);
     if (aside.empty()) {
-        Log::Error("Save file " + path + " is damaged (" + attempt.error + ") and could not be kept aside (" +
-                   error + ")");
+        Log::Error(damaged + " and could not be kept aside (" + error + ")");
     } else {
-        Log::Error("Save file " + path + " is damaged (" + attempt.error + "); it was kept as " +
-                   folder.Path() + aside);
+        Log::Error(damaged + "; it was kept as " + folder.Path() + aside);
     }
 }
 
@@ -55,7 +58,7 @@ void SaveFile::SetAsideNonFiles(DataFolder& folder, std::string_view name) {
         const std::string side = std::string(name) + std::string(suffix);
         for (const std::string& entry : {side, side + ".tmp"})
             if (folder.HoldsNonFile(entry))
-                KeepAside(folder, entry, {ReadStatus::Unreadable, "not a regular file"});
+                KeepAside(folder, entry, {ReadStatus::Unreadable, "not a regular file"}, SaveFileDamaged);
     }
 }
 
@@ -72,11 +75,12 @@ SaveSource SaveFile::Load(DataFolder& folder, std::string_view name, const Decod
 }
 
 SaveSource SaveFile::Load(DataFolder& folder, std::string_view name, const Decode& decode,
-                          std::vector<std::uint8_t>& buffer) {
+                          std::vector<std::uint8_t>& buffer, const DescribeDamage& describeGiven) {
+    const DescribeDamage& describe = describeGiven ? describeGiven : DescribeDamage(SaveFileDamaged);
     SetAsideNonFiles(folder, name);
     const Attempt file = Try(folder, name, decode, buffer);
     if (file.good) return SaveSource::File;
-    if (file.status != ReadStatus::Missing) KeepAside(folder, name, file);
+    if (file.status != ReadStatus::Missing) KeepAside(folder, name, file, describe);
 
     const std::string backupName = BackupName(name);
     const Attempt backup = Try(folder, backupName, decode, buffer);
@@ -85,7 +89,7 @@ SaveSource SaveFile::Load(DataFolder& folder, std::string_view name, const Decod
                      std::string(name));
         return SaveSource::Backup;
     }
-    if (backup.status != ReadStatus::Missing) KeepAside(folder, backupName, backup);
+    if (backup.status != ReadStatus::Missing) KeepAside(folder, backupName, backup, describe);
     return file.status == ReadStatus::Missing && backup.status == ReadStatus::Missing ? SaveSource::Missing
                                                                                       : SaveSource::Defaults;
 }

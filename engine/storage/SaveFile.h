@@ -37,10 +37,14 @@ public:
     // Decodes a file's bytes into the caller's record, or throws std::exception to refuse them.
     using Decode = std::function<void(std::span<const std::uint8_t>)>;
 
+    // Says what was wrong with the damaged file at `path`; the log line goes on with where the
+    // file was kept. Without one: "Save file <path> is damaged (<why>)".
+    using DescribeDamage = std::function<std::string(std::string_view path, std::string_view why)>;
+
     static SaveSource Load(DataFolder& folder, std::string_view name, const Decode& decode);
     // `buffer` is the caller's scratch space, reused from load to load.
     static SaveSource Load(DataFolder& folder, std::string_view name, const Decode& decode,
-                           std::vector<std::uint8_t>& buffer);
+                           std::vector<std::uint8_t>& buffer, const DescribeDamage& describe = nullptr);
     static bool Save(DataFolder& folder, std::string_view name, std::span<const std::uint8_t> data);
     // A folder named like a file's backup or temporary would make every save of the file fail for
     // good: it is kept aside like a damaged file. `Load` does it first.

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "engine/core/LastChanceHandler.h"
+#include "framework/data/database/JsonReader.h"
+#include "framework/data/database/JsonWriter.h"
 #include "framework/scenes/TarnSceneManager.h"
 #include "framework/systems/SimpleSoundSystem.h"
 #include "framework/systems/analytics/AnalyticExceptionForwarder.h"
@@ -21,6 +23,9 @@ std::shared_ptr<GameDirector::AnalyticSystem> GameDirector::_analytics;
 std::shared_ptr<GameDirector::LogSystem> GameDirector::_log;
 const GameDirector::SimpleMessenger GameDirector::_messenger{};
 std::shared_ptr<GameDirector::SoundSystem> GameDirector::_sound;
+std::shared_ptr<GameDirector::GameDatabaseManager> GameDirector::_gameDatabase;
+std::shared_ptr<GameDirector::DailyReward> GameDirector::_daily;
+std::shared_ptr<GameDirector::PlayerInventory> GameDirector::_inventory;
 
 namespace {
 
@@ -31,6 +36,14 @@ std::shared_ptr<System> Lazy(std::shared_ptr<System>& field) {
         field = std::make_shared<System>();
         field->template Add<Default>();
     }
+    return field;
+}
+
+// The field, else the record the game database holds, else a new one.
+template <class Record>
+std::shared_ptr<Record> Stored(std::shared_ptr<Record>& field) {
+    if (field == nullptr) field = GameDirector::GameDatabase()->Load<Record>();
+    if (field == nullptr) field = std::make_shared<Record>();
     return field;
 }
 
@@ -48,6 +61,9 @@ void GameDirector::Reset() {
     _analytics.reset();
     _log.reset();
     _sound.reset();
+    _gameDatabase.reset();
+    _daily.reset();
+    _inventory.reset();
 }
 
 void GameDirector::Threading::Run(std::function<void()> action) {
@@ -118,6 +134,41 @@ std::shared_ptr<GameDirector::SoundSystem> GameDirector::Sound() {
 void GameDirector::SetSoundSystem(std::shared_ptr<SoundSystem> system) {
     RegisterReset();
     _sound = std::move(system);
+}
+
+std::shared_ptr<GameDirector::GameDatabaseManager> GameDirector::GameDatabase() {
+    RegisterReset();
+    if (_gameDatabase == nullptr) {
+        using namespace ::TarnFramework::GameDatabase::Data::JSONData;
+        _gameDatabase = std::make_shared<GameDatabaseManager>(std::make_shared<JsonWriter>(),
+                                                              std::make_shared<JsonReader>(), nullptr);
+    }
+    return _gameDatabase;
+}
+
+void GameDirector::SetDatabaseManager(std::shared_ptr<GameDatabaseManager> manager) {
+    RegisterReset();
+    _gameDatabase = std::move(manager);
+}
+
+std::shared_ptr<GameDirector::DailyReward> GameDirector::DailyRewarder() {
+    RegisterReset();
+    return Stored(_daily);
+}
+
+void GameDirector::SetDailyRewarder(std::shared_ptr<DailyReward> daily) {
+    RegisterReset();
+    _daily = std::move(daily);
+}
+
+std::shared_ptr<GameDirector::PlayerInventory> GameDirector::Inventory() {
+    RegisterReset();
+    return Stored(_inventory);
+}
+
+void GameDirector::SetInventory(std::shared_ptr<PlayerInventory> inventory) {
+    RegisterReset();
+    _inventory = std::move(inventory);
 }
 
 ::TarnFramework::SceneManager::TarnSceneManager* GameDirector::SceneManager() {

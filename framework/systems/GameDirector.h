@@ -7,6 +7,10 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/nrbf/BinarySerializer.h"
+#include "framework/data/database/GameDatabaseManager.h"
+#include "framework/data/player/DailyReward.h"
+#include "framework/data/player/PlayerInventory.h"
 #include "framework/features/capture/TarnScreenCapture.h"
 #include "framework/systems/SimpleMessenger.h"
 #include "framework/systems/SoundSystem.h"
@@ -38,6 +42,9 @@ public:
     using LogSystem = GameSystem::Log::LogSystem;
     using SimpleMessenger = GameSystem::Messenger::SimpleMessenger;
     using SoundSystem = GameSystem::Sound::SoundSystem;
+    using GameDatabaseManager = ::TarnFramework::GameDatabase::GameDatabaseManager;
+    using DailyReward = Player::DailyReward::DailyReward;
+    using PlayerInventory = Player::Inventory::PlayerInventory;
 
     // Background threads. An exception that escapes an action is caught on its thread and logged
     // with the exception kind, its context naming the thread, instead of ending the process.
@@ -66,6 +73,9 @@ public:
         static void RequestReview();
     };
 
+    // A serializer of the save format that carries the engine's vectors and colours.
+    static Engine::Nrbf::BinarySerializer CreateBinarySerializer() { return {}; }
+
     static Extension::RoutineExtensions::RoutineRunner* RoutineRunner();
 
     // From now on every exception line of the log becomes a fatal analytics report
@@ -91,6 +101,16 @@ public:
     static std::shared_ptr<SoundSystem> Sound();
     static void SetSoundSystem(std::shared_ptr<SoundSystem> system);
 
+    // Made with the JSON writer and reader and no crypto, on the current data folder.
+    static std::shared_ptr<GameDatabaseManager> GameDatabase();
+    static void SetDatabaseManager(std::shared_ptr<GameDatabaseManager> manager);
+
+    // The record the game database holds, else a new one (saved by whoever changes it).
+    static std::shared_ptr<DailyReward> DailyRewarder();
+    static void SetDailyRewarder(std::shared_ptr<DailyReward> daily);
+    static std::shared_ptr<PlayerInventory> Inventory();
+    static void SetInventory(std::shared_ptr<PlayerInventory> inventory);
+
     // The scene stack manager.
     static ::TarnFramework::SceneManager::TarnSceneManager* SceneManager();
 
@@ -105,6 +125,9 @@ private:
     static std::shared_ptr<LogSystem> _log;
     static const SimpleMessenger _messenger;
     static std::shared_ptr<SoundSystem> _sound;
+    static std::shared_ptr<GameDatabaseManager> _gameDatabase;
+    static std::shared_ptr<DailyReward> _daily;
+    static std::shared_ptr<PlayerInventory> _inventory;
 };
 
 }  // namespace TarnFramework::Gameplay

@@ -78,6 +78,74 @@ TEST_P(DataFolderContract, SetsADamagedFileAsideUnderAStampedName) {
     EXPECT_TRUE(folder->SetAside("/Nothing.dat", error).empty());
 }
 
+TEST_P(DataFolderContract, KeepsFilesInSubFoldersWithTheirBackupsAndDamagedCopiesBeside) {
+    std::string error;
+    EXPECT_TRUE(folder->List("/Profiles", error).empty()) << "a missing folder lists nothing";
+    EXPECT_TRUE(error.empty()) << error;
+    ASSERT_TRUE(folder->Write("/Profiles/alice.dat", Bytes("a1"), error)) << error;
+    ASSERT_TRUE(folder->Write("/Profiles/alice.dat", Bytes("a2"), error)) << error;
+    ASSERT_TRUE(folder->Write("/Profiles/bob.dat", Bytes("b"), error)) << error;
+    ASSERT_TRUE(folder->Write("/Profiles/deep/x.dat", Bytes("x"), error)) << error;
+    ASSERT_TRUE(folder->Write("/Global.dat", Bytes("g"), error)) << error;
+    EXPECT_EQ(ReadOk(*folder, "/Profiles/alice.dat"), Bytes("a2"));
+    EXPECT_EQ(ReadOk(*folder, "/Profiles/alice.dat.bak"), Bytes("a1"));
+
+    const std::string aside = folder->SetAside("/Profiles/bob.dat", error);
+    EXPECT_TRUE(aside.starts_with("/Profiles/bob.dat.damaged-")) << aside;
+    EXPECT_EQ(ReadOk(*folder, aside), Bytes("b"));
+    const std::string damagedLeaf = aside.substr(std::string("/Profiles/").size());
+    EXPECT_EQ(folder->List("/Profiles", error),
+              (std::vector<std::string>{"alice.dat", "alice.dat.bak", damagedLeaf}));
+    EXPECT_EQ(folder->List("", error), std::vector<std::string>{"Global.dat"});
+
+    EXPECT_TRUE(folder->Remove("/Profiles/alice.dat", error)) << error;
+    EXPECT_TRUE(folder->Remove("/Profiles/alice.dat.bak", error)) << error;
+    EXPECT_TRUE(folder->Remove("/Profiles/never.dat", error)) << "nothing left there";
+    EXPECT_EQ(StatusOf(*folder, "/Profiles/alice.dat"), ReadStatus::Missing);
+    EXPECT_EQ(folder->List("/Profiles", error), std::vector<std::string>{damagedLeaf});
+    EXPECT_EQ(ReadOk(*folder, "/Profiles/deep/x.dat"), Bytes("x"));
+}
+
+// A name that could reach out of the folder is refused by every operation before anything is
+// touched: nothing is written, read, moved or removed, inside the folder or beside it.
+TEST_P(DataFolderContract, RefusesNamesThatCouldLeaveTheFolder) {
+    std::string error;
+    ASSERT_TRUE(folder->Write("/x", Bytes("inside"), error)) << error;
+    const std::string refused[] = {"",
+                                   "/",
+                                   "/..",
+                                   "/../x",
+                                   "/a/../../x",
+                                   "/a/./b",
+                                   "//etc/x",
+                                   "/a//b",
+                                   "/a/",
+                                   "/a\\..\\x",
+                                   std::string("/x\0.bak", 7)};
+    for (const std::string& name : refused) {
+        SCOPED_TRACE(name);
+        error.clear();
+        EXPECT_FALSE(folder->Write(name, Bytes("out"), error));
+        EXPECT_NE(error.find("not allowed"), std::string::npos) << error;
+        std::vector<std::uint8_t> out;
+        error.clear();
+        EXPECT_EQ(folder->Read(name, out, error), ReadStatus::Unreadable);
+        EXPECT_FALSE(error.empty());
+        EXPECT_TRUE(folder->SetAside(name, error).empty());
+        EXPECT_FALSE(folder->Remove(name, error));
+        EXPECT_FALSE(folder->HoldsNonFile(name));
+        if (name.size() > 1) {
+            error.clear();
+            EXPECT_TRUE(folder->List(name, error).empty());
+            EXPECT_FALSE(error.empty());
+        }
+    }
+    EXPECT_EQ(folder->List("/", error), std::vector<std::string>{"x"});
+    EXPECT_EQ(ReadOk(*folder, "/x"), Bytes("inside"));
+    EXPECT_FALSE(std::filesystem::exists(temp.Path() / "x"));
+    EXPECT_FALSE(std::filesystem::exists(temp.Path() / "etc"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Folders, DataFolderContract,
                          ::testing::Values(FolderKind{"File",
                                                       [](const std::filesystem::path& path) {
@@ -98,6 +166,25 @@ TEST(FileDataFolder, CreatesNothingBeforeTheFirstWrite) {
     ASSERT_TRUE(folder.Write("/PlayerData.dat", Bytes("x"), error)) << error;
     EXPECT_TRUE(std::filesystem::exists(temp.Path() / "a" / "b" / "PlayerData.dat"));
     EXPECT_FALSE(std::filesystem::exists(temp.Path() / "a" / "b" / "PlayerData.dat.tmp"));
+}
+
+TEST(FileDataFolder, MakesASubFolderOnlyAtItsFirstWriteAndListsOnlyItsFiles) {
+    TestSupport::TempFolder temp;
+    FileDataFolder folder(temp.Path() / "data");
+    std::string error;
+    EXPECT_EQ(StatusOf(folder, "/Profiles/a.dat"), ReadStatus::Missing);
+    EXPECT_TRUE(folder.List("/Profiles", error).empty());
+    EXPECT_TRUE(folder.Remove("/Profiles/a.dat", error));
+    EXPECT_FALSE(std::filesystem::exists(temp.Path() / "data")) << "looking writes nothing";
+
+    ASSERT_TRUE(folder.Write("/Profiles/a.dat", Bytes("a"), error)) << error;
+    EXPECT_EQ(Contents(temp.Path() / "data" / "Profiles" / "a.dat"), "a");
+    std::filesystem::create_directory(temp.Path() / "data" / "Profiles" / "sub.dat");
+    std::filesystem::create_symlink(temp.Path() / "data" / "Profiles" / "a.dat",
+                                    temp.Path() / "data" / "Profiles" / "link.dat");
+    EXPECT_EQ(folder.List("/Profiles", error), std::vector<std::string>{"a.dat"});
+    EXPECT_FALSE(folder.Remove("/Profiles/sub.dat", error)) << "a folder is no file to remove";
+    EXPECT_TRUE(std::filesystem::is_directory(temp.Path() / "data" / "Profiles" / "sub.dat"));
 }
 
 TEST(FileDataFolder, AFailedWriteLeavesTheOldFileAndBackupIntact) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/nrbf/BinarySerializer.h"
 #include "engine/nrbf/NrbfError.h"
 #include "engine/nrbf/NrbfReader.h"
 #include "profile/PlayerData.h"
@@ -59,11 +60,13 @@ protected:
         const std::string dir = _tools->Path().string() + "/";
         const ShellRun library = Shell("mcs -target:library -out:" + Quote(dir + "Blackjack.dll") + " " +
                                        Quote(sources + "SaveRecords.cs"));
+        const ShellRun engine = Shell("mcs -target:library -out:" + Quote(dir + "Engine.dll") + " " +
+                                      Quote(sources + "EngineValues.cs"));
         const ShellRun tool =
-            Shell("mcs -out:" + Quote(dir + "RecordTool.exe") + " -r:" + Quote(dir + "Blackjack.dll") + " " +
-                  Quote(sources + "RecordTool.cs"));
-        if (library.status != 0 || tool.status != 0)
-            _problem = "cannot compile the record tool: " + library.output + tool.output;
+            Shell("mcs -out:" + Quote(dir + "RecordTool.exe") + " -r:" + Quote(dir + "Blackjack.dll") +
+                  " -r:" + Quote(dir + "Engine.dll") + " " + Quote(sources + "RecordTool.cs"));
+        if (library.status != 0 || engine.status != 0 || tool.status != 0)
+            _problem = "cannot compile the record tool: " + library.output + engine.output + tool.output;
     }
     static void TearDownTestSuite() {
         delete _tools;
@@ -180,4 +183,63 @@ TEST_F(MonoInterop, ANullDayFromTheFormatterIsRefused) {
     EXPECT_EQ(record.GetInt32("IndexDay"), 2);
     EXPECT_THROW(SaveDailyReward::Deserialize(bytes), Engine::Nrbf::NrbfError)
         << "no day to anchor the run to";
+}
+
+// The engine's value types, each a stream of its own: the formatter writes what we read and reads
+// what we write (its library name carries a version, ours does not, so the bytes differ there).
+TEST_F(MonoInterop, TheEngineValueTypesGoBothWays) {
+    using namespace Engine;
+    struct ValueCase {
+        const char* className;
+        std::vector<std::string> fields;
+        std::function<void(std::vector<std::uint8_t>&)> write;
+        std::function<bool(const std::vector<std::uint8_t>&)> readsBack;
+    };
+    const auto make = [](const char* className, std::vector<std::string> fields, auto value) {
+        return ValueCase{
+            className, std::move(fields),
+            [value](std::vector<std::uint8_t>& out) { Nrbf::BinarySerializer().Serialize(out, value); },
+            [value](const std::vector<std::uint8_t>& bytes) {
+                return Nrbf::BinarySerializer().Deserialize<decltype(value)>(bytes) == value;
+            }};
+    };
+    const ValueCase cases[] = {
+        make("Engine.Vector2", {"x=1.5", "y=-2"}, Vector2{1.5f, -2}),
+        make("Engine.Vector3", {"x=0.25", "y=3", "z=-1E+30"}, Vector3{0.25f, 3, -1e30f}),
+        make("Engine.Vector4", {"x=1", "y=2", "z=3", "w=4"}, Vector4{1, 2, 3, 4}),
+        make("Engine.Color", {"r=0.5", "g=0.25", "b=0", "a=1"}, Color{0.5f, 0.25f, 0, 1}),
+        make("Engine.Color32", {"r=0", "g=128", "b=255", "a=7"}, Color32{0, 128, 255, 7}),
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.className);
+        const std::string theirs = File("theirs.dat");
+        const ShellRun written =
+            Tool("write " + std::string(c.className) + " " + Quote(theirs) + Arguments(c.fields));
+        ASSERT_EQ(written.status, 0) << written.output;
+        EXPECT_TRUE(c.readsBack(ReadFile(theirs)));
+
+        std::vector<std::uint8_t> ours;
+        c.write(ours);
+        WriteFile(File("ours.dat"), ours);
+        const ShellRun readBack = Tool("read " + Quote(File("ours.dat")));
+        ASSERT_EQ(readBack.status, 0) << readBack.output;
+        std::string expected = std::string(c.className) + "\n";
+        for (const auto& field : c.fields) expected += field + "\n";
+        EXPECT_EQ(readBack.output, expected);
+    }
+}
+
+TEST_F(MonoInterop, AnEngineValueInsideARecordIsKept) {
+    const std::string path = File("marker.dat");
+    const ShellRun written = Tool("write Marker " + Quote(path));
+    ASSERT_EQ(written.status, 0) << written.output;
+    const auto record = Engine::Nrbf::NrbfReader::ReadClass(ReadFile(path), "Marker");
+    const auto* position = record.GetObject("position");
+    const auto* tint = record.GetObject("tint");
+    ASSERT_NE(position, nullptr);
+    ASSERT_NE(tint, nullptr);
+    EXPECT_EQ(Engine::Nrbf::BinarySerializer().From<Engine::Vector3>(*position),
+              (Engine::Vector3{1, 2.5f, -3}));
+    EXPECT_EQ(Engine::Nrbf::BinarySerializer().From<Engine::Color32>(*tint),
+              (Engine::Color32{10, 20, 30, 255}));
 }

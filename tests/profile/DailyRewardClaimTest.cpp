@@ -35,6 +35,10 @@ public:
         return _disk->SetAside(name, error);
     }
     bool HoldsNonFile(std::string_view name) const override { return _disk->HoldsNonFile(name); }
+    std::vector<std::string> List(std::string_view folder, std::string& error) const override {
+        return _disk->List(folder, error);
+    }
+    bool Remove(std::string_view name, std::string& error) override { return _disk->Remove(name, error); }
 
     bool killed = false;
 

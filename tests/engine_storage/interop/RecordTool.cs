@@ -21,12 +21,13 @@ public static class RecordTool {
     }
 
     static int Write(string[] args) {
-        Type type = typeof(PlayerData).Assembly.GetType(args[1], true);
+        Type type = typeof(PlayerData).Assembly.GetType(args[1]) ?? typeof(Marker).Assembly.GetType(args[1], true);
         object record = Activator.CreateInstance(type);
         for (int i = 3; i < args.Length; ++i) {
             int equals = args[i].IndexOf('=');
             FieldInfo field = type.GetField(args[i].Substring(0, equals));
             string text = args[i].Substring(equals + 1);
+            // A value type is changed as a boxed copy, which is what the record keeps.
             field.SetValue(record, Convert.ChangeType(text, field.FieldType, CultureInfo.InvariantCulture));
         }
         using (FileStream file = File.Create(args[2])) new BinaryFormatter().Serialize(file, record);
