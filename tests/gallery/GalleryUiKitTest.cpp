@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "GalleryFixture.h"
+#include "engine/input/RectTransformUtility.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Label.h"
+#include "framework/ui/SnapScrollView.h"
+
+namespace {
+
+constexpr const char* Menu = "GalleryHome/MainCamera/Canvas/Menu/";
+
+// The UI kit's three pages, each pushed from the home's menu.
+class GalleryUiKitTest : public GalleryTests::GalleryFixture {
+protected:
+    void Open(const std::string& page) { Tap(std::string(Menu) + page); }
+    std::string Text(const std::string& path) const {
+        Engine::Node* node = app->FindNode(path);
+        return node ? node->GetComponent<Engine::Label>()->GetText() : "(no node " + path + ")";
+    }
+};
+
+// Four frames from a press to a release: far quicker than a fast swipe needs, and shorter than
+// a page.
+TEST_F(GalleryUiKitTest, AFastDragAcrossThePagesMovesExactlyOnePage) {
+    Open("Scroll");
+    const std::string pages = "GalleryScroll/MainCamera/Canvas/Pages";
+    ASSERT_EQ(Text("GalleryScroll/MainCamera/Canvas/PageInfo"), "1 / 5");
+    auto* view = app->FindNode(pages)->GetComponent<TarnFramework::UI::SnapScrollView>();
+    const Engine::Vector2 at = Engine::RectTransformUtility::ScreenCenterOf(*app->FindNode(pages));
+    app->Press(at);
+    for (int step = 1; step <= 3; ++step) app->Move({at.x - 60.0f * static_cast<float>(step), at.y});
+    app->Release({at.x - 180, at.y});
+    app->Advance(2);
+    EXPECT_EQ(view->CurrentPage(), 1);
+    EXPECT_FALSE(view->IsGliding());
+    EXPECT_EQ(app->FindNode(pages + "/Content")->localPosition.x, 600) << "page 2 of 5 centred";
+    EXPECT_EQ(Text("GalleryScroll/MainCamera/Canvas/PageInfo"), "2 / 5");
+    EXPECT_EQ(Text(pages + "/Content/PageTemplate/Number"), "1");
+    Tap("GalleryScroll/MainCamera/Canvas/Reload");
+    EXPECT_EQ(Text("GalleryScroll/MainCamera/Canvas/PageInfo"), "1 / 3");
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+TEST_F(GalleryUiKitTest, TwoQuickTapsOnTakeCreditTheRewardOnce) {
+    Open("Panels");
+    const std::string page = "GalleryPanels/MainCamera/Canvas/";
+    Tap(page + "ShowReward");
+    app->TapNode(page + "RewardPanel/Take");
+    app->Advance(0.1);
+    app->TapNode(page + "RewardPanel/Take");
+    app->Advance(1);
+    EXPECT_EQ(Count("Gallery: RewardPanel closed true 5"), 1);
+    EXPECT_EQ(Text(page + "Result"), "RewardPanel closed true 5\nGold: 5");
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+TEST_F(GalleryUiKitTest, TheWandererChasesAfterAWhile) {
+    Open("States");
+    const std::string state = "GalleryStates/MainCamera/Canvas/State";
+    EXPECT_EQ(Text(state), "Wander");
+    app->Advance(3);
+    EXPECT_EQ(Text(state), "Chase");
+    EXPECT_EQ(Count("Gallery: state Chase"), 1);
+    EXPECT_EQ(app->FindNode("GalleryStates/MainCamera/Canvas/Wanderer")->localPosition,
+              app->FindNode("GalleryStates/MainCamera/Canvas/Target")->localPosition);
+}
+
+}  // namespace
