@@ -57,6 +57,42 @@ TEST_F(GalleryUiKitTest, TwoQuickTapsOnTakeCreditTheRewardOnce) {
     EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
+// The watch buttons show the sample rewarded video; only a video played to its end pays, and
+// watching stops the watch-ad panel's countdown.
+TEST_F(GalleryUiKitTest, AWatchedVideoAddsThePanelsValueToTheGold) {
+    struct Case {
+        const char* show;
+        const char* watch;
+        double watched;  // seconds before the video is closed
+        const char* line;
+        const char* gold;
+    };
+    const Case cases[] = {
+        {"ShowReward", "RewardPanel/Watch", 10.5, "Gallery: RewardPanel watch 5", "Gold: 5"},
+        {"ShowWatchAd", "WatchAdPanel/Watch", 10.5, "Gallery: WatchAdPanel watch 2.5", "Gold: 2.5"},
+        {"ShowReward", "RewardPanel/Watch", 0, "Gallery: RewardPanel watch 5", "Gold: 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.watch) + " " + std::to_string(c.watched));
+        TearDown();
+        logged.clear();
+        SetUp();
+        app->Advance(1.5);  // the sample ads load
+        Open("Panels");
+        const std::string page = "GalleryPanels/MainCamera/Canvas/";
+        Tap(page + c.show);
+        Tap(page + c.watch);
+        EXPECT_EQ(Count(c.line), 1);
+        ASSERT_NE(app->FindNode("SampleRewarded"), nullptr);
+        app->Advance(c.watched);
+        app->TapNode("SampleRewarded/Page/CloseButton");
+        app->Advance(8);
+        const std::string result = Text(page + "Result");
+        EXPECT_EQ(result.substr(result.find('\n') + 1), c.gold);
+        EXPECT_EQ(Count("Gallery: WatchAdPanel paid false 2.5"), 0);
+    }
+}
+
 TEST_F(GalleryUiKitTest, TheWandererChasesAfterAWhile) {
     Open("States");
     const std::string state = "GalleryStates/MainCamera/Canvas/State";
