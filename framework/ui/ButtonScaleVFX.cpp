@@ -41,7 +41,8 @@ void ButtonScaleVFX::Start() {
 }
 
 void ButtonScaleVFX::OnDisable() {
-    BackToIdle();
+    // Before its Start the effect knows no scale of its own yet, and has nothing to undo.
+    if (_isPressDown || _playingEffect) BackToIdle();
 }
 
 void ButtonScaleVFX::BackToIdle() {

@@ -65,7 +65,10 @@ TEST_F(ButtonVFXTest, AQuickTapPlaysThePressThenTheReleaseAndIgnoresPressesMeanw
 // The pressed scale is absolute, and a held press keeps it until the release.
 TEST_F(ButtonVFXTest, AnElementAuthoredAtScaleTwoShowsThePressedScaleItself) {
     LoadLayout(ButtonLayout(2, R"({"_scaleValue": 0.9, "_resetEaseType": "Linear"})"));
+    Find(Path)->SetActive(false);  // before the effect's Start
+    Find(Path)->SetActive(true);
     app.RunOneFrame();
+    EXPECT_FLOAT_EQ(Scale(), 2.0f);
     const double start = Now();
     PressNode(Path);
     AdvanceTo(start + 1.0);
