@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "GalleryFixture.h"
 #include "engine/input/RectTransformUtility.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "framework/ui/ButtonScaleVFX.h"
+#include "framework/ui/ButtonSoundVFX.h"
 #include "framework/ui/SnapScrollView.h"
 
 namespace {
@@ -90,6 +94,43 @@ TEST_F(GalleryUiKitTest, AWatchedVideoAddsThePanelsValueToTheGold) {
         const std::string result = Text(page + "Result");
         EXPECT_EQ(result.substr(result.find('\n') + 1), c.gold);
         EXPECT_EQ(Count("Gallery: WatchAdPanel paid false 2.5"), 0);
+    }
+}
+
+// Each tap on the way to a page plays the click once; every button of the gallery's scenes then
+// loaded carries both effects.
+TEST_F(GalleryUiKitTest, EveryGalleryButtonPressesAndClicks) {
+    const std::vector<std::vector<std::string>> routes = {
+        {},
+        {std::string(Menu) + "Scroll"},
+        {std::string(Menu) + "Panels", "GalleryPanels/MainCamera/Canvas/ShowSetting"},
+        {std::string(Menu) + "States"},
+        {std::string(Menu) + "Systems"},
+        {std::string(Menu) + "PushPages"},
+        {std::string(Menu) + "AddPopup"},
+    };
+    for (const auto& route : routes) {
+        SCOPED_TRACE(route.empty() ? "home" : route.back());
+        TearDown();
+        SetUp();
+        app->Sounds().ClearPlays();
+        for (const std::string& path : route) Tap(path);
+        long clicks = 0;
+        for (const auto& play : app->Sounds().Plays())
+            clicks += play.clipPath.find("ButtonClick") != std::string::npos;
+        EXPECT_EQ(clicks, static_cast<long>(route.size()));
+        int buttons = 0;
+        for (const auto* button : Engine::SceneManager::FindObjectsOfType<Engine::Button>()) {
+            const Engine::Node* node = button->GetNode();
+            if (node->Path().rfind("Gallery", 0) != 0) continue;
+            ++buttons;
+            EXPECT_NE(node->GetComponent<TarnFramework::UI::ButtonVFX::ButtonScaleVFX>(), nullptr)
+                << node->Path();
+            EXPECT_NE(node->GetComponent<TarnFramework::UI::ButtonVFX::ButtonSoundVFX>(), nullptr)
+                << node->Path();
+        }
+        EXPECT_GT(buttons, 0);
+        EXPECT_TRUE(problems.empty()) << problems.front();
     }
 }
 
