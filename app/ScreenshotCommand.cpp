@@ -85,7 +85,8 @@ const CommandRegistration _registration{{
         command.add_option(
             "--play", options->play,
             "Steps run after --after, separated by ';': tap PATH, drag PATH PATH, wait SECONDS, "
-            "press X Y, move X Y, release X Y, key NAME (Space, Enter or a letter), back (the back key)");
+            "press X Y, move X Y, release X Y (the pointer in screen pixels, one frame each; waits between "
+            "set a swipe's speed), key NAME (Space, Enter or a letter), back (the back key)");
         command
             .add_option("--seed", options->seed,
                         "Seed of the random source, for a repeatable deal (default: random)")

@@ -1,5 +1,6 @@
 #include "engine/input/EventSystem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -75,6 +76,43 @@ float Distance(Vector2 a, Vector2 b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
+float DistanceToSegment(Vector2 p, Vector2 a, Vector2 b) {
+    Vector2 ab = b - a;
+    float lengthSquared = ab.x * ab.x + ab.y * ab.y;
+    float t = lengthSquared > 0 ? ((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / lengthSquared : 0;
+    t = std::clamp(t, 0.0f, 1.0f);
+    return Distance(p, a + ab * t);
+}
+
+// The rectangle's corners in canvas units, in order round it: the circle meets the rectangle
+// when its centre lies inside or an edge comes within the radius.
+bool RectangleMeetsCircle(const Node& node, Vector2 centre, float radius) {
+    Rect r = node.LocalRect();
+    Vector2 corners[4] = {node.LocalToWorld({r.x, r.y}), node.LocalToWorld({r.x + r.width, r.y}),
+                          node.LocalToWorld({r.x + r.width, r.y + r.height}),
+                          node.LocalToWorld({r.x, r.y + r.height})};
+    bool inside = true;
+    float turn = 0;
+    for (int i = 0; i < 4; ++i) {
+        Vector2 a = corners[i], b = corners[(i + 1) % 4];
+        if (DistanceToSegment(centre, a, b) <= radius) return true;
+        float cross = (b.x - a.x) * (centre.y - a.y) - (b.y - a.y) * (centre.x - a.x);
+        if (turn == 0) turn = cross;
+        if (cross * turn < 0) inside = false;
+    }
+    return inside && turn != 0;
+}
+
+Node* OverlapPass(const DrawOrder& order, Node& node, Vector2 centre, float radius) {
+    if (!node.ActiveSelf() || node.IsDestroyed()) return nullptr;
+    const auto& children = node.Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if (!order.IsCut(**child))
+            if (Node* hit = OverlapPass(order, **child, centre, radius)) return hit;
+    if (IsTarget(node) && RectangleMeetsCircle(node, centre, radius)) return &node;
+    return nullptr;
+}
+
 }  // namespace
 
 EventSystem::EventSystem(std::function<void(DrawOrder&)> build)
@@ -98,6 +136,15 @@ Node* EventSystem::Raycast(Vector2 screenPoint) const {
         if (!FiltersAboveLetThrough(*pass->node, screenPoint)) continue;
         if (Node* hit = RaycastPass(_order, *pass->node, screenPoint)) return hit;
     }
+    return nullptr;
+}
+
+Node* EventSystem::OverlapCircle(Vector2 canvasCentre, float radius) const {
+    _order.Clear();
+    _build(_order);
+    const auto& passes = _order.Passes();
+    for (auto pass = passes.rbegin(); pass != passes.rend(); ++pass)
+        if (Node* hit = OverlapPass(_order, *pass->node, canvasCentre, radius)) return hit;
     return nullptr;
 }
 

@@ -41,6 +41,9 @@ public:
 
     // The top-most node with a raycast target under a screen point, or nullptr.
     Node* Raycast(Vector2 screenPoint) const;
+    // The top-most active raycast target whose rectangle (as drawn: rotated and scaled) meets
+    // the circle, in canvas units, or nullptr. Filters are not asked: they judge screen points.
+    Node* OverlapCircle(Vector2 canvasCentre, float radius) const;
     // The node a tap at a screen point would click: the nearest click handler at or above the
     // top-most raycast target there, or nullptr.
     Node* ClickTargetAt(Vector2 screenPoint) const;

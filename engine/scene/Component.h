@@ -13,6 +13,7 @@ class SceneReferences;
 // Behaviour attached to a node. The lifecycle, always in this order:
 //   Awake (when attached, or when its scene loads: references are bound by then),
 //   OnEnable, Start (before the component's first Update), Update each frame while active,
+//   LateUpdate after every component's Update of that frame (before tweens and routines),
 //   OnDisable, OnDestroy. Routines and tweens owned by the component stop after OnDestroy.
 class Component : public Object {
 public:
@@ -24,6 +25,8 @@ public:
     virtual void OnEnable() {}
     virtual void Start() {}
     virtual void Update(float deltaSeconds) { (void)deltaSeconds; }
+    // Sees what every Update of the frame did: followers and glides that must not lag a frame.
+    virtual void LateUpdate(float deltaSeconds) { (void)deltaSeconds; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // Application focus gained (true) or lost (false), delivered to every active component.

@@ -71,6 +71,9 @@ void FrameLoop::Tick(float deltaSeconds) {
     float dt = Time::DeltaTime();
     for (Component* c : updates)
         if (c->_started && c->IsAlive() && c->IsActiveAndEnabled()) c->Update(dt);
+    // The same snapshot: a component disabled or destroyed by an Update gets no LateUpdate.
+    for (Component* c : updates)
+        if (c->_started && c->IsAlive() && c->IsActiveAndEnabled()) c->LateUpdate(dt);
 
     // A step may add a phase (the first routine started from a tween's completion): each phase
     // is looked up afresh by its order, so a later one added now still runs in this frame.

@@ -6,9 +6,9 @@
 //   FrameLoop::Tick(1.0f / 60);   // the host runs one frame
 //   FrameLoop::Reset();           // a fresh start for each test
 //
-// A frame (Tick): pending Starts, Update of active enabled components in tree order, then the
-// phases the layers above add (tweens, then routines), then the end-of-frame destroys and scene
-// loads. A layer adds its phase once, when it first has something to step.
+// A frame (Tick): pending Starts, Update of active enabled components in tree order, their
+// LateUpdate in the same order, then the phases the layers above add (tweens, then routines),
+// then the end-of-frame destroys and scene loads. A layer adds its phase once, when it first has something to step.
 
 #include <functional>
 

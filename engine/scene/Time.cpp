@@ -8,12 +8,14 @@ void Time::BeginFrame(float realDeltaSeconds, bool suspended) {
     _unscaledDeltaTime = real;
     _deltaTime = real * _timeScale;
     _timeSinceStart += _deltaTime;
+    _unscaledTimeSinceStart += real;
 }
 
 void Time::Reset() {
     _deltaTime = 0;
     _unscaledDeltaTime = 0;
     _timeSinceStart = 0;
+    _unscaledTimeSinceStart = 0;
     _frameCount = 0;
     _timeScale = 1;
 }

@@ -13,6 +13,9 @@ public:
     static double TimeSinceStart() { return _timeSinceStart; }
     // Real seconds of the current frame, unscaled (still 0 while suspended).
     static float UnscaledDeltaTime() { return _unscaledDeltaTime; }
+    // Real seconds since the first frame, unscaled: what a gesture's duration is measured in,
+    // whatever the time scale.
+    static double UnscaledTimeSinceStart() { return _unscaledTimeSinceStart; }
     // Frames run so far; the first frame is 1.
     static long long FrameCount() { return _frameCount; }
 
@@ -29,6 +32,7 @@ private:
     static inline float _deltaTime = 0;
     static inline float _unscaledDeltaTime = 0;
     static inline double _timeSinceStart = 0;
+    static inline double _unscaledTimeSinceStart = 0;
     static inline long long _frameCount = 0;
     static inline float _timeScale = 1;
 };

@@ -124,4 +124,10 @@ bool ParseEase(std::string_view name, Ease& ease) {
     return false;
 }
 
+std::string_view EaseName(Ease ease) {
+    for (auto& [text, value] : Names)
+        if (value == ease) return text;
+    return {};
+}
+
 }  // namespace Engine

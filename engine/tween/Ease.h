@@ -41,5 +41,7 @@ using EaseFunction = std::function<float(float progress)>;
 float Evaluate(Ease ease, float progress);
 // The curve by name ("OutBack"), for authored values; false when the name is unknown.
 bool ParseEase(std::string_view name, Ease& ease);
+// The name ParseEase reads back.
+std::string_view EaseName(Ease ease);
 
 }  // namespace Engine

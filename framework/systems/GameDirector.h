@@ -72,6 +72,7 @@ public:
         // Does nothing: there is no in-app review to ask for.
         static void RequestReview();
     };
+
     // A serializer of the save format that carries the engine's vectors and colours.
     static Engine::Nrbf::BinarySerializer CreateBinarySerializer() { return {}; }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "EngineTestFixture.h"
@@ -84,6 +85,58 @@ TEST_F(FrameLoopTest, ResetForgetsTweensRoutinesSuspensionAndTheClock) {
     EXPECT_EQ(frames, 3);
     EXPECT_EQ(value, valueAtReset);
     EXPECT_EQ(Time::FrameCount(), 2);
+}
+
+// Notes its hooks as "<name>:<hook>"; switches `victim` off in its Update when given one.
+class HookJournal : public Component {
+public:
+    HookJournal(std::string name, std::vector<std::string>& journal, Component* victim = nullptr)
+        : _name(std::move(name)), _journal(journal), _victim(victim) {}
+    void Update(float) override {
+        _journal.push_back(_name + ":update");
+        if (_victim) _victim->SetEnabled(false);
+    }
+    void LateUpdate(float) override { _journal.push_back(_name + ":late"); }
+
+private:
+    std::string _name;
+    std::vector<std::string>& _journal;
+    Component* _victim;
+};
+
+Routine NoteFrame(std::vector<std::string>& journal) {
+    for (;;) {
+        co_await NextFrame{};
+        journal.push_back("routine");
+    }
+}
+
+// Every Update of the frame first, then the late hooks in the same order, then the routines;
+// a component switched off by an Update of the frame gets no late hook.
+TEST_F(FrameLoopTest, LateUpdateRunsAfterEveryUpdateAndBeforeRoutines) {
+    std::vector<std::string> journal;
+    node->AddComponent<HookJournal>("a", journal);
+    auto* b = node->CreateChild("Second")->AddComponent<HookJournal>("b", journal);
+    node->CreateChild("Third")->AddComponent<HookJournal>("c", journal, b);
+    (void)RoutineScheduler::Start(*owner, NoteFrame(journal));
+    Run(1, 0.1f);
+    journal.clear();
+    b->SetEnabled(true);
+    Run(1, 0.1f);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"a:update", "b:update", "c:update", "a:late", "c:late", "routine"}));
+}
+
+TEST_F(FrameLoopTest, UnscaledTimeSinceStartIgnoresTheTimeScaleAndSuspension) {
+    Time::SetTimeScale(0.5f);
+    Run(4, 0.25f);
+    FrameLoop::SetApplicationSuspended(true);
+    Run(2, 0.25f);
+    FrameLoop::SetApplicationSuspended(false);
+    EXPECT_DOUBLE_EQ(Time::TimeSinceStart(), 0.5);
+    EXPECT_DOUBLE_EQ(Time::UnscaledTimeSinceStart(), 1.0);
+    FrameLoop::Reset();
+    EXPECT_EQ(Time::UnscaledTimeSinceStart(), 0);
 }
 
 }  // namespace

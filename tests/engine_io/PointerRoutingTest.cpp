@@ -316,5 +316,37 @@ TEST_F(PointerRouting, AButtonClickedByCodeActsOnlyWhereATapWould) {
     }
 }
 
+// The canvas origin is the screen's bottom-left corner; the circle is in canvas units, the
+// rectangles as drawn (a rotated square reaches further along its diagonals).
+TEST_F(PointerRouting, OverlapCircleFindsTheTopMostTargetTheCircleMeets) {
+    struct Case {
+        const char* what;
+        Vector2 centre;
+        float radius;
+        const char* hit;  // nullptr: nothing
+    };
+    // Near (centre 384, 683) and Far (centre 684, 683), each 100 wide; Over covers Near's right half.
+    const Case cases[] = {
+        {"centre inside a rectangle", {384, 683}, 1, "Over"},
+        {"touching an edge from outside", {334 - 30, 683}, 30, "Near"},
+        {"just short of the edge", {334 - 31, 683}, 30, nullptr},
+        {"the corner is further than the edge", {334 - 20, 733 + 20}, 25, nullptr},
+        {"the rotated square's corner reaches it", {684, 683 + 70 + 4}, 5, "Far"},
+        {"a large circle round everything: the top-most", {500, 683}, 1000, "Far"},
+    };
+    AddImage(_canvas, "Near", 0, 0);
+    AddImage(_canvas, "Over", 25, 0, 50);
+    AddImage(_canvas, "Far", 300, 0)->localRotation = 45;
+    AddImage(_canvas, "Hidden", -200, 0)->SetActive(false);
+    AddImage(_canvas, "NoTarget", -300, 0)->GetComponent<Image>()->raycastTarget = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Node* hit = _app.Events().OverlapCircle(c.centre, c.radius);
+        EXPECT_EQ(hit ? hit->Name() : "none", c.hit ? c.hit : "none");
+    }
+    EXPECT_EQ(_app.Events().OverlapCircle({184, 683}, 10), nullptr) << "an inactive node";
+    EXPECT_EQ(_app.Events().OverlapCircle({84, 683}, 10), nullptr) << "not a raycast target";
+}
+
 }  // namespace
 }  // namespace Engine

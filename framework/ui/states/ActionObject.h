@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+// A marker a scene object can carry for the sample states; it does nothing.
+class ActionObject final : public Engine::Component {};
