@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+class DataFolder;
+}
+
+// One round as the player looks back at it.
+struct HistoryRound {
+    std::int64_t Time = 0;             // seconds since 1970, UTC, as the round ended
+    std::string Table;                 // "Quick play", "Table 5.000", "Level 3"
+    std::vector<std::string> Hands;    // the player's cards, one text per hand
+    std::string Dealer;                // the dealer's cards
+    std::vector<std::string> Actions;  // the player's decisions in order: "Hit", "Stand", ...
+    std::int64_t Staked = 0;           // every chip staked on the main game
+    std::int64_t Returned = 0;         // every chip it paid back
+
+    std::int64_t Net() const { return Returned - Staked; }
+    bool operator==(const HistoryRound&) const = default;
+
+    nlohmann::ordered_json ToJson() const;
+    // Throws std::exception on a round the game never writes.
+    static HistoryRound FromJson(const nlohmann::json& json);
+};
+
+// The last rounds played, newest last, in a file of their own in the data folder with the save
+// rules of every record (Engine::SaveFile: written atomically beside a backup, a damaged file
+// kept aside and the backup read, else an empty history). Capped: the oldest round goes as a
+// round beyond the cap comes.
+class RoundHistory {
+public:
+    static constexpr std::string_view FileName = "RoundHistory.json";
+    static constexpr std::size_t _CAPACITY = 50;
+
+    explicit RoundHistory(std::shared_ptr<Engine::DataFolder> folder);
+
+    void Load();
+    // Adds the round and saves the history at once; false (logged) when the save failed, the
+    // round stays in memory for the next save.
+    bool Add(HistoryRound round);
+    const std::deque<HistoryRound>& Rounds() const { return _rounds; }
+
+    // {"Rounds": [...]}; Decode throws std::exception on what the game never writes.
+    static std::string Encode(const std::deque<HistoryRound>& rounds);
+    static std::deque<HistoryRound> Decode(std::string_view text);
+    // A few lines telling the round: when and where, the cards, the decisions, the chips.
+    static std::string Describe(const HistoryRound& round);
+    // Every round, newest first, for the panels and `blackjack profile`.
+    static std::string Page(const std::deque<HistoryRound>& rounds);
+
+private:
+    std::shared_ptr<Engine::DataFolder> _folder;
+    std::deque<HistoryRound> _rounds;
+};
