@@ -40,9 +40,16 @@ constexpr float _WAIT_END_STEP = 2.0f;  // after each of the first two end-of-ro
 CommandPlayer::CommandPlayer(MainGameUI& table, const Views& views)
     : _table(table), _views(views), _log(views.playerSlot1, views.playerSlot2, views.dealerCard) {}
 
+// The one place the speed's pace is put in force: the routine takes it as it is created, and
+// every wait and animation it leads to, the views' own included, goes at that pace.
 Engine::Routine CommandPlayer::Playback(GameCommandList list, DealSpeed speed) {
-    PlaybackGuard playing(_runningPlaybacks);
+    const Engine::Pace::Scope pace(DealSpeedSetting::PaceOf(speed));
     _speed = speed;
+    return PlayList(std::move(list));
+}
+
+Engine::Routine CommandPlayer::PlayList(GameCommandList list) {
+    PlaybackGuard playing(_runningPlaybacks);
     for (std::size_t i = 0; i < list.size(); ++i)
         co_await list.Visit(i, [this](const auto& command) { return Play(command); });
 }

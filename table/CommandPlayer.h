@@ -73,9 +73,7 @@ public:
     CommandPlayer(MainGameUI& table, const Views& views);
 
     // Plays the list to its end, at the speed the player chose. It takes its own copy: the
-    // controller's list is only valid during the event that hands it over. The caller puts the
-    // speed's pace in force around the start (Engine::Pace): that paces every wait and
-    // animation; the speed itself decides only what the table leaves out.
+    // controller's list is only valid during the event that hands it over.
     Engine::Routine Playback(GameCommandList list, DealSpeed speed);
     // The list's credits are in the store already, as it comes; the balance label shows each
     // when its result plays.
@@ -86,6 +84,7 @@ public:
     RoundRecorder& Recorder() { return _recorder; }
 
 private:
+    Engine::Routine PlayList(GameCommandList list);
     Engine::Routine Play(const ShuffleCommand& command);
     Engine::Routine Play(const DealCardCommand& command);
     Engine::Routine Play(const ShowScoreCommand& command);
@@ -115,6 +114,7 @@ private:
     // A won side bet's chips lie on their area until the end of the round, which gives them
     // back to the pool; a lost one's went to the pool when it was decided.
     bool _specialPairWon = false;
-    // Of the playback that started last: lists overlap only in the last wait of the one before.
+    // Of the playback that started last (lists overlap only in the last wait of the one before):
+    // past its pace, the speed decides what the table leaves out.
     DealSpeed _speed = DealSpeed::Normal;
 };

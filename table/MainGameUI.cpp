@@ -3,7 +3,6 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Pace.h"
 #include "engine/scene/SceneReferences.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -247,17 +246,17 @@ void MainGameUI::Perform(PlayerAction action) {
 }
 
 // One tap is kept: a second one while it waits would act twice on one intent. A button greyed
-// out because the hand does not allow it is not waiting for anything, and keeps nothing.
+// out because the hand does not allow it is not waiting for anything, and keeps nothing. The
+// click is heard when the kept tap acts: one that is forgotten did nothing.
 void MainGameUI::Hold(PlayerAction action) {
     if (_handsStood || !_answerPending || _heldAction) return;
-    TarnSound2DPlayer::PlayOneShot(Constant::Sound::ButtonClick);
     _heldAction = action;
 }
 
 void MainGameUI::ActOnHeldTap() {
     _answerPending = false;
     const std::optional<PlayerAction> held = std::exchange(_heldAction, std::nullopt);
-    if (held && !_handsStood && ButtonOf(*held)->IsInteractable()) Perform(*held);
+    if (held && ButtonOf(*held)->IsInteractable()) Act(*held);
 }
 
 void MainGameUI::ForgetHeldTap() {
@@ -310,12 +309,11 @@ void MainGameUI::OnPerformCommand(const GameCommandList& gameCommandModels) {
     // A table going away stands its open hands as it goes: the round is settled in the store,
     // and there is no table left to show it on.
     if (IsDestroyed() || !GetNode()->ActiveInHierarchy()) return;
-    // The list is only valid during the event: the routine plays its own copy. The player's
-    // dealing speed paces the whole playback: every wait and animation it leads to.
+    // The list is only valid during the event: the routine plays its own copy, at the speed the
+    // player chose last.
     _commandPlayer->HoldBackCredits(gameCommandModels);
-    const DealSpeed speed = DealSpeedSetting::Load();
-    const Engine::Pace::Scope pace(DealSpeedSetting::PaceOf(speed));
-    Engine::RoutineScheduler::Start(*this, _commandPlayer->Playback(gameCommandModels, speed));
+    Engine::RoutineScheduler::Start(*this,
+                                    _commandPlayer->Playback(gameCommandModels, DealSpeedSetting::Load()));
 }
 
 void MainGameUI::AllowStartGame(bool allowStart) {

@@ -40,6 +40,10 @@ void SlotView::BindReferences(Engine::SceneReferences& references) {
     references.Bind("_potList", _potList);
     references.Bind("_resultBadge", _resultBadge);
     references.Bind("_resultText", _resultText);
+    references.Bind("_widthScore", _widthScore);
+    references.Bind("_widthSoftScore", _widthSoftScore);
+    references.Bind("_softScoreBorder", _softScoreBorder);
+    _softScoreBorder.resize(4, 0.0f);
 }
 
 void SlotView::Reset() {
@@ -85,9 +89,15 @@ void SlotView::FlipCardAtIndex(int index, const CardData& cardData) {
 }
 
 void SlotView::ShowScore(int score, bool soft, bool hasEffect) {
-    _scoreText->SetText(soft && score != GameController::_POINT_LIMIT
-                            ? std::to_string(score - HandTotal::_ACE_BONUS) + " / " + std::to_string(score)
-                            : std::to_string(score));
+    const bool both = soft && score != GameController::_POINT_LIMIT;
+    _scoreText->SetText(both ? std::to_string(score - HandTotal::_ACE_BONUS) + " / " + std::to_string(score)
+                             : std::to_string(score));
+    const float width = both ? _widthSoftScore : _widthScore;
+    _scorePanel->GetNode()->size.x = width;
+    _scorePanel->border = both ? Engine::SpriteBorder{_softScoreBorder[0], _softScoreBorder[1],
+                                                      _softScoreBorder[2], _softScoreBorder[3]}
+                               : Engine::SpriteBorder{};
+    _scoreText->GetNode()->size.x = width;
     Engine::Node* badge = _scorePanel->GetNode();
     if (badge->ActiveSelf()) return;
     badge->SetActive(true);

@@ -68,6 +68,12 @@ private:
     std::vector<Engine::Node*> _potList;
     Engine::Node* _resultBadge = nullptr;
     Engine::Label* _resultText = nullptr;
+    // Canvas units of the score badge, and of the badge with both totals of a soft hand, which
+    // is drawn in nine slices with these insets ([left, bottom, right, top]) to keep its round
+    // ends; at its own size the badge is drawn whole.
+    float _widthScore = 64;
+    float _widthSoftScore = 116;
+    std::vector<float> _softScoreBorder;
     std::vector<CardView*> _cardList;
     float _widthSlot = _WIDTH_CARD;
     bool _isFocus = true;

@@ -168,13 +168,17 @@ TEST_F(PointerRouting, ButtonsClickOnlyWhileInteractable) {
     Node* node = AddImage(_canvas, "Deal", 0, 0);
     auto* button = node->AddComponent<Button>();
     int clicks = 0;
+    int refused = 0;
     EventToken id = button->onClick.AddListener([&] { ++clicks; });
+    button->onRefusedClick.AddListener([&] { ++refused; });
     _app.TapNode("Canvas/Deal");
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(refused, 0);
 
     button->SetInteractable(false);
     _app.TapNode("Canvas/Deal");
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(refused, 1) << "a greyed-out button tells of the tap it refused";
     Color dimmed = node->GetComponent<Image>()->stateTint;
     EXPECT_LT(dimmed.a, 1.0f);
 
@@ -185,6 +189,7 @@ TEST_F(PointerRouting, ButtonsClickOnlyWhileInteractable) {
     EXPECT_FALSE(button->IsInteractable());
     _app.TapNode("Canvas/Deal");
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(refused, 2);
     group->interactable = true;
 
     button->onClick.RemoveListener(id);
@@ -260,12 +265,14 @@ TEST_F(PointerRouting, HandlerDestroyingItsNodeMidTapIsSafe) {
     EXPECT_THROW(_app.TapNode("Canvas/Chip"), std::runtime_error);
 }
 
-// A click given by code (a keyboard shortcut) lands only where a tap on the button's centre would.
+// A click given by code (a keyboard shortcut) lands only where a tap on the button's centre would,
+// and is refused where a tap would be: on a button shown but greyed out.
 TEST_F(PointerRouting, AButtonClickedByCodeActsOnlyWhereATapWould) {
     const struct {
         const char* what;
         std::function<void(Node* button)> arrange;
         bool clicked;
+        bool refused = false;
     } cases[] = {
         {"shown and interactable", [](Node*) {}, true},
         {"its label drawn over it", [this](Node* b) { AddImage(b, "Label", 0, 0, 40); }, true},
@@ -277,9 +284,9 @@ TEST_F(PointerRouting, AButtonClickedByCodeActsOnlyWhereATapWould) {
          true},
         {"inactive", [](Node* b) { b->SetActive(false); }, false},
         {"its parent inactive", [](Node* b) { b->Parent()->SetActive(false); }, false},
-        {"not interactable", [](Node* b) { b->GetComponent<Button>()->SetInteractable(false); }, false},
+        {"not interactable", [](Node* b) { b->GetComponent<Button>()->SetInteractable(false); }, false, true},
         {"in a group that is not interactable",
-         [](Node* b) { b->Parent()->AddComponent<CanvasGroup>()->interactable = false; }, false},
+         [](Node* b) { b->Parent()->AddComponent<CanvasGroup>()->interactable = false; }, false, true},
         {"disabled", [](Node* b) { b->GetComponent<Button>()->SetEnabled(false); }, false},
         {"under a dialog's touch layer", [this](Node*) { AddImage(_canvas, "Layer", 0, 0, 2000); }, false},
         {"under a button of its own drawn over its centre",
@@ -297,11 +304,14 @@ TEST_F(PointerRouting, AButtonClickedByCodeActsOnlyWhereATapWould) {
         Node* node = AddImage(_canvas->CreateChild("Group"), "Button", 0, 0);
         auto* button = node->AddComponent<Button>();
         int clicks = 0;
+        int refused = 0;
         button->onClick.AddListener([&clicks] { ++clicks; });
+        button->onRefusedClick.AddListener([&refused] { ++refused; });
         c.arrange(node);
         _app.RunOneFrame();
         EXPECT_EQ(button->Click(), c.clicked);
         EXPECT_EQ(clicks, c.clicked ? 1 : 0);
+        EXPECT_EQ(refused, c.refused ? 1 : 0);
         if (_app.Events().IsPointerPressed()) _app.Release({10, 10});
     }
 }

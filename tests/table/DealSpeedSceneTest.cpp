@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Key.h"
 #include "engine/storage/KeyValueStore.h"
 #include "profile/DealSpeed.h"
 #include "tests/table/TableSceneFixture.h"
@@ -104,15 +105,16 @@ TEST_F(DealSpeedSceneTest, ATapWhileTheCardFliesIsActedOnOnceWhenTheButtonsComeB
         int cardsDealt;                         // after the first Hit, the dealer's included
         int playerCards;
         bool roundOver;
+        int clicks;
     };
     const Case cases[] = {
-        {"a hit", DealSpeed::Normal, {"HitButton"}, 2, 4, false},
-        {"a hit at Fast", DealSpeed::Fast, {"HitButton"}, 2, 4, false},
-        {"a hit at Instant", DealSpeed::Instant, {"HitButton"}, 2, 4, false},
-        {"two taps, one hit", DealSpeed::Normal, {"HitButton", "HitButton"}, 2, 4, false},
-        {"a stand", DealSpeed::Normal, {"StandButton"}, 1, 3, true},
+        {"a hit", DealSpeed::Normal, {"HitButton"}, 2, 4, false, 2},
+        {"a hit at Fast", DealSpeed::Fast, {"HitButton"}, 2, 4, false, 2},
+        {"a hit at Instant", DealSpeed::Instant, {"HitButton"}, 2, 4, false, 2},
+        {"two taps, one hit", DealSpeed::Normal, {"HitButton", "HitButton"}, 2, 4, false, 2},
+        {"a stand", DealSpeed::Normal, {"StandButton"}, 1, 3, true, 2},
         // Three cards: the hand no longer allows a double when the buttons come back.
-        {"a double no longer allowed", DealSpeed::Normal, {"DoubleButton"}, 1, 3, false},
+        {"a double no longer allowed", DealSpeed::Normal, {"DoubleButton"}, 1, 3, false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,8 +133,7 @@ TEST_F(DealSpeedSceneTest, ATapWhileTheCardFliesIsActedOnOnceWhenTheButtonsComeB
         }
         Settle();
         EXPECT_EQ(Played(Constant::Sound::CardDeal), c.cardsDealt);
-        EXPECT_EQ(Played(Constant::Sound::ButtonClick), 1 + static_cast<int>(c.tapsInFlight.size() > 0))
-            << "one click for the kept tap, none for one refused";
+        EXPECT_EQ(Played(Constant::Sound::ButtonClick), c.clicks) << "a click for each tap acted on";
         if (c.roundOver) {
             EXPECT_TRUE(Shows(Path::DealButton));
             EXPECT_EQ(Coin(), 1000 - 100 - 100) << "9 loses to 17; the bet staked again";
@@ -141,6 +142,18 @@ TEST_F(DealSpeedSceneTest, ATapWhileTheCardFliesIsActedOnOnceWhenTheButtonsComeB
             EXPECT_EQ(EnabledActions(), (std::vector<std::string>{"HitButton", "StandButton"}));
         }
     }
+}
+
+TEST_F(DealSpeedSceneTest, AnActionKeyWhileTheCardFliesIsKeptAsATapIs) {
+    OpenAt(DealSpeed::Normal);
+    TapChip(100);
+    Deal({Rank::K, Rank::N_2, Rank::N_7, Rank::N_3, Rank::N_4, Rank::N_5});
+    UntilActions();
+    app->PressKey(Engine::Key::H);
+    app->PressKey(Engine::Key::H);
+    Settle();
+    EXPECT_EQ(Player().Cards().size(), 4u) << "two hits: the second kept while the first card flew";
+    EXPECT_EQ(EnabledActions(), (std::vector<std::string>{"HitButton", "StandButton"}));
 }
 
 TEST_F(DealSpeedSceneTest, ATapKeptForAHandThatEndsIsNeverActedOnNotEvenInTheNextRound) {

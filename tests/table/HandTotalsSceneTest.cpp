@@ -54,6 +54,9 @@ TEST_F(HandTotalsSceneTest, ASoftHandShowsBothTotalsUntilItCanOnlyBeHardAndTagsT
             for (const std::string& tag : WatchTags(Player())) tags.push_back(tag);
         }
         EXPECT_EQ(Player().ScoreText(), c.total);
+        const bool both = c.total.find('/') != std::string::npos;
+        EXPECT_EQ(Player().GetNode()->Find("ScorePanel")->size.x, both ? 116 : 64)
+            << "the badge as wide as its text needs, and back";
         EXPECT_EQ(tags, c.tags);
         // The next round: stand on what is open, let the round end.
         if (Shows(Path::ActionGroup)) Tap(std::string(Path::ActionGroup) + "/StandButton");
