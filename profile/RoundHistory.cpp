@@ -89,10 +89,9 @@ std::string RoundHistory::Describe(const HistoryRound& round) {
            Signed(round.Net());
 }
 
-std::string RoundHistory::Page(const std::deque<HistoryRound>& rounds) {
-    if (rounds.empty()) return "No rounds played yet.";
-    std::string page;
-    for (auto round = rounds.rbegin(); round != rounds.rend(); ++round)
-        page += (page.empty() ? "" : "\n\n") + Describe(*round);
+std::vector<std::string> RoundHistory::Page(const std::deque<HistoryRound>& rounds) {
+    if (rounds.empty()) return {"No rounds played yet."};
+    std::vector<std::string> page;
+    for (auto round = rounds.rbegin(); round != rounds.rend(); ++round) page.push_back(Describe(*round));
     return page;
 }

@@ -36,7 +36,7 @@ struct HistoryRound {
 // round beyond the cap comes.
 class RoundHistory {
 public:
-    static constexpr std::string_view FileName = "RoundHistory.json";
+    static constexpr std::string_view FileName = "/RoundHistory.json";
     static constexpr std::size_t _CAPACITY = 50;
 
     explicit RoundHistory(std::shared_ptr<Engine::DataFolder> folder);
@@ -52,8 +52,8 @@ public:
     static std::deque<HistoryRound> Decode(std::string_view text);
     // A few lines telling the round: when and where, the cards, the decisions, the chips.
     static std::string Describe(const HistoryRound& round);
-    // Every round, newest first, for the panels and `blackjack profile`.
-    static std::string Page(const std::deque<HistoryRound>& rounds);
+    // Every round, newest first, one paragraph each, for the panels.
+    static std::vector<std::string> Page(const std::deque<HistoryRound>& rounds);
 
 private:
     std::shared_ptr<Engine::DataFolder> _folder;

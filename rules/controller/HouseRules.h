@@ -1,13 +1,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The house rules as the player reads them, each sentence built from what the round
 // controller and the pairs side bet really do and pay.
 class HouseRules {
 public:
-    // `min` and `max` are the table's limits as the screen shows amounts.
-    static std::string Text(const std::string& min, const std::string& max);
+    // One paragraph per rule; `min` and `max` are the table's limits as the screen shows amounts.
+    static std::vector<std::string> Paragraphs(const std::string& min, const std::string& max);
     // "3 to 2": what a win of `fraction` times the stake pays, in whole numbers.
     static std::string Odds(float fraction);
     // "half", "all of" or "N% of": the share of a stake, before "your bet".

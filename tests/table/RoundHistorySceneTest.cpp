@@ -30,7 +30,9 @@ public:
         history.Load();
         return history.Rounds();
     }
-    std::filesystem::path File() const { return root / "data" / std::string(RoundHistory::FileName); }
+    std::filesystem::path File() const {
+        return (root / "data").string() + std::string(RoundHistory::FileName);
+    }
     static HistoryRound Filler(std::int64_t time) {
         return {time, "Quick play", {"10h 7d"}, "Kc 9s", {"Stand"}, 100, 0};
     }
