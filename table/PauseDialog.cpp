@@ -73,8 +73,9 @@ void PauseDialog::OnHistoryClick() {
 void PauseDialog::OnRulesClick() {
     PlayClick();
     const TableSettingData& table = GameDataManager::Instance().CurrentTable();
-    _textDialog->ShowText("House rules", HouseRules::Paragraphs(Utilities::ConvertCoin(table.Min),
-                                                                Utilities::ConvertCoin(table.Max)));
+    _textDialog->ShowText("House rules",
+                          HouseRules::Paragraphs(Utilities::ConvertCoin(table.Min),
+                                                 table.Max > 0 ? Utilities::ConvertCoin(table.Max) : ""));
 }
 
 void PauseDialog::OnDestroy() {

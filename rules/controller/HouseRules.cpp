@@ -20,6 +20,17 @@ std::string HouseRules::Share(float fraction) {
     return std::to_string(static_cast<int>(fraction * 100 + 0.5f)) + "% of";
 }
 
+std::string HouseRules::Limits(const std::string& min, const std::string& max) {
+    if (min.empty())
+        return "A table's buy-in (its Min) is the balance you need to sit at it; its max bet (its Max) is "
+               "the "
+               "most you can bet on the main bet of one round there.";
+    return "This table's buy-in (Min) is " + min + ": the balance you need to sit at it. " +
+           (max.empty()
+                ? std::string("It has no max bet (Max).")
+                : "Its max bet (Max) is " + max + ": the most you can bet on the main bet of one round.");
+}
+
 std::vector<std::string> HouseRules::Paragraphs(const std::string& min, const std::string& max) {
     using G = GameController;
     const std::string cards = std::to_string(G::_NUMBER_CARD_LIMIT);
@@ -49,6 +60,5 @@ std::vector<std::string> HouseRules::Paragraphs(const std::string& min, const st
             std::to_string(SpecialPair::Payout(Pair::Mixed)) + " to 1, a coloured pair (same colour) " +
             std::to_string(SpecialPair::Payout(Pair::Colored)) + " to 1, a perfect pair (same suit) " +
             std::to_string(SpecialPair::Payout(Pair::Perfect)) + " to 1.",
-        "Min " + min + " is the balance you need to sit at this table. Max " + max +
-            " is the most you can bet on the main bet of one round."};
+        Limits(min, max)};
 }

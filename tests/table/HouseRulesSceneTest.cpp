@@ -111,9 +111,9 @@ TEST_F(HouseRulesSceneTest, ThePayoutsTheRulesNameAreWhatARoundPays) {
 
 TEST_F(HouseRulesSceneTest, TheLimitsAreTheTablesOwn) {
     // The quick-play table of the fixture: Min 10, Max 5000.
-    const std::string limits = Rule("Min");
-    EXPECT_NE(limits.find("Min 10 "), std::string::npos) << limits;
-    EXPECT_NE(limits.find("Max 5.000 "), std::string::npos) << limits;
+    const std::string limits = Rule("This table's");
+    EXPECT_NE(limits.find("buy-in (Min) is 10:"), std::string::npos) << limits;
+    EXPECT_NE(limits.find("max bet (Max) is 5.000:"), std::string::npos) << limits;
 }
 
 }  // namespace
