@@ -240,6 +240,8 @@ void MainGameUI::Act(PlayerAction action) {
 void MainGameUI::Perform(PlayerAction action) {
     for (Engine::Button* button : {_standButton, _hitButton, _doubleButton, _splitButton, _surrenderButton})
         button->SetInteractable(false);
+    // The advice was for the hand as it was; the answer brings the next, if any.
+    _actionHint->Hide();
     _answerPending = true;
     _commandPlayer->Recorder().AddAction(action);
     _gameController->DoAction(action);

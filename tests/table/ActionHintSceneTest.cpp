@@ -90,7 +90,9 @@ TEST_F(ActionHintSceneTest, TheHintFollowsTheHandAfterAHitAndNothingGlowsWhileIt
     Deal({Rank::N_7, Rank::N_5, Rank::N_10, Rank::N_4, Rank::N_3});
     Settle();
     EXPECT_EQ(Hint().Shown(), std::optional<Action>(Action::Hit));
-    Tap(std::string(Path::ActionGroup) + "/HitButton");
+    app->TapNode(std::string(Path::ActionGroup) + "/HitButton");
+    EXPECT_FALSE(Shows(_GLOW)) << "no advice while the answer plays";
+    Settle();
     ASSERT_TRUE(Shows(Path::ActionGroup));
     EXPECT_EQ(Hint().Shown(), std::optional<Action>(Action::Hit)) << "hard 12 against a 7";
     FinishRound();
