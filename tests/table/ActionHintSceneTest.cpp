@@ -84,7 +84,7 @@ TEST_F(ActionHintSceneTest, TheBasicStrategyPlayGlowsOnItsButton) {
     }
 }
 
-TEST_F(ActionHintSceneTest, TheHintFollowsTheHandAfterAHitAndNothingGlowsWhileItIsOff) {
+TEST_F(ActionHintSceneTest, TheHintFollowsTheHandInPlayAfterAHitAndASplitAndNothingGlowsWhileItIsOff) {
     SwitchSetting::Save(SwitchSetting::_HINT, true);
     // 5 and 4 against a 7: hit to 9; a 3 makes hard 12 against a 7: hit again.
     Deal({Rank::N_7, Rank::N_5, Rank::N_10, Rank::N_4, Rank::N_3});
@@ -95,6 +95,18 @@ TEST_F(ActionHintSceneTest, TheHintFollowsTheHandAfterAHitAndNothingGlowsWhileIt
     Settle();
     ASSERT_TRUE(Shows(Path::ActionGroup));
     EXPECT_EQ(Hint().Shown(), std::optional<Action>(Action::Hit)) << "hard 12 against a 7";
+    FinishRound();
+
+    // Eights against a 6 split; the first hand draws a 3 (11: double), the second a 10 (18:
+    // stand), each advised while it is the hand in play.
+    Deal({Rank::N_6, Rank::N_8, Rank::N_10, Rank::N_8, Rank::N_3, Rank::N_10});
+    Settle();
+    EXPECT_EQ(Hint().Shown(), std::optional<Action>(Action::Split));
+    Tap(std::string(Path::ActionGroup) + "/SplitButton");
+    EXPECT_EQ(Hint().Shown(), std::optional<Action>(Action::Double)) << "the first hand's 11";
+    Tap(std::string(Path::ActionGroup) + "/StandButton");
+    ASSERT_TRUE(Shows(Path::ActionGroup));
+    EXPECT_EQ(Hint().Shown(), std::optional<Action>(Action::Stand)) << "the second hand's 18";
     FinishRound();
 
     SwitchSetting::Save(SwitchSetting::_HINT, false);
