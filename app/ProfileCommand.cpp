@@ -44,7 +44,8 @@ int RunProfile(const ProfileArguments& arguments) {
 
 const App::CommandRegistration registration{{
     "profile",
-    "Show what the game reads from the save files (player, statistics, daily reward) without changing them",
+    "Show what the game reads from the save files (player, statistics, daily reward, the last hands) without "
+    "changing them",
     [](CLI::App& command) -> std::function<int()> {
         auto arguments = std::make_shared<ProfileArguments>();
         App::AddCommonOptions(command, arguments->common);

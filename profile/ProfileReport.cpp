@@ -1,5 +1,6 @@
 #include "profile/ProfileReport.h"
 
+#include <deque>
 #include <functional>
 #include <optional>
 
@@ -10,10 +11,43 @@
 #include "profile/GameDataManager.h"
 #include "profile/PlayerData.h"
 #include "profile/PrintableText.h"
+#include "profile/RoundHistory.h"
 #include "profile/SaveDailyReward.h"
 #include "profile/StatisticData.h"
 
 namespace {
+
+// The last hands' file, in the shape the report reads every record file in.
+struct HistoryRecord {
+    std::deque<HistoryRound> Rounds;
+
+    static HistoryRecord Deserialize(std::span<const std::uint8_t> bytes) {
+        return {RoundHistory::Decode(
+            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))};
+    }
+    void CheckPossible() const {}
+};
+
+nlohmann::ordered_json ToJson(const HistoryRecord& history) {
+    nlohmann::ordered_json rounds = nlohmann::ordered_json::array();
+    for (const HistoryRound& round : history.Rounds) rounds.push_back(round.ToJson());
+    return {{"Rounds", std::move(rounds)}};
+}
+
+// The rounds as the history panel tells them, indented under the file's entry.
+std::string HistoryText(const nlohmann::ordered_json& rounds) {
+    std::deque<HistoryRound> history;
+    for (const auto& round : rounds) history.push_back(HistoryRound::FromJson(round));
+    std::string text = "  " + std::to_string(history.size()) + " of the last " +
+                       std::to_string(RoundHistory::_CAPACITY) + " rounds, newest first:\n";
+    for (auto round = history.rbegin(); round != history.rend(); ++round) {
+        std::string lines = RoundHistory::Describe(*round);
+        for (std::size_t at = 0; (at = lines.find('\n', at)) != std::string::npos; at += 5)
+            lines.replace(at, 1, "\n    ");
+        text += "    " + lines + "\n";
+    }
+    return text;
+}
 
 nlohmann::ordered_json ToJson(const PlayerData& player) {
     return {{"Coin", player.Coin}, {"CurrentLevel", player.CurrentLevel}};
@@ -118,7 +152,8 @@ nlohmann::ordered_json ProfileReport::Inspect(const Engine::DataFolder& folder) 
          InspectFile<PlayerData>(folder, GameDataManager::PlayerFileName, ToJson(newPlayer), clampLevel)},
         {"StatisticData",
          InspectFile<StatisticData>(folder, GameDataManager::StatisticFileName, ToJson(StatisticData{}))},
-        {"DailyReward", InspectFile<SaveDailyReward>(folder, SaveDailyReward::FileName, nullptr, clampDay)}};
+        {"DailyReward", InspectFile<SaveDailyReward>(folder, SaveDailyReward::FileName, nullptr, clampDay)},
+        {"RoundHistory", InspectFile<HistoryRecord>(folder, RoundHistory::FileName, nullptr)}};
     // Paths and damaged records may hold any bytes; the report is always valid UTF-8.
     PrintableText::EscapeAll(report);
     return report;
@@ -126,15 +161,19 @@ nlohmann::ordered_json ProfileReport::Inspect(const Engine::DataFolder& folder) 
 
 std::string ProfileReport::ToText(const nlohmann::ordered_json& report) {
     std::string text = "Data folder: " + report["dataDir"].get<std::string>() + "\n";
-    for (const char* key : {"PlayerData", "StatisticData", "DailyReward"}) {
+    for (const char* key : {"PlayerData", "StatisticData", "DailyReward", "RoundHistory"}) {
         const auto& entry = report[key];
         text += "\n" + entry["file"].get<std::string>() + ": " + entry["state"].get<std::string>();
         if (entry.contains("error")) text += " (" + entry["error"].get<std::string>() + ")";
         text += "\n  backup: " + entry["backup"].get<std::string>();
         if (entry.contains("backupError")) text += " (" + entry["backupError"].get<std::string>() + ")";
         text += "\n  the game will " + entry["gameWill"].get<std::string>() + "\n";
-        for (const auto& [field, value] : entry["record"].items())
-            text += "  " + field + ": " + value.dump() + "\n";
+        for (const auto& [field, value] : entry["record"].items()) {
+            if (field == "Rounds")
+                text += HistoryText(value);
+            else
+                text += "  " + field + ": " + value.dump() + "\n";
+        }
     }
     return text;
 }

@@ -12,7 +12,8 @@ class DataFolder;
 // damaged (and why), what the game will do at its next start, and the record it will use.
 class ProfileReport {
 public:
-    // {"dataDir": ..., "PlayerData": {...}, "StatisticData": {...}, "DailyReward": {...}}; each
+    // {"dataDir": ..., "PlayerData": {...}, "StatisticData": {...}, "DailyReward": {...},
+    // "RoundHistory": {...}} (the last hands, their record {"Rounds": [...]}); each
     // file entry has "file", "state" and "backup" ("good", "missing" or "damaged"), "error"
     // and "backupError" when damaged, "gameWill" and "record" (null when the game will create
     // the record at its start).

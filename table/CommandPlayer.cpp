@@ -8,6 +8,7 @@
 #include "screenkit/Sound.h"
 #include "screenkit/WinEffect.h"
 #include "services/TarnSound2DPlayer.h"
+#include "table/ActionHint.h"
 #include "table/BalanceLabel.h"
 #include "table/BetArea.h"
 #include "table/BlackJackEffect.h"
@@ -23,6 +24,7 @@
 #include "table/PlaybackGuard.h"
 #include "table/PushEffect.h"
 #include "table/SlotView.h"
+#include "table/TableHaptics.h"
 
 using TarnFramework::Sound::TarnSound2DPlayer;
 
@@ -68,6 +70,7 @@ Engine::Routine CommandPlayer::Play(const ShuffleCommand&) {
     _table.HideUI();
     _views.startButton->SetActive(false);
     CopyBetToPot(*_table.GetSlotView(Seat::Player_1, Slot::Slot_1));
+    _recorder.Begin(RoundRecorder::CurrentTableName());
     co_await Engine::WaitSeconds{_WAIT_SHUFFLE};
     _log.Clear();
 }
@@ -91,7 +94,10 @@ Engine::Routine CommandPlayer::Play(const DealCardCommand& command) {
         view->AddCard(cardView);
     }
     // A face-down card joins the log when it is turned.
-    if (!card.IsClose) _log.AddCard(command.PlayerSeat, command.PlayerSlot, card);
+    if (!card.IsClose) {
+        _log.AddCard(command.PlayerSeat, command.PlayerSlot, card);
+        _recorder.AddCard(command.PlayerSeat, command.PlayerSlot, card);
+    }
     co_await Engine::WaitSeconds{_WAIT_CARD};
 }
 
@@ -100,6 +106,7 @@ Engine::Routine CommandPlayer::Play(const ShowScoreCommand& command) {
         view->ShowScore(command.Score, command.Soft, true);
         view->ShowResult(HandBadge::OfTotal(command.Score));
     }
+    if (command.PlayerSeat == Seat::Player_1 && command.Score > 21) TableHaptics::Bust();
     co_await Engine::WaitSeconds{_WAIT_CARD};
 }
 
@@ -110,6 +117,7 @@ Engine::Routine CommandPlayer::Play(const ActiveActionCommand& command) {
     _views.doubleButton->SetInteractable(command.ActiveDouble);
     _views.splitButton->SetInteractable(command.ActiveSplit);
     _views.surrenderButton->SetInteractable(command.ActiveSurrender);
+    _views.actionHint->Show(_table.Controller(), command);
     _table.ActOnHeldTap();
     co_await Engine::WaitSeconds{_WAIT_ACTION};
 }
@@ -141,12 +149,14 @@ Engine::Routine CommandPlayer::Play(const HideAllActievButtonCommand&) {
 
 Engine::Routine CommandPlayer::Play(const DealerFlipCardCommand& command) {
     _log.AddCard(Seat::Dealer, Slot::Slot_1, *command.Card);
+    _recorder.AddCard(Seat::Dealer, Slot::Slot_1, *command.Card);
     _table.GetSlotView(Seat::Dealer, Slot::Slot_1)->FlipCardAtIndex(1, *command.Card);
     co_await Engine::WaitSeconds{_WAIT_CARD};
 }
 
 Engine::Routine CommandPlayer::Play(const SplitCommand& command) {
     _log.Split(*command.CardSlot1, *command.CardSlot2);
+    _recorder.Split(*command.CardSlot1, *command.CardSlot2);
 
     SlotView* first = _table.GetSlotView(Seat::Player_1, Slot::Slot_1);
     SlotView* second = _table.GetSlotView(Seat::Player_1, Slot::Slot_2);
@@ -182,6 +192,7 @@ Engine::Routine CommandPlayer::Play(const SwitchSlotCommand&) {
 
 Engine::Routine CommandPlayer::Play(const EndGameCommand& command) {
     _reporter.ReportBalance();
+    _recorder.End(command);
     _views.balanceLabel->Pay(command.Coin);
     // The player is told what the round gave over everything staked on it, not how its
     // return compares with the main bet alone.
@@ -193,6 +204,7 @@ Engine::Routine CommandPlayer::Play(const EndGameCommand& command) {
             break;
         case GameResult::Win:
             TarnSound2DPlayer::PlayOneShot(Constant::Sound::WinGame);
+            TableHaptics::Win(command.HasBlackJack);
             if (command.HasBlackJack)
                 _views.blackjackEffect->Show(command.Net());
             else

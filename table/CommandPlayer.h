@@ -8,6 +8,7 @@
 #include "rules/command/GameCommandList.h"
 #include "table/RoundEndReporter.h"
 #include "table/RoundLog.h"
+#include "table/RoundRecorder.h"
 
 namespace Engine {
 class Button;
@@ -15,6 +16,7 @@ class Label;
 class Node;
 }  // namespace Engine
 
+class ActionHint;
 class BalanceLabel;
 class BetArea;
 class BlackJackEffect;
@@ -61,6 +63,7 @@ public:
         Engine::Button* doubleButton = nullptr;
         Engine::Button* splitButton = nullptr;
         Engine::Button* surrenderButton = nullptr;
+        ActionHint* actionHint = nullptr;
         Engine::Label* playerSlot1 = nullptr;
         Engine::Label* playerSlot2 = nullptr;
         Engine::Label* dealerCard = nullptr;
@@ -77,6 +80,8 @@ public:
     void HoldBackCredits(const GameCommandList& list);
     // How many playback routines are still running.
     int RunningPlaybacks() const { return *_runningPlaybacks; }
+    // The last hands' history the rounds played are written into.
+    RoundRecorder& Recorder() { return _recorder; }
 
 private:
     Engine::Routine PlayList(GameCommandList list);
@@ -104,6 +109,7 @@ private:
     Views _views;
     RoundLog _log;
     RoundEndReporter _reporter;
+    RoundRecorder _recorder;
     std::shared_ptr<int> _runningPlaybacks = std::make_shared<int>(0);
     // A won side bet's chips lie on their area until the end of the round, which gives them
     // back to the pool; a lost one's went to the pool when it was decided.

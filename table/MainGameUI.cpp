@@ -15,6 +15,7 @@
 #include "screenkit/WinEffect.h"
 #include "services/TarnMessenger.h"
 #include "services/TarnSound2DPlayer.h"
+#include "table/ActionHint.h"
 #include "table/BalanceLabel.h"
 #include "table/BetArea.h"
 #include "table/BetCircleLabels.h"
@@ -89,6 +90,7 @@ void MainGameUI::BindReferences(Engine::SceneReferences& references) {
     references.Bind("_doubleButton", _doubleButton);
     references.Bind("_surrenderButton", _surrenderButton);
     references.Bind("_splitButton", _splitButton);
+    references.Bind("_actionHint", _actionHint);
     references.Bind("_playerSlot1", _playerSlot1);
     references.Bind("_playerSlot2", _playerSlot2);
     references.Bind("_dealerCard", _dealerCard);
@@ -128,6 +130,7 @@ void MainGameUI::Awake() {
                                     .doubleButton = _doubleButton,
                                     .splitButton = _splitButton,
                                     .surrenderButton = _surrenderButton,
+                                    .actionHint = _actionHint,
                                     .playerSlot1 = _playerSlot1,
                                     .playerSlot2 = _playerSlot2,
                                     .dealerCard = _dealerCard});
@@ -237,7 +240,10 @@ void MainGameUI::Act(PlayerAction action) {
 void MainGameUI::Perform(PlayerAction action) {
     for (Engine::Button* button : {_standButton, _hitButton, _doubleButton, _splitButton, _surrenderButton})
         button->SetInteractable(false);
+    // The advice was for the hand as it was; the answer brings the next, if any.
+    _actionHint->Hide();
     _answerPending = true;
+    _commandPlayer->Recorder().AddAction(action);
     _gameController->DoAction(action);
 }
 
@@ -365,11 +371,15 @@ void MainGameUI::OnRefuseChip(ChipUI*) {
 }
 
 void MainGameUI::AcceptInsurance() {
-    if (!_handsStood) _gameController->DoAction(PlayerAction::Accept_Insurrance);
+    if (_handsStood) return;
+    _commandPlayer->Recorder().AddAction(PlayerAction::Accept_Insurrance);
+    _gameController->DoAction(PlayerAction::Accept_Insurrance);
 }
 
 void MainGameUI::DeclineInsurance() {
-    if (!_handsStood) _gameController->DoAction(PlayerAction::Decline_Insurrance);
+    if (_handsStood) return;
+    _commandPlayer->Recorder().AddAction(PlayerAction::Decline_Insurrance);
+    _gameController->DoAction(PlayerAction::Decline_Insurrance);
 }
 
 // ---- for the HUD -----------------------------------------------------------------------------
@@ -410,6 +420,10 @@ SlotView* MainGameUI::GetSlotView(Seat seat, Slot slot) const {
 
 int MainGameUI::RunningPlaybacks() const {
     return _commandPlayer ? _commandPlayer->RunningPlaybacks() : 0;  // none before Awake
+}
+
+const RoundHistory& MainGameUI::History() const {
+    return _commandPlayer->Recorder().History();
 }
 
 BJ_REGISTER_COMPONENT(MainGameUI);

@@ -17,7 +17,9 @@ class Label;
 class Node;
 }  // namespace Engine
 
+class ActionHint;
 class BalanceLabel;
+class RoundHistory;
 class BetArea;
 class BetCircleLabels;
 class BlackJackEffect;
@@ -94,6 +96,8 @@ public:
     const std::map<Seat, SeatView>& Seats() const { return _seatPlayer; }
     // How many playback routines are still running.
     int RunningPlaybacks() const;
+    // The last hands, this table's rounds included.
+    const RoundHistory& History() const;
 
 private:
     void OnPerformCommand(const GameCommandList& gameCommandModels);
@@ -142,6 +146,7 @@ private:
     Engine::Button* _doubleButton = nullptr;
     Engine::Button* _surrenderButton = nullptr;
     Engine::Button* _splitButton = nullptr;
+    ActionHint* _actionHint = nullptr;
     Engine::Label* _playerSlot1 = nullptr;
     Engine::Label* _playerSlot2 = nullptr;
     Engine::Label* _dealerCard = nullptr;

@@ -3,8 +3,14 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneReferences.h"
 #include "engine/ui/Button.h"
+#include "profile/GameDataManager.h"
+#include "profile/RoundHistory.h"
+#include "rules/controller/HouseRules.h"
+#include "screenkit/TextDialog.h"
 #include "screenkit/ToggleUI.h"
+#include "screenkit/Utilities.h"
 #include "services/TarnSound2DPlayer.h"
+#include "table/MainGameUI.h"
 
 using TarnFramework::Sound::TarnSound2DPlayer;
 
@@ -14,11 +20,17 @@ void PauseDialog::BindReferences(Engine::SceneReferences& references) {
     references.Bind("_bgmToggle", _bgmToggle);
     references.Bind("_continueButton", _continueButton);
     references.Bind("_leaveButton", _leaveButton);
+    references.Bind("_historyButton", _historyButton);
+    references.Bind("_rulesButton", _rulesButton);
+    references.Bind("_textDialog", _textDialog);
+    references.Bind("_mainGameUI", _mainGameUI);
 }
 
 void PauseDialog::Awake() {
     OnClick(_continueButton, [this] { OnContinueClick(); });
     OnClick(_leaveButton, [this] { OnLeaveGameClick(); });
+    OnClick(_historyButton, [this] { OnHistoryClick(); });
+    OnClick(_rulesButton, [this] { OnRulesClick(); });
 }
 
 void PauseDialog::Show(std::function<void()> showComplete) {
@@ -51,6 +63,19 @@ void PauseDialog::OnContinueClick() {
 void PauseDialog::OnLeaveGameClick() {
     PlayClick();
     Hide();
+}
+
+void PauseDialog::OnHistoryClick() {
+    PlayClick();
+    _textDialog->ShowText("Last hands", RoundHistory::Page(_mainGameUI->History().Rounds()));
+}
+
+void PauseDialog::OnRulesClick() {
+    PlayClick();
+    const TableSettingData& table = GameDataManager::Instance().CurrentTable();
+    _textDialog->ShowText("House rules",
+                          HouseRules::Paragraphs(Utilities::ConvertCoin(table.Min),
+                                                 table.Max > 0 ? Utilities::ConvertCoin(table.Max) : ""));
 }
 
 void PauseDialog::OnDestroy() {

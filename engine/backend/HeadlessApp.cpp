@@ -35,15 +35,20 @@ Detail::HeadlessTarget::~HeadlessTarget() {
 }
 
 HeadlessApp::HeadlessApp(int width, int height)
-    : HeadlessTarget(width, height), Application(sdl), _audio(std::make_shared<RecordingAudioDevice>()) {
+    : HeadlessTarget(width, height),
+      Application(sdl),
+      _audio(std::make_shared<RecordingAudioDevice>()),
+      _vibration(std::make_shared<RecordingVibration>()) {
     Screen::SetSize(surface->w, surface->h);
     FrameLoop::Reset();
     AudioDevice::SetCurrent(_audio);
+    Vibration::SetCurrent(_vibration);
 }
 
 HeadlessApp::~HeadlessApp() {
     FrameLoop::Reset();
     AudioDevice::SetCurrent(nullptr);
+    Vibration::SetCurrent(nullptr);
 }
 
 bool HeadlessApp::RunOneFrame() {

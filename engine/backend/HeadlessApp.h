@@ -8,6 +8,7 @@
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/backend/Application.h"
 #include "engine/core/Key.h"
+#include "engine/input/RecordingVibration.h"
 #include "engine/math/Vector.h"
 
 struct SDL_Surface;
@@ -31,7 +32,7 @@ struct HeadlessTarget {
 
 // The backend for tests and screenshots: no window, no display, no sound card. Frames are
 // drawn by SDL's software renderer into a surface; time moves in fixed steps of 1/60 s only
-// when asked; the pointer is driven by calls; audio goes to a recorder.
+// when asked; the pointer is driven by calls; audio and vibrations go to recorders.
 //
 //   Engine::HeadlessApp app(1080, 1920);
 //   app.LoadScene("MainGameScene");
@@ -82,11 +83,13 @@ public:
     SDL_Surface* Frame() const { return surface; }
 
     RecordingAudioDevice& Sounds() { return *_audio; }
+    RecordingVibration& Vibrations() { return *_vibration; }
 
 private:
     Node* RequireNode(std::string_view path) const;
 
     std::shared_ptr<RecordingAudioDevice> _audio;
+    std::shared_ptr<RecordingVibration> _vibration;
 };
 
 }  // namespace Engine

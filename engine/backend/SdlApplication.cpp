@@ -10,6 +10,7 @@
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/display/Screen.h"
+#include "engine/input/SdlVibration.h"
 #include "engine/render/Renderer.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/FrameLoop.h"
@@ -105,8 +106,13 @@ std::unique_ptr<SdlApplication> SdlApplication::Create(const Options& options) {
 }
 
 SdlApplication::SdlApplication(SDL_Window* window, SDL_Renderer* sdl)
-    : Application(sdl), _window(window), _sdl(sdl), _audio(MixerAudioDevice::Open()) {
+    : Application(sdl),
+      _window(window),
+      _sdl(sdl),
+      _audio(MixerAudioDevice::Open()),
+      _vibration(SdlVibration::Open()) {
     if (_audio) AudioDevice::SetCurrent(_audio);
+    Vibration::SetCurrent(_vibration);
     UpdateScreenSize();
     _lastFrame = SDL_GetPerformanceCounter();
 }
@@ -118,6 +124,8 @@ SdlApplication::~SdlApplication() {
     FrameLoop::Reset();
     AudioDevice::SetCurrent(nullptr);
     _audio.reset();
+    Vibration::SetCurrent(nullptr);
+    _vibration.reset();
     DestroyRenderer();
     SDL_DestroyRenderer(_sdl);
     SDL_DestroyWindow(_window);

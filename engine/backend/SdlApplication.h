@@ -13,6 +13,7 @@ union SDL_Event;
 namespace Engine {
 
 class MixerAudioDevice;
+class SdlVibration;
 
 // The real window: a resizable window with an accelerated renderer (software when there is
 // none), SDL_mixer audio, mouse and touch as the one pointer, window focus as application
@@ -58,6 +59,7 @@ private:
     SDL_Window* _window;
     SDL_Renderer* _sdl;
     std::shared_ptr<MixerAudioDevice> _audio;
+    std::shared_ptr<SdlVibration> _vibration;
     std::uint64_t _lastFrame = 0;
     std::uint64_t _presented = 0;
     bool _mustRedraw = true;

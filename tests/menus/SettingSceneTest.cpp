@@ -6,6 +6,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "profile/DealSpeed.h"
 #include "profile/GameDataManager.h"
+#include "profile/SwitchSetting.h"
 #include "screenkit/Sound.h"
 #include "screenkit/ToggleUI.h"
 #include "services/TarnSound2DPlayer.h"
@@ -55,6 +56,41 @@ TEST_F(SettingScene, TheDealingSpeedIsNormalAtFirstAndATapOnAnotherStoresItAcros
         Open("SettingScene");
         EXPECT_EQ(MarkedSpeeds(), std::vector<std::string>{option});
     }
+}
+
+TEST_F(SettingScene, TheHintStartsOffTheVibrationOnAndEachSwitchStoresItsChoiceAcrossARestart) {
+    struct Case {
+        const char* toggle;
+        std::string_view key;
+        const char* first;  // the caption before anything is stored
+        bool afterTap;
+    };
+    for (const Case& c : {Case{"Canvas/Panel/Hint/Switch", SwitchSetting::_HINT, "Off", true},
+                          Case{"Canvas/Panel/Haptics/Switch", SwitchSetting::_HAPTICS, "On", false}}) {
+        SCOPED_TRACE(c.toggle);
+        Open("SettingScene");
+        EXPECT_EQ(Caption(c.toggle), c.first);
+        EXPECT_FALSE(Engine::KeyValueStore::Current().HasKey(c.key)) << "nothing stored untouched";
+        app->TapNode(c.toggle);
+        Advance(0.4);
+        EXPECT_EQ(SwitchSetting::Load(c.key), c.afterTap);
+        Restart();
+        EXPECT_EQ(SwitchSetting::Load(c.key), c.afterTap);
+        Open("SettingScene");
+        EXPECT_EQ(Caption(c.toggle), c.afterTap ? "On" : "Off");
+    }
+}
+
+TEST_F(SettingScene, TheHintsNoteOpensAndClosesOnItsButton) {
+    Open("SettingScene");
+    EXPECT_FALSE(Shows("Canvas/Panel/Hint/Info"));
+    app->TapNode("Canvas/Panel/Hint/InfoButton");
+    ASSERT_TRUE(Shows("Canvas/Panel/Hint/Info"));
+    const std::string note = Text("Canvas/Panel/Hint/Info/Text");
+    EXPECT_NE(note.find("honest shoe"), std::string::npos) << note;
+    EXPECT_NE(note.find("Level mode deals honestly"), std::string::npos) << note;
+    app->TapNode("Canvas/Panel/Hint/InfoButton");
+    EXPECT_FALSE(Shows("Canvas/Panel/Hint/Info"));
 }
 
 TEST_F(SettingScene, ShowsTheSavedFlags) {

@@ -4,8 +4,11 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/storage/DataFolder.h"
 #include "menus/statistic/StatisticUIController.h"
 #include "profile/GameDataManager.h"
+#include "profile/RoundHistory.h"
+#include "screenkit/TextDialog.h"
 #include "tests/menus/MenuFixture.h"
 
 namespace MenuTest {
@@ -68,6 +71,29 @@ TEST_F(StatisticScene, BackReturnsToTheMenuAndTheLeaderboardButtonLogs) {
     app->TapNode("Canvas/TopBar/BackButton");
     Advance(0.6);
     EXPECT_EQ(SceneName(), "MenuScene");
+}
+
+TEST_F(StatisticScene, LastHandsShowsTheRoundsOfTheHistoryFileNewestFirst) {
+    GameDataManager::Instance().Load();
+    Open("StatisticScene");
+    app->TapNode("Canvas/HistoryButton");
+    auto* dialog = Get<TextDialog>("Canvas/TextDialog");
+    EXPECT_EQ(dialog->Title(), "Last hands");
+    EXPECT_EQ(dialog->Paragraphs(), std::vector<std::string>{"No rounds played yet."});
+    app->TapNode("Canvas/TextDialog/Panel/CloseButton");
+    Advance(0.5);
+
+    RoundHistory history(Engine::DataFolder::Current());
+    history.Add({1, "Quick play", {"10h 7d"}, "Kc 9s", {"Stand"}, 100, 0});
+    history.Add({2, "Table 5.000", {"8h", "8d 3c"}, "6s Qd Kc", {"Split", "Stand", "Double"}, 300, 600});
+    app->TapNode("Canvas/HistoryButton");
+    const std::vector<std::string> shown = dialog->Paragraphs();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_NE(shown[0].find("Table 5.000\nYou: 8h | 8d 3c   Dealer: 6s Qd Kc\nSplit, Stand, Double\n"
+                            "Staked 300, returned 600, net +300"),
+              std::string::npos)
+        << shown[0];
+    EXPECT_NE(shown[1].find("Staked 100, returned 0, net -100"), std::string::npos) << shown[1];
 }
 
 }  // namespace

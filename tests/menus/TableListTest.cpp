@@ -11,6 +11,7 @@
 #include "menus/tablelist/TableUIButton.h"
 #include "profile/GameDataManager.h"
 #include "profile/TableSetting.h"
+#include "screenkit/TextDialog.h"
 #include "tests/menus/MenuFixture.h"
 
 namespace MenuTest {
@@ -34,6 +35,20 @@ protected:
         return TableSetting::LoadAsset()->TableSettingDatas.at(index);
     }
 };
+
+TEST_F(TableList, TheRulesButtonShowsTheHouseRulesAndWhatALimitMeans) {
+    OpenWith(5000);
+    app->TapNode("Canvas/TablePanel/Header/RulesButton");
+    auto* dialog = Get<TextDialog>("Canvas/TextDialog");
+    ASSERT_TRUE(Shows("Canvas/TextDialog"));
+    EXPECT_EQ(dialog->Title(), "House rules");
+    const std::vector<std::string> rules = dialog->Paragraphs();
+    ASSERT_FALSE(rules.empty());
+    EXPECT_TRUE(rules.front().starts_with("Blackjack")) << rules.front();
+    // No table is chosen yet: the words on each entry are explained, not one table's amounts.
+    EXPECT_NE(rules.back().find("buy-in (its Min)"), std::string::npos) << rules.back();
+    EXPECT_NE(rules.back().find("max bet (its Max)"), std::string::npos) << rules.back();
+}
 
 TEST_F(TableList, OneEntryPerTableWithItsStakes) {
     OpenWith(5000);

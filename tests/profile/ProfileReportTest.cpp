@@ -3,6 +3,7 @@
 #include <map>
 
 #include "profile/ProfileReport.h"
+#include "profile/RoundHistory.h"
 #include "profile/SaveDailyReward.h"
 #include "profile/StatisticData.h"
 #include "tests/profile/ProfileFixture.h"
@@ -152,4 +153,31 @@ TEST_F(ProfileTest, TheReportShowsBytesThatAreNotUtf8Escaped) {
               std::string::npos)
         << "valid UTF-8 stays, an overlong form is escaped byte by byte";
     EXPECT_NE(text.find("saves\\xFF/DailyRewardData.dat: damaged"), std::string::npos) << text;
+}
+
+TEST_F(ProfileTest, TheReportTellsTheLastHandsAsThePanelDoes) {
+    std::filesystem::create_directories(DataPath());
+    const std::deque<HistoryRound> rounds = {{1, "Quick play", {"10h 7d"}, "Kc 9s", {"Stand"}, 100, 0},
+                                             {2, "Level 3", {"Ah Kd"}, "9c 8s", {}, 100, 250}};
+    std::ofstream(FileAt(std::string(RoundHistory::FileName))) << RoundHistory::Encode(rounds);
+    std::ofstream(FileAt(std::string(RoundHistory::FileName) + ".bak")) << "{\"Rounds\": [{]}";
+
+    const auto report = ProfileReport::Inspect(Engine::FileDataFolder(DataPath()));
+    const auto& entry = report["RoundHistory"];
+    EXPECT_EQ(entry["state"], "good");
+    EXPECT_EQ(entry["backup"], "damaged");
+    EXPECT_EQ(entry["gameWill"], "read the file");
+    ASSERT_EQ(entry["record"]["Rounds"].size(), 2u);
+    EXPECT_EQ(entry["record"]["Rounds"][1]["Table"], "Level 3");
+
+    const std::string text = ProfileReport::ToText(report);
+    const std::size_t newest = text.find("Level 3");
+    ASSERT_NE(newest, std::string::npos) << text;
+    EXPECT_LT(newest, text.find("Quick play")) << "newest first: " << text;
+    EXPECT_NE(text.find("Staked 100, returned 250, net +150"), std::string::npos) << text;
+
+    std::ofstream(FileAt(std::string(RoundHistory::FileName))) << "not a history";
+    const auto damaged = ProfileReport::Inspect(Engine::FileDataFolder(DataPath()))["RoundHistory"];
+    EXPECT_EQ(damaged["state"], "damaged");
+    EXPECT_EQ(damaged["gameWill"], "keep the damaged file aside and start a new record when it starts");
 }
