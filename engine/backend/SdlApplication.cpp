@@ -6,6 +6,12 @@
 #include <cstdlib>
 #include <optional>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "engine/backend/WebPage.h"
+#endif
+
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/display/Screen.h"
@@ -135,6 +141,12 @@ bool SdlApplication::Handle(const SDL_Event& event) {
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) FrameLoop::SendApplicationFocus(false);
             if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) FrameLoop::SetApplicationSuspended(true);
             if (event.window.event == SDL_WINDOWEVENT_RESTORED) FrameLoop::SetApplicationSuspended(false);
+#ifdef __EMSCRIPTEN__
+            // A page out of sight (another tab, the phone's home screen) is the phone's
+            // background.
+            if (event.window.event == SDL_WINDOWEVENT_HIDDEN) FrameLoop::SetApplicationSuspended(true);
+            if (event.window.event == SDL_WINDOWEVENT_SHOWN) FrameLoop::SetApplicationSuspended(false);
+#endif
             break;
         case SDL_KEYDOWN:
             if (event.key.repeat) break;
@@ -177,10 +189,31 @@ bool SdlApplication::RunOneFrame() {
         ++_presented;
     }
 
-    // Without vsync (or with a driver that ignores it) the rest of the frame is slept away.
+#ifndef __EMSCRIPTEN__
+    // Without vsync (or with a driver that ignores it) the rest of the frame is slept away. The
+    // browser paces the frames itself.
     double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
     if (spent < _FRAME_SECONDS) SDL_Delay(static_cast<Uint32>((_FRAME_SECONDS - spent) * 1000.0));
+#endif
     return !FrameLoop::QuitRequested();
+}
+
+void SdlApplication::Run() {
+#ifdef __EMSCRIPTEN__
+    // Once the first scene is in: a word on screen said before it would go with the scenes
+    // that its loading replaces.
+    WebPage::Install();
+    // The last argument unwinds the caller's stack without ending it: what the caller holds
+    // there stays alive for the frames.
+    emscripten_set_main_loop_arg(
+        [](void* app) {
+            if (!static_cast<SdlApplication*>(app)->RunOneFrame()) emscripten_cancel_main_loop();
+        },
+        this, 0, 1);
+#else
+    while (RunOneFrame()) {
+    }
+#endif
 }
 
 }  // namespace Engine
