@@ -207,7 +207,10 @@ void SdlApplication::Run() {
     // there stays alive for the frames.
     emscripten_set_main_loop_arg(
         [](void* app) {
-            if (!static_cast<SdlApplication*>(app)->RunOneFrame()) emscripten_cancel_main_loop();
+            if (!static_cast<SdlApplication*>(app)->RunOneFrame()) {
+                emscripten_cancel_main_loop();
+                WebPage::Leave();
+            }
         },
         this, 0, 1);
 #else

@@ -31,11 +31,20 @@ EM_JS(void, ListenForBack, (), {
         });
 });
 
+// Past the game's own entry (pushed at the first touch) to the page before it; before the first
+// touch there is no entry of the game's, and one step back is that page.
+EM_JS(void, GoBack, (),
+      { window.history.go(window.history.state && window.history.state.blackjack ? -2 : -1); });
+
 }  // namespace
 
 void WebPage::Install() {
     ListenForBack();
     BrowserStorage::ReportRefusal();
+}
+
+void WebPage::Leave() {
+    GoBack();
 }
 
 }  // namespace Engine

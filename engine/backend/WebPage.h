@@ -8,6 +8,8 @@ class WebPage {
 public:
     // Once, when the window opens.
     static void Install();
+    // The game has quit: back to the page before the game's (where there is one).
+    static void Leave();
 };
 
 }  // namespace Engine

@@ -27,6 +27,8 @@ const AT = {
 // The balance on the menu's top bar, and the chip tray at the table.
 const MENU_BALANCE = [0.03, 0.035, 0.45, 0.1];
 const TRAY = [0.02, 0.83, 0.98, 0.92];
+// The middle of the table, where the pause dialog shows.
+const PAUSE = [0.1, 0.3, 0.9, 0.6];
 // The band where a notice shows over the screen.
 const NOTICE = [0.05, 0.73, 0.95, 0.81];
 
@@ -172,6 +174,15 @@ async function main() {
   figures.roundFrames = frames.length;
   figures.roundFrameP50Ms = frames[Math.floor(frames.length * 0.5)];
   figures.roundFrameP99Ms = frames[Math.floor(frames.length * 0.99)];
+  // The browser's back is the back key: at the table it pauses, a second back goes on playing.
+  await page.evaluate(() => history.back());
+  await sleep(1500);
+  const paused = await shot(page, "6b-back-pauses");
+  check((await difference(settled, paused, PAUSE)) > 10, "the browser's back pauses the table");
+  await page.evaluate(() => history.back());
+  await sleep(1500);
+  const resumed = await shot(page, "6c-back-resumes");
+  check((await difference(settled, resumed, PAUSE)) < 3, "a second back closes the pause");
   await tap(page, AT.leave, 3000);
   const before = await shot(page, "7-menu-after-round");
   const files = await page.evaluate(() => new Promise((resolve) => {
