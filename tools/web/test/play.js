@@ -146,7 +146,11 @@ async function main() {
   figures.firstVisitFirstFrameMs = await firstFrame(page);
   await sleep(3000);
   const firstStart = await shot(page, "1-menu-daily-reward");
+  const audio = () => page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"));
+  const audioBefore = await audio();
   await tap(page, AT.rewardOk, 2500);
+  const audioAfter = await audio();
+  check(audioAfter === "running", `the first touch starts the sound (Web Audio ${audioBefore}, then ${audioAfter})`);
   const menu = await shot(page, "2-menu");
   await tap(page, AT.quickPlay, 3000);
   const table = await shot(page, "3-table");
@@ -203,6 +207,17 @@ async function main() {
   const after = await shot(page, "8-menu-after-reload");
   check((await difference(before, after, MENU_BALANCE)) < 2, "after a reload the menu shows the balance saved");
   check((await difference(menu, after)) < 12, "after a reload the daily reward, taken, is not offered again");
+  // The canvas has a pixel for each of the screen's, and follows the phone's turns.
+  const canvasSize = () => page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  const [w, h] = await canvasSize();
+  check(w === PHONE.width * 3 && h === PHONE.height * 3, `the canvas is drawn at the screen's pixels (${w} x ${h})`);
+  await page.setViewport({ ...PHONE, width: PHONE.height, height: PHONE.width, isLandscape: true });
+  await sleep(1500);
+  const turned = await shot(page, "8b-menu-turned");
+  const [tw, th] = await canvasSize();
+  check(tw === PHONE.height * 3 && th === PHONE.width * 3, `turned, the canvas takes the new size (${tw} x ${th})`);
+  check((await difference(after, turned)) > 10, "turned, the game lays itself out anew");
+  await page.setViewport(PHONE);
   await page.close();
 
   // A browser that refuses the storage: the game plays on and says so once.
