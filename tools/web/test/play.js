@@ -3,7 +3,8 @@
 // staked and a round played to its end with touches, a reload shows the balance saved, and a
 // browser that refuses storage still plays and says so. Every step checks the canvas for real
 // pixels, and the console for errors. Prints the figures (bytes of a first visit compressed as a
-// static server sends them, navigation to first frame, frame times in a round) as JSON.
+// static server sends them, navigation to first frame, frame times in a round) as JSON. The
+// reload is made without a network: the service worker must start the game alone.
 //
 //   node play.js URL SHOTS_FOLDER
 "use strict";
@@ -200,7 +201,9 @@ async function main() {
   check(files.includes("/saves/PlayerData.dat"), `the balance is kept in IndexedDB (${files.join(", ")})`);
   check(files.includes("/saves/PlayerData.dat.bak"), "a save keeps the previous balance as its backup");
 
-  // A repeat visit: the service worker has every file.
+  // A repeat visit, without a network: the service worker has every file.
+  await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+  await page.setOfflineMode(true);
   await page.reload({ waitUntil: "load" });
   figures.repeatVisitFirstFrameMs = await firstFrame(page);
   await sleep(3000);
@@ -218,6 +221,7 @@ async function main() {
   check(tw === PHONE.height * 3 && th === PHONE.width * 3, `turned, the canvas takes the new size (${tw} x ${th})`);
   check((await difference(after, turned)) > 10, "turned, the game lays itself out anew");
   await page.setViewport(PHONE);
+  await page.setOfflineMode(false);
   await page.close();
 
   // A browser that refuses the storage: the game plays on and says so once.
