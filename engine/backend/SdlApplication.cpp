@@ -190,8 +190,8 @@ bool SdlApplication::RunOneFrame() {
     }
 
 #ifndef __EMSCRIPTEN__
-    // Without vsync (or with a driver that ignores it) the rest of the frame is slept away. The
-    // browser paces the frames itself.
+    // Without vsync (or with a driver that ignores it) the rest of the frame is slept away; the
+    // browser paces its animation frames itself, and a sleep there would only spin.
     double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
     if (spent < _FRAME_SECONDS) SDL_Delay(static_cast<Uint32>((_FRAME_SECONDS - spent) * 1000.0));
 #endif
