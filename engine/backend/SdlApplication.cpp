@@ -21,7 +21,9 @@
 namespace Engine {
 
 namespace {
+#ifndef __EMSCRIPTEN__
 constexpr double _FRAME_SECONDS = 1.0 / 60.0;
+#endif
 // A frame longer than this (a stall, a debugger) is counted as this long.
 constexpr float _MAX_DELTA_SECONDS = 0.1f;
 
