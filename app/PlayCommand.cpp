@@ -141,8 +141,7 @@ int RunPlay(const PlayOptions& options) {
     }
     Engine::SceneManager::AddScene(std::move(firstScene), Engine::LoadSceneMode::Single);
     if (options.smokeSeconds >= 0) return RunSmoke(*app, options.smokeSeconds);
-    while (app->RunOneFrame()) {
-    }
+    app->Run();
     return 0;
 }
 

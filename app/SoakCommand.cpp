@@ -1,5 +1,6 @@
 // `blackjack soak`: a monkey plays the real scenes headless and checks chips, saves and that
 // the screen always offers a way forward.
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdio>

@@ -1,12 +1,17 @@
-# Libraries come from Debian's packages (see tools/install-deps).
-find_package(PkgConfig REQUIRED)
-pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
-pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
-pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
-pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
-find_package(nlohmann_json 3 REQUIRED)
-find_package(CLI11 CONFIG QUIET)
-find_package(Threads REQUIRED)
+# Libraries come from Debian's packages (see tools/install-deps); the browser's are built from
+# Debian's sources (cmake/Web.cmake).
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/Web.cmake)
+else()
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+  pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
+  pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
+  pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+  find_package(nlohmann_json 3 REQUIRED)
+  find_package(CLI11 CONFIG QUIET)
+  find_package(Threads REQUIRED)
+endif()
 if(BJ_BUILD_TESTS)
   find_package(GTest REQUIRED)
 endif()
@@ -14,8 +19,14 @@ if(BJ_BUILD_BENCH)
   find_package(benchmark REQUIRED)
 endif()
 
-# Folder where assets are read from when running from the build tree.
+# Folder where assets are read from when running from the build tree (in the browser, the folder
+# the page's package unpacks them to).
 set(BJ_SOURCE_ASSETS_DIR ${CMAKE_CURRENT_SOURCE_DIR}/assets)
+if(EMSCRIPTEN)
+  set(BJ_DEFAULT_ASSETS_DIR /assets)
+else()
+  set(BJ_DEFAULT_ASSETS_DIR ${BJ_SOURCE_ASSETS_DIR})
+endif()
 
 # bj_add_library(name SOURCES...): one library per layer folder, sources globbed by the folder.
 function(bj_add_layer name)

@@ -7,6 +7,12 @@
 #include <cstdlib>
 #include <optional>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "engine/backend/WebPage.h"
+#endif
+
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/display/Screen.h"
@@ -171,6 +177,12 @@ bool SdlApplication::Handle(const SDL_Event& event) {
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) FrameLoop::SendApplicationFocus(false);
             if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) FrameLoop::SetApplicationSuspended(true);
             if (event.window.event == SDL_WINDOWEVENT_RESTORED) FrameLoop::SetApplicationSuspended(false);
+#ifdef __EMSCRIPTEN__
+            // A page out of sight (another tab, the phone's home screen) is the phone's
+            // background.
+            if (event.window.event == SDL_WINDOWEVENT_HIDDEN) FrameLoop::SetApplicationSuspended(true);
+            if (event.window.event == SDL_WINDOWEVENT_SHOWN) FrameLoop::SetApplicationSuspended(false);
+#endif
             break;
         case SDL_KEYDOWN:
             if (event.key.repeat) break;
@@ -200,12 +212,16 @@ bool SdlApplication::RunOneFrame() {
     SDL_Event event;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     double waited = 0;
+#ifndef __EMSCRIPTEN__
+    // The browser calls each frame itself and a wait there would block its page: an idle page
+    // only skips its drawing.
     if (_idleSeconds > 0) {
         const std::uint64_t before = SDL_GetPerformanceCounter();
         const int got = SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(_idleSeconds * 1000.0)));
         waited = static_cast<double>(SDL_GetPerformanceCounter() - before) / frequency;
         if (got && !Handle(event)) return false;
     }
+#endif
     while (SDL_PollEvent(&event))
         if (!Handle(event)) return false;
 
@@ -229,9 +245,12 @@ bool SdlApplication::RunOneFrame() {
     }
     if (_idleSeconds > 0) return !FrameLoop::QuitRequested();
 
-    // Without vsync (or with a driver that ignores it) the rest of the frame is slept away.
+#ifndef __EMSCRIPTEN__
+    // Without vsync (or with a driver that ignores it) the rest of the frame is slept away; the
+    // browser paces its animation frames itself, and a sleep there would only spin.
     double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
     if (spent < _FRAME_SECONDS) SDL_Delay(static_cast<Uint32>((_FRAME_SECONDS - spent) * 1000.0));
+#endif
     return !FrameLoop::QuitRequested();
 }
 
@@ -242,6 +261,27 @@ double SdlApplication::IdleSeconds() {
     const double seconds = scale > 0 ? std::min(routine / scale, _MAX_IDLE_SECONDS) : _MAX_IDLE_SECONDS;
     // Less than a frame away is the next frame anyway.
     return seconds >= _FRAME_SECONDS ? seconds : 0;
+}
+
+void SdlApplication::Run() {
+#ifdef __EMSCRIPTEN__
+    // Once the first scene is in: a word on screen said before it would go with the scenes
+    // that its loading replaces.
+    WebPage::Install();
+    // The last argument unwinds the caller's stack without ending it: what the caller holds
+    // there stays alive for the frames.
+    emscripten_set_main_loop_arg(
+        [](void* app) {
+            if (!static_cast<SdlApplication*>(app)->RunOneFrame()) {
+                emscripten_cancel_main_loop();
+                WebPage::Leave();
+            }
+        },
+        this, 0, 1);
+#else
+    while (RunOneFrame()) {
+    }
+#endif
 }
 
 }  // namespace Engine

@@ -42,6 +42,9 @@ public:
     ~SdlApplication() override;
 
     bool RunOneFrame() override;
+    // Runs frames until the application wants to quit. In the browser, which must get its page
+    // back between frames, each animation frame of the page runs one, and this never returns.
+    void Run();
     // Frames presented so far.
     std::uint64_t PresentedFrames() const { return _presented; }
     SDL_Window* Window() const { return _window; }

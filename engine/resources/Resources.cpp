@@ -316,10 +316,10 @@ std::shared_ptr<const SpriteSheet> Resources::LoadSpriteSheet(std::string_view p
     for (auto& [stem, extensions] : stems) {
         if (extensions.size() > 1) {
             // LoadSprite takes the first extension of the order; the warning names the same one.
-            auto first =
-                std::find_if(_SPRITE_EXTENSIONS.begin(), _SPRITE_EXTENSIONS.end(), [&](std::string_view e) {
-                    return std::find(extensions.begin(), extensions.end(), e) != extensions.end();
-                });
+            auto first = std::find_if(_SPRITE_EXTENSIONS.begin(), _SPRITE_EXTENSIONS.end(),
+                                      [&found = extensions](std::string_view e) {
+                                          return std::find(found.begin(), found.end(), e) != found.end();
+                                      });
             Log::Warning("Resources: sprite sheet \"" + std::string(path) +
                          "\" has more than one file of \"" + stem + "\"; the " + std::string(*first) +
                          " is used");

@@ -12,7 +12,13 @@ WorkerPool::WorkerPool(unsigned threads) {
     // picks no sample converter for the rest of the run, and the music cannot be decoded (seen
     // in about one start in eight). Learnt here, before any worker runs.
     SDL_HasSSE2();
+#ifdef __EMSCRIPTEN__
+    // The browser build has no threads (they would need a cross-origin isolated page): jobs run
+    // where they are submitted.
+    (void)threads;
+#else
     for (unsigned i = 0; i < threads; ++i) _threads.emplace_back([this] { Run(); });
+#endif
 }
 
 WorkerPool::~WorkerPool() {
@@ -26,6 +32,10 @@ WorkerPool::~WorkerPool() {
 }
 
 void WorkerPool::Submit(std::function<void()> job) {
+    if (_threads.empty()) {
+        job();
+        return;
+    }
     {
         std::lock_guard lock(_mutex);
         _jobs.push_back(std::move(job));

@@ -9,8 +9,8 @@
 
 namespace Engine {
 
-// A few threads that run queued jobs in order of submission. Few, so that decoding a whole
-// scene's pictures at once neither crowds out the main thread nor holds every picture's
+// A few threads that run queued jobs in order of submission (in the browser, which has none,
+// each job runs as it is submitted). Few, so that decoding a whole scene's pictures at once neither crowds out the main thread nor holds every picture's
 // working buffers in memory at the same time. The destructor drops the jobs not yet started
 // and waits for the running ones.
 class WorkerPool {

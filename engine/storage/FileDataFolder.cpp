@@ -8,6 +8,10 @@
 #include <cerrno>
 #include <cstring>
 
+#ifdef __EMSCRIPTEN__
+#include "engine/storage/BrowserStorage.h"
+#endif
+
 namespace Engine {
 
 namespace {
@@ -51,8 +55,26 @@ bool WriteAll(int fd, std::span<const std::uint8_t> data) {
 }
 
 bool SyncFolder(const std::filesystem::path& folder) {
+#ifdef __EMSCRIPTEN__
+    // In the browser the folder lives in the page's memory; what outlasts the page is the
+    // browser's copy of it.
+    BrowserStorage::Flush();
+#endif
     FileHandle dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return dir.Get() >= 0 && ::fsync(dir.Get()) == 0;
+}
+
+// A second name for the file's content: a hard link where the file system has them; a copy in
+// the browser, whose file system has none.
+bool AddName(const std::filesystem::path& path, const std::filesystem::path& name) {
+#ifdef __EMSCRIPTEN__
+    std::error_code code;
+    std::filesystem::copy_file(path, name, code);
+    errno = code.value();
+    return !code;
+#else
+    return ::link(path.c_str(), name.c_str()) == 0;
+#endif
 }
 
 bool Exists(const std::filesystem::path& path) {
@@ -153,8 +175,7 @@ bool FileDataFolder::Write(std::string_view name, std::span<const std::uint8_t> 
     // save path never goes without a complete file.
     if (Exists(path)) {
         ::unlink(backupFresh.c_str());
-        if (::link(path.c_str(), backupFresh.c_str()) != 0 ||
-            ::rename(backupFresh.c_str(), backup.c_str()) != 0) {
+        if (!AddName(path, backupFresh) || ::rename(backupFresh.c_str(), backup.c_str()) != 0) {
             error = Describe("cannot keep the backup", backup, errno);
             ::unlink(backupFresh.c_str());
             ::unlink(fresh.c_str());

@@ -14,9 +14,9 @@ public:
 
     std::string Path() const override;
     ReadStatus Read(std::string_view name, std::vector<std::uint8_t>& out, std::string& error) const override;
-    // Writes "<name>.tmp", fsyncs it, hard-links the old file as "<name>.bak", renames the
-    // new file over the old one and fsyncs the folder: at every moment the name holds either
-    // the old or the new complete content.
+    // Writes "<name>.tmp", fsyncs it, hard-links (in the browser: copies) the old file as
+    // "<name>.bak", renames the new file over the old one and fsyncs the folder: at every moment
+    // the name holds either the old or the new complete content.
     bool Write(std::string_view name, std::span<const std::uint8_t> data, std::string& error) override;
     bool HoldsNonFile(std::string_view name) const override;
     std::string SetAside(std::string_view name, std::string& error) override;

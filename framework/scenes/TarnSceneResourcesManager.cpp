@@ -111,9 +111,11 @@ void TarnSceneResourcesManager::LoadAtlases(const std::vector<std::string>& path
         SpriteTable sheet;
         for (const auto& [stem, extensions] : extensionsByStem) {
             if (extensions.size() > 1) {
-                const std::string_view used = *std::find_if(
-                    std::begin(SpriteExtensions), std::end(SpriteExtensions),
-                    [&](std::string_view extension) { return extensions.contains(std::string(extension)); });
+                const std::string_view used =
+                    *std::find_if(std::begin(SpriteExtensions), std::end(SpriteExtensions),
+                                  [&found = extensions](std::string_view extension) {
+                                      return found.contains(std::string(extension));
+                                  });
                 Engine::Log::Warning("Sprite sheet \"" + path + "\" has more than one sprite \"" + stem +
                                      "\"; the " + std::string(used) + " one is used");
             }

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Regenerates every sprite, the manifest and the application icon's PNG.
+# Regenerates every sprite, the manifest and the application icon's PNGs (256 pixels, and 512 for
+# the web app's manifest).
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
@@ -10,3 +11,5 @@ g++ -std=c++20 -O1 "$here/svg_check.cpp" $(pkg-config --cflags --libs sdl2 SDL2_
 # The icon PNG is drawn by the same SVG decoder the game uses.
 "$work/svg_check" -o "$work/icon" "$repo/assets/Icon/icon.svg" > /dev/null
 cp "$work/icon/$(echo "$repo/assets/Icon/icon.svg" | tr '/' '_').png" "$repo/assets/Icon/icon.png"
+"$work/svg_check" -s 2 -o "$work/icon" "$repo/assets/Icon/icon.svg" > /dev/null
+cp "$work/icon/$(echo "$repo/assets/Icon/icon.svg" | tr '/' '_').png" "$repo/assets/Icon/icon-512.png"
