@@ -151,6 +151,7 @@ std::function<std::function<int()>(CLI::App&)> WindowCommand(const char* firstSc
         auto options = std::make_shared<PlayOptions>();
         options->firstScene = firstScene;
         AddSessionOptions(command, options->session);
+        AddSeedOption(command, options->session);
         command
             .add_option(
                 "--smoke", options->smokeSeconds,

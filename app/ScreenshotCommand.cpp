@@ -9,7 +9,6 @@
 #include "app/PlayScript.h"
 #include "app/SessionOptions.h"
 #include "engine/backend/HeadlessApp.h"
-#include "engine/core/Random.h"
 #include "engine/scene/SceneLoadError.h"
 #include "engine/scene/SceneLoader.h"
 
@@ -24,7 +23,6 @@ struct ScreenshotOptions {
     double after = 1.0;
     std::string size = "1080x1920";
     std::string play;
-    std::uint64_t seed = 0;  // 0: the random source seeded from the system
 };
 
 int Fail(const std::string& message) {
@@ -47,9 +45,6 @@ int RunScreenshot(const ScreenshotOptions& options) {
     const DataFolderClaim claim(DataFolderPath(options.session.common));
     if (claim.Refused()) return Fail(claim.Message());
 
-    // A seed makes the dealt cards and the chips' scatter repeatable, so a script reaches the same table.
-    if (options.seed != 0)
-        Engine::Random::SetCurrent(std::make_shared<Engine::DefaultRandomSource>(options.seed));
     Engine::HeadlessApp app(width, height);
     // Asked once the app looks for layouts in the assets folder the options chose.
     if (!Engine::SceneLoader::SceneExists(options.scene))
@@ -71,6 +66,7 @@ const CommandRegistration _registration{{
     [](CLI::App& command) {
         auto options = std::make_shared<ScreenshotOptions>();
         AddSessionOptions(command, options->session);
+        AddSeedOption(command, options->session);
         command
             .add_option("--scene", options->scene, "Scene to render, by name (GameEntry: the scene gallery)")
             ->required();
@@ -87,10 +83,6 @@ const CommandRegistration _registration{{
             "Steps run after --after, separated by ';': tap PATH, drag PATH PATH, wait SECONDS, "
             "press X Y, move X Y, release X Y (the pointer in screen pixels, one frame each; waits between "
             "set a swipe's speed), key NAME (Space, Enter or a letter), back (the back key)");
-        command
-            .add_option("--seed", options->seed,
-                        "Seed of the random source, for a repeatable deal (default: random)")
-            ->check(OptionChecks::Seed());
         return [options] { return RunScreenshot(*options); };
     },
 }};

@@ -1,6 +1,10 @@
 #include "app/SessionOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <memory>
+
+#include "app/OptionChecks.h"
+#include "engine/core/Random.h"
 
 #include "engine/resources/RasterCache.h"
 #include "engine/resources/Resources.h"
@@ -19,10 +23,20 @@ void AddSessionOptions(CLI::App& command, SessionOptions& options) {
         "none for headless runs)");
 }
 
+void AddSeedOption(CLI::App& command, SessionOptions& options) {
+    command
+        .add_option("--seed", options.seed,
+                    "Seed of the random source, for a repeatable deal (default: random)")
+        ->check(OptionChecks::Seed());
+}
+
 void ApplySessionOptions(const SessionOptions& options) {
     if (!options.common.dataDir.empty()) Engine::DataFolder::SetPath(options.common.dataDir);
     if (!options.assetsDir.empty()) Engine::Resources::SetAssetsDir(options.assetsDir);
     if (!options.cacheDir.empty()) Engine::RasterCache::SetFolder(options.cacheDir);
+    // A seed makes the dealt cards and the chips' scatter repeatable, so a script reaches the same table.
+    if (options.seed != 0)
+        Engine::Random::SetCurrent(std::make_shared<Engine::DefaultRandomSource>(options.seed));
 }
 
 }  // namespace App

@@ -6,6 +6,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -46,6 +47,22 @@ requires is_floating_point_v<Number> from_chars_result from_chars(const char* fi
         return {stop, errc::result_out_of_range};
     value = static_cast<Number>(read);
     return {stop, errc{}};
+}
+
+// The shortest decimal text that reads back as the same number, as to_chars without a format
+// writes it; where that would be a long whole number (1e21 and up) this one may use the exponent
+// form instead of the plain one.
+template <class Number>
+requires is_floating_point_v<Number> to_chars_result to_chars(char* first, char* last, Number value) {
+    char buffer[64];
+    int length = 0;
+    for (int precision = 1; precision <= numeric_limits<Number>::max_digits10; ++precision) {
+        length = snprintf(buffer, sizeof(buffer), "%.*g", precision, static_cast<double>(value));
+        if (!isfinite(value) || static_cast<Number>(strtod(buffer, nullptr)) == value) break;
+    }
+    if (length < 0 || length > last - first) return {last, errc::value_too_large};
+    memcpy(first, buffer, static_cast<size_t>(length));
+    return {first + length, errc{}};
 }
 
 }  // namespace std
