@@ -164,9 +164,8 @@ void GameController::DealFirstRound(GameCommandList& list) {
 }
 
 void GameController::ShowScoreFirstRound(GameCommandList& list) {
-    for (const Seat seat : _ALL_SEATS) {
-        for (const Slot slot : _ALL_SLOTS) CalculateScore(list, seat, slot);
-    }
+    // The first deal fills only the first hand of each seat: a second hand comes from a split.
+    for (const Seat seat : _ALL_SEATS) CalculateScore(list, seat, Slot::Slot_1);
 }
 
 void GameController::AcceptInsurance() {
