@@ -105,13 +105,25 @@ void GameController::ReportChipsOnTable() {
 std::int64_t GameController::UnsettledStake() const {
     if (!IsRoundOpen()) return _normalBet + _specialPairBet;
     std::int64_t stake = 0;
+    bool portions = _acceptInsurance;
     for (const Slot slot : _ALL_SLOTS) {
         const SlotData& hand = PlayerSlot(slot);
         if (hand.IsEmpty() || hand.HasBusts) continue;
         if (hand.IsSurrender)
-            stake += Portion(hand.Pot, _SURRENDER_PAYOUT);
+            portions = true;
         else
             stake += hand.HasDouble ? 2 * hand.Pot : hand.Pot;
+    }
+    // Reported after every operation of a round: the rare parts of a pot are worked out apart,
+    // so that the common path calls nothing.
+    return portions ? WithPortions(stake) : stake;
+}
+
+std::int64_t GameController::WithPortions(std::int64_t stake) const {
+    for (const Slot slot : _ALL_SLOTS) {
+        const SlotData& hand = PlayerSlot(slot);
+        if (!hand.IsEmpty() && !hand.HasBusts && hand.IsSurrender)
+            stake += Portion(hand.Pot, _SURRENDER_PAYOUT);
     }
     // The insurance stake was half the first hand's pot, which a double leaves as it was.
     if (_acceptInsurance) stake += Portion(PlayerSlot(Slot::Slot_1).Pot, _INSURANCE_PAID);
@@ -164,9 +176,8 @@ void GameController::DealFirstRound(GameCommandList& list) {
 }
 
 void GameController::ShowScoreFirstRound(GameCommandList& list) {
-    for (const Seat seat : _ALL_SEATS) {
-        for (const Slot slot : _ALL_SLOTS) CalculateScore(list, seat, slot);
-    }
+    // The first deal fills only the first hand of each seat: a second hand comes from a split.
+    for (const Seat seat : _ALL_SEATS) CalculateScore(list, seat, Slot::Slot_1);
 }
 
 void GameController::AcceptInsurance() {

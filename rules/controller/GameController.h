@@ -168,6 +168,8 @@ private:
     // zero, worked out in whole chips: exact for every pot, where single precision would drop
     // chips from pots above 2^24. Saturates instead of wrapping.
     static std::int64_t Portion(std::int64_t pot, float fraction);
+    // `stake` with the surrendered hands' and the insurance's parts of a pot added.
+    std::int64_t WithPortions(std::int64_t stake) const;
     // A fresh list for the operation about to run, and the hand-over of it. Each operation
     // builds its own list, so a subscriber may call the controller again from inside the
     // event; handed-over lists are kept for their storage.

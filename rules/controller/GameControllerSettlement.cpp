@@ -197,7 +197,8 @@ void GameController::CheckSpecialPair(GameCommandList& list) {
 void GameController::CollectAllCard() {
     for (SeatData& seat : _playerSeat) {
         for (auto& hand : seat.ListSlot) {
-            if (hand) hand->ReturnCards(_deck);
+            // The second hands are empty but after a split.
+            if (hand && !hand->IsEmpty()) hand->ReturnCards(_deck);
         }
     }
 }
