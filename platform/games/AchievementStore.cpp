@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <span>
-#include <stdexcept>
 
 #include "platform/games/ServiceFile.h"
 
@@ -29,21 +28,6 @@ bool ReadEntry(const nlohmann::json& json, AchievementEntry& entry) {
     return entry.progress >= 0 && entry.progress <= 100;
 }
 
-std::map<std::string, AchievementEntry, std::less<>> ReadEntries(std::span<const std::uint8_t> bytes) {
-    const auto json = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    const auto list = json.is_object() ? json.find("achievements") : json.end();
-    if (!json.is_object() || list == json.end() || !list->is_object())
-        throw std::runtime_error("it does not hold the achievements");
-    std::map<std::string, AchievementEntry, std::less<>> entries;
-    for (const auto& [id, value] : list->items()) {
-        AchievementEntry entry;
-        if (!ReadEntry(value, entry))
-            throw std::runtime_error("the achievement \"" + id + "\" is not of its shape");
-        entries.emplace(id, std::move(entry));
-    }
-    return entries;
-}
-
 }  // namespace
 
 AchievementStore::AchievementStore(Engine::DataFolder& folder) : _folder(folder) {
@@ -53,7 +37,10 @@ AchievementStore::AchievementStore(Engine::DataFolder& folder) : _folder(folder)
 void AchievementStore::Load() {
     const Engine::SaveSource source =
         ServiceFile::Read(_folder, FileName, "Achievement file", "the achievements start empty",
-                          [this](std::span<const std::uint8_t> bytes) { _entries = ReadEntries(bytes); });
+                          [this](std::span<const std::uint8_t> bytes) {
+                              _entries = ServiceFile::ReadEntries<AchievementEntry>(bytes, "achievements",
+                                                                                    "achievement", ReadEntry);
+                          });
     // Progress that comes from the backup is written back at once, like the scores.
     if (source == Engine::SaveSource::Backup) Save();
 }
@@ -71,19 +58,19 @@ bool AchievementStore::Report(std::string_view achievementId, double progress, s
 }
 
 const AchievementEntry* AchievementStore::Find(std::string_view achievementId) const {
-    auto found = _entries.find(achievementId);
-    return found == _entries.end() ? nullptr : &found->second;
+    return ServiceFile::Find(_entries, achievementId);
 }
 
 bool AchievementStore::Save() {
-    nlohmann::json list = nlohmann::json::object();
-    for (const auto& [id, entry] : _entries)
-        list[id] = {{"progress", entry.progress},
-                    {"completedDate", entry.completedDate},
-                    {"lastDate", entry.lastDate},
-                    {"reports", entry.reports}};
-    return ServiceFile::Write(_folder, FileName, nlohmann::json{{"achievements", list}}, "Achievement file",
-                              "the progress is kept until the next report");
+    return ServiceFile::WriteEntries(
+        _folder, FileName, "achievements", _entries,
+        [](const AchievementEntry& entry) {
+            return nlohmann::json{{"progress", entry.progress},
+                                  {"completedDate", entry.completedDate},
+                                  {"lastDate", entry.lastDate},
+                                  {"reports", entry.reports}};
+        },
+        "Achievement file", "the progress is kept until the next report");
 }
 
 }  // namespace Platform::Games

@@ -19,18 +19,14 @@ void AchievementsOverlay::Fill() {
     const auto& achievements = service.Achievements();
     const std::size_t shown = ShowRows(achievements.size(), "Achievements screen", "achievements");
     for (std::size_t i = 0; i < shown; ++i) {
-        _titleLabels[i]->SetText(achievements[i].title);
+        const std::string& title = achievements[i].title;
         const AchievementEntry* entry = service.AchievementProgress().Find(achievements[i].id);
-        if (entry == nullptr) {
-            _valueLabels[i]->SetText("0%");
-            _dateLabels[i]->SetText("Not started yet");
-        } else if (entry->Completed()) {
-            _valueLabels[i]->SetText("Unlocked");
-            _dateLabels[i]->SetText("Unlocked on " + entry->completedDate);
-        } else {
-            _valueLabels[i]->SetText(FormatProgress(entry->progress));
-            _dateLabels[i]->SetText("Last step on " + entry->lastDate);
-        }
+        if (entry == nullptr)
+            SetRow(i, title, "0%", "Not started yet");
+        else if (entry->Completed())
+            SetRow(i, title, "Unlocked", "Unlocked on " + entry->completedDate);
+        else
+            SetRow(i, title, FormatProgress(entry->progress), "Last step on " + entry->lastDate);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
@@ -41,6 +42,12 @@ std::size_t GamesOverlay::ShowRows(std::size_t wanted, std::string_view screen, 
     const std::size_t shown = std::min(wanted, rows);
     for (std::size_t i = 0; i < _rows.size(); ++i) _rows[i]->SetActive(i < shown);
     return shown;
+}
+
+void GamesOverlay::SetRow(std::size_t row, std::string title, std::string value, std::string date) {
+    _titleLabels[row]->SetText(std::move(title));
+    _valueLabels[row]->SetText(std::move(value));
+    _dateLabels[row]->SetText(std::move(date));
 }
 
 }  // namespace Platform::Games

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,12 +34,13 @@ protected:
     // Shows the first `wanted` rows and hides the others; gives how many are shown, fewer than
     // wanted when the layout has fewer rows (logged: "<screen> shows 2 of 3 <items>").
     std::size_t ShowRows(std::size_t wanted, std::string_view screen, std::string_view items);
+    // Writes the three lines of a row ShowRows shows.
+    void SetRow(std::size_t row, std::string title, std::string value, std::string date);
 
+private:
     std::vector<Engine::Label*> _titleLabels;
     std::vector<Engine::Label*> _valueLabels;
     std::vector<Engine::Label*> _dateLabels;
-
-private:
     std::vector<Engine::Node*> _rows;
     Engine::Button* _closeButton = nullptr;
     Engine::EventToken _closeListener = 0;

@@ -16,14 +16,10 @@ void LeaderboardOverlay::Fill() {
     const auto& boards = service.Leaderboards();
     const std::size_t shown = ShowRows(boards.size(), "Leaderboard screen", "leaderboards");
     for (std::size_t i = 0; i < shown; ++i) {
-        _titleLabels[i]->SetText(boards[i].title);
-        if (const LeaderboardEntry* entry = service.Store().Find(boards[i].id)) {
-            _valueLabels[i]->SetText(FormatScore(entry->best));
-            _dateLabels[i]->SetText("Best on " + entry->bestDate);
-        } else {
-            _valueLabels[i]->SetText("-");
-            _dateLabels[i]->SetText("No score yet");
-        }
+        if (const LeaderboardEntry* entry = service.Store().Find(boards[i].id))
+            SetRow(i, boards[i].title, FormatScore(entry->best), "Best on " + entry->bestDate);
+        else
+            SetRow(i, boards[i].title, "-", "No score yet");
     }
 }
 

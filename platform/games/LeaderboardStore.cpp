@@ -2,8 +2,6 @@
 
 #include <nlohmann/json.hpp>
 #include <span>
-#include <stdexcept>
-#include <vector>
 
 #include "platform/games/ServiceFile.h"
 
@@ -30,22 +28,6 @@ bool ReadEntry(const nlohmann::json& json, LeaderboardEntry& entry) {
            text("lastDate", entry.lastDate) && integer("reports", entry.reports);
 }
 
-// The entries of a scores file; throws when the bytes do not hold them.
-std::map<std::string, LeaderboardEntry, std::less<>> ReadEntries(std::span<const std::uint8_t> bytes) {
-    const auto json = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    const auto boards = json.is_object() ? json.find("leaderboards") : json.end();
-    if (!json.is_object() || boards == json.end() || !boards->is_object())
-        throw std::runtime_error("it does not hold the leaderboards");
-    std::map<std::string, LeaderboardEntry, std::less<>> entries;
-    for (const auto& [id, value] : boards->items()) {
-        LeaderboardEntry entry;
-        if (!ReadEntry(value, entry))
-            throw std::runtime_error("the leaderboard \"" + id + "\" is not of its shape");
-        entries.emplace(id, std::move(entry));
-    }
-    return entries;
-}
-
 }  // namespace
 
 LeaderboardStore::LeaderboardStore(Engine::DataFolder& folder) : _folder(folder) {
@@ -57,7 +39,10 @@ LeaderboardStore::LeaderboardStore(Engine::DataFolder& folder) : _folder(folder)
 void LeaderboardStore::Load() {
     const Engine::SaveSource source =
         ServiceFile::Read(_folder, FileName, "Leaderboard file", "the leaderboards start empty",
-                          [this](std::span<const std::uint8_t> bytes) { _entries = ReadEntries(bytes); });
+                          [this](std::span<const std::uint8_t> bytes) {
+                              _entries = ServiceFile::ReadEntries<LeaderboardEntry>(bytes, "leaderboards",
+                                                                                    "leaderboard", ReadEntry);
+                          });
     if (source == Engine::SaveSource::Backup) Save();
 }
 
@@ -77,20 +62,20 @@ bool LeaderboardStore::Report(std::string_view leaderboardId, std::int64_t score
 }
 
 const LeaderboardEntry* LeaderboardStore::Find(std::string_view leaderboardId) const {
-    auto found = _entries.find(leaderboardId);
-    return found == _entries.end() ? nullptr : &found->second;
+    return ServiceFile::Find(_entries, leaderboardId);
 }
 
 bool LeaderboardStore::Save() {
-    nlohmann::json boards = nlohmann::json::object();
-    for (const auto& [id, entry] : _entries)
-        boards[id] = {{"best", entry.best},
-                      {"bestDate", entry.bestDate},
-                      {"last", entry.last},
-                      {"lastDate", entry.lastDate},
-                      {"reports", entry.reports}};
-    return ServiceFile::Write(_folder, FileName, nlohmann::json{{"leaderboards", boards}}, "Leaderboard file",
-                              "the scores are kept until the next report");
+    return ServiceFile::WriteEntries(
+        _folder, FileName, "leaderboards", _entries,
+        [](const LeaderboardEntry& entry) {
+            return nlohmann::json{{"best", entry.best},
+                                  {"bestDate", entry.bestDate},
+                                  {"last", entry.last},
+                                  {"lastDate", entry.lastDate},
+                                  {"reports", entry.reports}};
+        },
+        "Leaderboard file", "the scores are kept until the next report");
 }
 
 }  // namespace Platform::Games

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/core/Log.h"
+#include "tests/support/LogCapture.h"
 
 namespace FrameworkFeaturesTest {
 
@@ -18,15 +22,11 @@ protected:
     // Creates a file of a few bytes under the folder and gives its path.
     std::filesystem::path MakeFile(const std::string& name) const;
     // The captured error lines, and every line.
-    std::vector<std::string> Errors() const;
-    std::vector<std::string> Lines() const;
+    std::vector<std::string> Errors() const { return _log->Lines(Engine::LogLevel::Error); }
+    std::vector<std::string> Lines() const { return _log->Lines(); }
 
 private:
-    struct Line {
-        bool error;
-        std::string text;
-    };
-    std::vector<Line> _logged;
+    std::optional<TestSupport::LogCapture> _log;
     std::filesystem::path _folder;
 };
 

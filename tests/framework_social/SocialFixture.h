@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/backend/HeadlessApp.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
+#include "tests/support/LogCapture.h"
 
 namespace FrameworkSocialTest {
 
@@ -22,14 +24,10 @@ protected:
 
     void Frames(int count = 1);
     // The captured lines at `level`.
-    std::vector<std::string> Lines(Engine::LogLevel level) const;
+    std::vector<std::string> Lines(Engine::LogLevel level) const { return _log->Lines(level); }
 
 private:
-    struct Line {
-        Engine::LogLevel level;
-        std::string text;
-    };
-    std::vector<Line> _logged;
+    std::optional<TestSupport::LogCapture> _log;
     std::unique_ptr<Engine::ScopedDataFolder> _folder;
     std::unique_ptr<Engine::HeadlessApp> _app;
 };

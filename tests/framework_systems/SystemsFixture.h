@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
+#include "tests/support/LogCapture.h"
 
 namespace FrameworkSystemsTest {
 
@@ -19,14 +21,10 @@ protected:
     void TearDown() override;
 
     // The captured lines at `level`.
-    std::vector<std::string> Lines(Engine::LogLevel level) const;
+    std::vector<std::string> Lines(Engine::LogLevel level) const { return _log->Lines(level); }
 
 private:
-    struct Line {
-        Engine::LogLevel level;
-        std::string text;
-    };
-    std::vector<Line> _logged;
+    std::optional<TestSupport::LogCapture> _log;
     std::unique_ptr<Engine::ScopedDataFolder> _folder;
 };
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,21 +14,19 @@
 #include "engine/scene/SceneManager.h"
 #include "framework/scenes/TarnSceneManager.h"
 #include "services/SingletonRegistry.h"
+#include "tests/support/LogCapture.h"
 
 namespace GalleryTests {
 
 // The gallery on the headless backend with the game's own assets, from its entry scene, its
-// log kept: every line, and the warnings and errors apart.
+// log kept.
 class GalleryFixture : public ::testing::Test {
 protected:
     using Manager = TarnFramework::SceneManager::TarnSceneManager;
 
     void SetUp() override {
         Engine::Resources::SetAssetsDir(BJ_ASSETS_DIR);
-        Engine::Log::SetSink([this](Engine::LogLevel level, std::string_view line) {
-            logged.emplace_back(line);
-            if (level >= Engine::LogLevel::Warning) problems.emplace_back(line);
-        });
+        _log.emplace();
         // The scene manager of an earlier test is gone, and a gone singleton stays gone.
         TarnFramework::Singleton::SingletonRegistry::ResetAll();
         app = std::make_unique<Engine::HeadlessApp>(480, 854);
@@ -39,7 +37,7 @@ protected:
     void TearDown() override {
         app.reset();
         TarnFramework::Singleton::SingletonRegistry::ResetAll();
-        Engine::Log::SetSink({});
+        _log.reset();
     }
 
     Manager& Scenes() const { return *Engine::SceneManager::FindObjectOfType<Manager>(); }
@@ -58,11 +56,14 @@ protected:
     }
 
     // How many lines logged so far read `line`.
-    long Count(std::string_view line) const { return std::count(logged.begin(), logged.end(), line); }
+    long Count(std::string_view line) const { return _log->Count(line); }
+    // The warnings and errors logged so far.
+    std::vector<std::string> Problems() const { return _log->AtLeast(Engine::LogLevel::Warning); }
 
     std::unique_ptr<Engine::HeadlessApp> app;
-    std::vector<std::string> logged;
-    std::vector<std::string> problems;
+
+private:
+    std::optional<TestSupport::LogCapture> _log;
 };
 
 }  // namespace GalleryTests

@@ -72,7 +72,7 @@ TEST_F(GallerySystemsTest, LoadingThePageLogsItsScreenOnce) {
     EXPECT_EQ(Count("<color=green>[Analytic] - Log Screen - GallerySystems</color>"), 1);
     // The loads happened before the page was there to hear of them.
     EXPECT_EQ(Events(), std::vector<std::string>{"No ad event yet"});
-    EXPECT_TRUE(problems.empty()) << problems.front();
+    EXPECT_TRUE(Problems().empty()) << Problems().front();
 }
 
 TEST_F(GallerySystemsTest, ThreeTapsOnInterstitialShowOneSampleInterstitial) {
@@ -94,7 +94,7 @@ TEST_F(GallerySystemsTest, ThreeTapsOnInterstitialShowOneSampleInterstitial) {
                                                   "OnInterstitialLoaded"}));
     EXPECT_EQ(
         Count("\"<color=green>[Analytic] - Log Event - monetization - ((\"ad_complete\" : 0) )</color>"), 1);
-    EXPECT_TRUE(problems.empty()) << problems.front();
+    EXPECT_TRUE(Problems().empty()) << Problems().front();
 }
 
 TEST_F(GallerySystemsTest, TheBannerShowsAndHidesOnItsButtons) {
@@ -151,7 +151,7 @@ TEST_F(GallerySystemsTest, CaptureWritesTheScreenAndShareSendsIt) {
         Count("Share sheet \"Share the gallery\": image/*, text \"A picture of the scene gallery\", stream " +
               encoded),
         1);
-    EXPECT_TRUE(problems.empty()) << problems.front();
+    EXPECT_TRUE(Problems().empty()) << Problems().front();
 }
 
 TEST_F(GallerySystemsTest, LeavingThePageStopsItHearingTheAds) {

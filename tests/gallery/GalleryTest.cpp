@@ -40,7 +40,7 @@ protected:
 TEST_F(GalleryTest, OpensOnTheHomeAloneWithoutWarnings) {
     EXPECT_EQ(Info(), HomeAlone);
     EXPECT_EQ(Scenes().CurrentSceneName(), "GalleryHome");
-    EXPECT_TRUE(problems.empty()) << problems.front();
+    EXPECT_TRUE(Problems().empty()) << Problems().front();
 }
 
 struct TapCase {
@@ -61,7 +61,7 @@ TEST_P(GalleryTaps, DriveTheStack) {
     for (const std::string& path : GetParam().taps) Tap(path);
     EXPECT_EQ(Info(), GetParam().info);
     EXPECT_EQ(Scenes().SceneHistory(), std::vector<std::string>{"GalleryHome"});
-    EXPECT_TRUE(problems.empty()) << problems.front();
+    EXPECT_TRUE(Problems().empty()) << Problems().front();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -110,7 +110,7 @@ TEST_F(GalleryTest, PushesThePagesAndGoesBack) {
     Tap("GalleryPages/MainCamera/Canvas/Back");
     EXPECT_EQ(Scenes().SceneHistory(), std::vector<std::string>{"GalleryHome"});
     EXPECT_EQ(Info(), HomeAlone);
-    EXPECT_TRUE(problems.empty()) << problems.front();
+    EXPECT_TRUE(Problems().empty()) << Problems().front();
 }
 
 TEST_F(GalleryTest, ATapDuringATransitionDoesNothing) {

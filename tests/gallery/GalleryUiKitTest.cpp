@@ -45,7 +45,7 @@ TEST_F(GalleryUiKitTest, AFastDragAcrossThePagesMovesExactlyOnePage) {
     EXPECT_EQ(Text(pages + "/Content/PageTemplate/Number"), "1");
     Tap("GalleryScroll/MainCamera/Canvas/Reload");
     EXPECT_EQ(Text("GalleryScroll/MainCamera/Canvas/PageInfo"), "1 / 3");
-    EXPECT_TRUE(problems.empty()) << problems.front();
+    EXPECT_TRUE(Problems().empty()) << Problems().front();
 }
 
 TEST_F(GalleryUiKitTest, TwoQuickTapsOnTakeCreditTheRewardOnce) {
@@ -58,7 +58,7 @@ TEST_F(GalleryUiKitTest, TwoQuickTapsOnTakeCreditTheRewardOnce) {
     app->Advance(1);
     EXPECT_EQ(Count("Gallery: RewardPanel closed true 5"), 1);
     EXPECT_EQ(Text(page + "Result"), "RewardPanel closed true 5\nGold: 5");
-    EXPECT_TRUE(problems.empty()) << problems.front();
+    EXPECT_TRUE(Problems().empty()) << Problems().front();
 }
 
 // The watch buttons show the sample rewarded video; only a video played to its end pays, and
@@ -79,7 +79,6 @@ TEST_F(GalleryUiKitTest, AWatchedVideoAddsThePanelsValueToTheGold) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.watch) + " " + std::to_string(c.watched));
         TearDown();
-        logged.clear();
         SetUp();
         app->Advance(1.5);  // the sample ads load
         Open("Panels");
@@ -130,7 +129,7 @@ TEST_F(GalleryUiKitTest, EveryGalleryButtonPressesAndClicks) {
                 << node->Path();
         }
         EXPECT_GT(buttons, 0);
-        EXPECT_TRUE(problems.empty()) << problems.front();
+        EXPECT_TRUE(Problems().empty()) << Problems().front();
     }
 }
 
