@@ -14,6 +14,7 @@ const zlib = require("zlib");
 const puppeteer = require("puppeteer-core");
 
 const [url, shots] = process.argv.slice(2);
+const SEED = 3;
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: false };
 // Where the game's controls are, as fractions of the viewport (the game scales its 768 x 1366
 // layout to the phone's width).
@@ -143,7 +144,9 @@ async function main() {
 
   // A first visit: everything comes over the network.
   let page = await open(context, { record: true });
-  await page.goto(url, { waitUntil: "load" });
+  // A seeded deal the player loses by standing (no insurance offer, no rating prompt after it),
+  // so that every run plays the same round.
+  await page.goto(`${url}?seed=${SEED}`, { waitUntil: "load" });
   figures.firstVisitFirstFrameMs = await firstFrame(page);
   await sleep(3000);
   const firstStart = await shot(page, "1-menu-daily-reward");
