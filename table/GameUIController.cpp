@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/input/EventSystem.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
@@ -214,26 +215,56 @@ void GameUIController::SettleTable() {
 
 void GameUIController::PlayBetCircleEffect() {
     for (Engine::Image* circle : {_normalBetCircle, _specialBetCircle}) {
-        Engine::Tween::CreateSequence()
-            .Append(Engine::Tweens::Fade(*circle, _PULSE_ALPHA, _TIME_PULSE))
-            .Append(Engine::Tweens::Fade(*circle, 1, _TIME_PULSE))
-            .SetLoops(-1, Engine::LoopType::Restart);
+        _attention.emplace_back(
+            [circle] {
+                return Engine::Tween::CreateSequence()
+                    .Append(Engine::Tweens::Fade(*circle, _PULSE_ALPHA, _TIME_PULSE))
+                    .Append(Engine::Tweens::Fade(*circle, 1, _TIME_PULSE));
+            },
+            _ATTENTION_LOOPS);
+        _attention.back().Start();
     }
 }
 
 // Each anchor turns a full circle every 3 s from its own random start, and waits hidden
 // until the screen has faded in. A turn about x cannot be drawn on a flat canvas: the layout
-// gives each anchor a squashed parent instead, so its circle reads as a tilted ring.
+// gives each anchor a squashed parent instead, so its circle reads as a tilted ring. A turn
+// ends where it began, so the anchor rests where it started; woken, it turns at once.
 void GameUIController::CreateTrailEffect() {
     for (Engine::Node* anchor : _listAnchor) {
         const float delay = Engine::Random::Value() * _TRAIL_MAX_DELAY;
-        Engine::Tween::CreateSequence()
-            .Append(Engine::Tween::Rotate(*anchor, anchor->localRotation + 360, _TIME_TRAIL,
-                                          Engine::RotateMode::FullAngle))
-            .SetDelay(delay)
-            .SetLoops(-1, Engine::LoopType::Restart);
+        _attention.emplace_back(
+            [anchor] {
+                return Engine::Tween::CreateSequence().Append(Engine::Tween::Rotate(
+                    *anchor, anchor->localRotation + 360, _TIME_TRAIL, Engine::RotateMode::FullAngle));
+            },
+            _ATTENTION_LOOPS);
+        _attention.back().Start().SetDelay(delay);
         anchor->SetActive(false);
     }
+}
+
+void GameUIController::WakeAttention() {
+    for (RestingLoop& loop : _attention) loop.Wake();
+}
+
+void GameUIController::Update(float deltaSeconds) {
+    (void)deltaSeconds;
+    const Engine::EventSystem* events = Engine::EventSystem::Current();
+    const std::uint64_t presses = events ? events->Presses() : _presses;
+    const bool takingBets = _mainGameUI->IsTakingBets();
+    if (presses != _presses || (takingBets && !_takingBets)) WakeAttention();
+    _presses = presses;
+    _takingBets = takingBets;
+}
+
+void GameUIController::OnKeyDown(Engine::Key key) {
+    (void)key;
+    WakeAttention();
+}
+
+void GameUIController::OnBackKey() {
+    WakeAttention();
 }
 
 void GameUIController::ShowLevel() {

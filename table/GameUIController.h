@@ -7,6 +7,7 @@
 #include "engine/routine/Routine.h"
 #include "profile/LevelManager.h"
 #include "screenkit/SceneBase.h"
+#include "table/RestingLoop.h"
 
 namespace Engine {
 class Button;
@@ -39,12 +40,17 @@ public:
     static constexpr float _TIME_LEVEL_BANNER = 0.5f;       // seconds of the banner's drop
     static constexpr float _LEVEL_BANNER_START_Y = 900.0f;  // canvas units above its place
     static constexpr float _TIME_COUNT = 1.0f;              // seconds per play-time tick
+    static constexpr int _ATTENTION_LOOPS = 3;              // pulses and turns after a touch, then rest
 
     void BindReferences(Engine::SceneReferences& references) override;
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
     void OnApplicationFocus(bool hasFocus) override;
+    // A touch, a key or the betting's start plays the attention animations again.
+    void Update(float deltaSeconds) override;
+    void OnKeyDown(Engine::Key key) override;
+    void OnBackKey() override;
 
     void OnHelpClick();
     void OnPauseDialog();
@@ -55,6 +61,7 @@ public:
 
 private:
     void CreateTrailEffect();
+    void WakeAttention();
     void ShowLevel();
     Engine::Routine CountTime();
     void ProcessDailyReward();
@@ -92,6 +99,9 @@ private:
     DailyRewardDialog* _dailyRewardDialog = nullptr;
     BaseDialog* _rewardVideoDialog = nullptr;
     std::vector<Engine::Node*> _listAnchor;
+    std::vector<RestingLoop> _attention;  // the circles' pulses and the anchors' turns
+    std::uint64_t _presses = 0;           // the event system's presses last seen
+    bool _takingBets = false;             // the deal button was up last frame
     BaseDialog* _rateDialog = nullptr;
     CollectEffect* _collectEffect = nullptr;
 

@@ -318,6 +318,10 @@ void MainGameUI::OnPerformCommand(const GameCommandList& gameCommandModels) {
                                     _commandPlayer->Playback(gameCommandModels, DealSpeedSetting::Load()));
 }
 
+bool MainGameUI::IsTakingBets() const {
+    return _startButton->ActiveSelf();
+}
+
 void MainGameUI::AllowStartGame(bool allowStart) {
     _startButton->GetComponent<Engine::Button>()->SetInteractable(allowStart);
 }

@@ -94,6 +94,8 @@ public:
     SlotView* GetSlotView(Seat seat, Slot slot) const;
     // The hand views of every party, by seat.
     const std::map<Seat, SeatView>& Seats() const { return _seatPlayer; }
+    // The deal button is up: the round is over or not yet dealt, and bets are taken.
+    bool IsTakingBets() const;
     // How many playback routines are still running.
     int RunningPlaybacks() const;
     // The last hands, this table's rounds included.

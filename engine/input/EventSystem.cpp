@@ -177,6 +177,7 @@ void EventSystem::PointerDown(Vector2 screenPoint) {
     _data.dragging = false;
     _data.eligibleForClick = true;
     _pressed = true;
+    ++_presses;
 
     Node* hit = _data.pointerCurrentRaycast;
     Node* downNode = FindHandlerNode<IPointerDownHandler>(hit);

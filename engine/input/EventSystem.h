@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/input/PointerEventData.h"
@@ -50,6 +51,9 @@ public:
     // Whether the pointer's last known position is over a raycast target.
     bool IsPointerOverUI() const;
     bool IsPointerPressed() const { return _pressed; }
+    // Presses routed so far: a screen that wakes on any touch compares it between frames,
+    // which sees a press released within the same frame too.
+    std::uint64_t Presses() const { return _presses; }
 
     // The event system of the running application (nullptr when none).
     static EventSystem* Current();
@@ -62,6 +66,7 @@ private:
     mutable DrawOrder _order;  // rebuilt by every raycast; kept to keep its memory
     PointerEventData _data;
     bool _pressed = false;
+    std::uint64_t _presses = 0;
     bool _known = false;  // the pointer has reported a position
     Ref<Node> _press;
     Ref<Node> _drag;
