@@ -117,7 +117,7 @@ Engine::Routine CommandPlayer::Play(const ActiveActionCommand& command) {
     _views.doubleButton->SetInteractable(command.ActiveDouble);
     _views.splitButton->SetInteractable(command.ActiveSplit);
     _views.surrenderButton->SetInteractable(command.ActiveSurrender);
-    _views.actionHint->Show(_table.Controller(), command);
+    _views.actionHint->Show(_table, command);
     _table.ActOnHeldTap();
     co_await Engine::WaitSeconds{_WAIT_ACTION};
 }

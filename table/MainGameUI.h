@@ -81,6 +81,8 @@ public:
     void ActOnHeldTap();
     // The hand the kept tap was meant for is over (another hand's turn, the dealer's, the end).
     void ForgetHeldTap();
+    // The action button that plays `action`.
+    Engine::Button* ButtonOf(GameController::PlayerAction action) const;
 
     // For the HUD.
     std::int64_t GetAllCoinBet() const;
@@ -116,7 +118,6 @@ private:
     void Act(GameController::PlayerAction action);
     void Perform(GameController::PlayerAction action);
     void Hold(GameController::PlayerAction action);
-    Engine::Button* ButtonOf(GameController::PlayerAction action) const;
 
     Engine::Node* _positionDealer = nullptr;
     Engine::Node* _positionSlot1Normal = nullptr;
