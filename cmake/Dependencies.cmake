@@ -41,6 +41,14 @@ function(bj_add_test_dir name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE BJ_ASSETS_DIR="${BJ_SOURCE_ASSETS_DIR}" BJ_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  # GoogleTest's headers are most of what a test file costs to compile: parsed once per folder.
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+  # With the headers parsed first, GCC 12 at -O2 inlines std::string's copies further and
+  # reports bounds and overflows it cannot prove (known false alarms of that compiler on
+  # std::string).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${name} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
+  endif()
   include(GoogleTest)
   # Parameterised cases are named by their generators; the printed value would add raw bytes
   # (pointers among them) to the ctest name, which then changes from build to build.
