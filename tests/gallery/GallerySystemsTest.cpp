@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "GalleryFixture.h"
 #include "app/gallery/GallerySystemsPage.h"
 #include "engine/scene/Node.h"
@@ -28,8 +30,10 @@ constexpr const char* InterstitialLine =
 class GallerySystemsTest : public GalleryTests::GalleryFixture {
 protected:
     void SetUp() override {
-        _folderPath = std::filesystem::temp_directory_path() /
-                      ("gallery systems #" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        // By process: ctest runs each case in a process of its own, side by side, and the
+        // sanitizers' heap hands every one of them the same addresses.
+        _folderPath =
+            std::filesystem::temp_directory_path() / ("gallery systems #" + std::to_string(::getpid()));
         std::filesystem::remove_all(_folderPath);
         std::filesystem::create_directories(_folderPath);
         _folder =
