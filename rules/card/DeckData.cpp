@@ -68,6 +68,10 @@ CardData* DeckData::DrawnFromEmpty() {
     return nullptr;
 }
 
+int DeckData::DrawFromCurrent(int minInclusive, int maxExclusive) {
+    return Engine::Random::Range(minInclusive, maxExclusive);
+}
+
 CardData* DeckData::PopRandom() {
     if (_cardData.empty()) return DrawnFromEmpty();
     const int index = Draw(0, static_cast<int>(_cardData.size()));

@@ -37,8 +37,9 @@ public:
     void UseGenerator(Engine::DefaultRandomSource* generator) { _generator = generator; }
     // A uniform integer in [minInclusive, maxExclusive) from that source.
     int Draw(int minInclusive, int maxExclusive) {
-        return _generator ? _generator->Range(minInclusive, maxExclusive)
-                          : Engine::Random::Range(minInclusive, maxExclusive);
+        if (_generator != nullptr) [[likely]]
+            return _generator->Range(minInclusive, maxExclusive);
+        return DrawFromCurrent(minInclusive, maxExclusive);
     }
 
     // A uniform shuffle; every card ends face down.
@@ -87,6 +88,8 @@ private:
     CardData* TakeAt(std::size_t index);
     // Logs the draw and gives none.
     static CardData* DrawnFromEmpty();
+    // Kept out of line, so that the generator's draw stays small enough to inline where a card is taken.
+    static int DrawFromCurrent(int minInclusive, int maxExclusive);
     void Recount() const;
 
     std::deque<CardData> _owned;  // one block of cards, never moved

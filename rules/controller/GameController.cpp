@@ -29,6 +29,11 @@ GameController::GameController(bool isLevelMode, const BlackJackLogicSetting* se
     SeatOf(Seat::Dealer).AddSlot(Slot::Slot_1);
     SeatOf(Seat::Player_1).AddSlot(Slot::Slot_1);
     SeatOf(Seat::Player_1).AddSlot(Slot::Slot_2);
+    for (const Seat seat : _ALL_SEATS) {
+        for (const Slot slot : _ALL_SLOTS)
+            _hands[static_cast<std::size_t>(seat)][static_cast<std::size_t>(slot)] =
+                SeatOf(seat).GetSlotData(slot);
+    }
 }
 
 std::int64_t GameController::Balance() const {
@@ -146,7 +151,7 @@ void GameController::StartGame() {
     _dealCardLogic.Roll();
     Reset();
     _deck.Shuffle();
-    GameCommandList list = TakeList();
+    GameCommandList& list = TakeList();
     list.Add<ShuffleCommand>();
     DealFirstRound(list);
     ShowScoreFirstRound(list);
@@ -163,7 +168,7 @@ void GameController::StartGame() {
     } else {
         CreateActiveActionCommand(list, Slot::Slot_1);
     }
-    Perform(std::move(list));
+    Perform(list);
 }
 
 void GameController::DealFirstRound(GameCommandList& list) {
@@ -183,19 +188,19 @@ void GameController::ShowScoreFirstRound(GameCommandList& list) {
 void GameController::AcceptInsurance() {
     _gameData.AddCoin(-InsuranceStake());
     _acceptInsurance = true;
-    GameCommandList list = TakeList();
+    GameCommandList& list = TakeList();
     CreateActiveActionCommand(list, Slot::Slot_1);
-    Perform(std::move(list));
+    Perform(list);
 }
 
 void GameController::DeclineInsurance() {
-    GameCommandList list = TakeList();
+    GameCommandList& list = TakeList();
     CreateActiveActionCommand(list, Slot::Slot_1);
-    Perform(std::move(list));
+    Perform(list);
 }
 
 bool GameController::IsRoundOpen() const {
-    return !PlayerSlot(Slot::Slot_1).IsEmpty() && !GetSeat(Seat::Dealer).GetSlotData(Slot::Slot_1)->IsEmpty();
+    return !PlayerSlot(Slot::Slot_1).IsEmpty() && !DealerSlot().IsEmpty();
 }
 
 void GameController::StandOpenHands() {
@@ -206,7 +211,7 @@ void GameController::StandOpenHands() {
 // --- Scoring and decision aids ----------------------------------------------------------------
 
 void GameController::DealCardCommand(GameCommandList& list, Seat seat, Slot slot, CardData* cardData) {
-    SeatOf(seat).GetSlotData(slot)->AddCard(cardData);
+    HandAt(seat, slot)->AddCard(cardData);
     auto& command = list.Add<::DealCardCommand>();
     command.Card = cardData;
     command.PlayerSeat = seat;
@@ -220,7 +225,7 @@ void GameController::DealTo(GameCommandList& list, Seat seat, Slot slot, CardDat
 }
 
 bool GameController::CalculateScore(GameCommandList& list, Seat seat, Slot slot) {
-    SlotData* hand = SeatOf(seat).GetSlotData(slot);
+    SlotData* hand = HandAt(seat, slot);
     if (hand == nullptr || hand->IsEmpty()) return false;
     hand->Score = hand->FaceUpTotal();
     hand->HasAce = hand->FaceUpHasAce();
@@ -233,12 +238,12 @@ bool GameController::CalculateScore(GameCommandList& list, Seat seat, Slot slot)
 }
 
 int GameController::GetScore(Seat seat, Slot slot) const {
-    const SlotData* hand = GetSeat(seat).GetSlotData(slot);
+    const SlotData* hand = HandAt(seat, slot);
     return hand ? hand->Score : 0;
 }
 
 bool GameController::HasBlackJack(Seat seat, Slot slot) const {
-    const SlotData* hand = GetSeat(seat).GetSlotData(slot);
+    const SlotData* hand = HandAt(seat, slot);
     return hand && hand->Score == _BLACKJACK_POINT && hand->HasAce && hand->cardDatas.size() == 2;
 }
 
@@ -265,16 +270,19 @@ bool GameController::AllowSplit() const {
 
 // --- Hand-over of the lists -------------------------------------------------------------------
 
-GameCommandList GameController::TakeList() {
-    if (_spareLists.empty()) return {};
-    GameCommandList list = std::move(_spareLists.back());
-    _spareLists.pop_back();
+GameCommandList& GameController::TakeList() {
+    if (_listsInUse == _lists.size()) _lists.push_back(std::make_unique<GameCommandList>());
+    GameCommandList& list = *_lists[_listsInUse++];
     list.clear();
     return list;
 }
 
-void GameController::Perform(GameCommandList&& list) {
+void GameController::Perform(GameCommandList& list) {
     ReportChipsOnTable();
+    // The list is free again once the raise is over, however it ends.
+    struct Release {
+        std::size_t& inUse;
+        ~Release() { --inUse; }
+    } release{_listsInUse};
     OnPerformCommand.Raise(list);
-    _spareLists.push_back(std::move(list));
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -154,9 +155,16 @@ private:
 
     GameController(bool isLevelMode, const BlackJackLogicSetting* setting);
     SeatData& SeatOf(Seat seat) { return _playerSeat[static_cast<std::size_t>(seat)]; }
-    SlotData& PlayerSlot(Slot slot) { return *SeatOf(Seat::Player_1).GetSlotData(slot); }
-    const SlotData& PlayerSlot(Slot slot) const { return *GetSeat(Seat::Player_1).GetSlotData(slot); }
-    SlotData& DealerSlot() { return *SeatOf(Seat::Dealer).GetSlotData(Slot::Slot_1); }
+    // The hand of `seat` at `slot`; none for a hand the seat does not have.
+    SlotData* HandAt(Seat seat, Slot slot) const {
+        const auto seatIndex = static_cast<std::size_t>(seat);
+        const auto slotIndex = static_cast<std::size_t>(slot);
+        return seatIndex < 2 && slotIndex < 2 ? _hands[seatIndex][slotIndex] : nullptr;
+    }
+    SlotData& PlayerSlot(Slot slot) { return *_hands[1][static_cast<std::size_t>(slot)]; }
+    const SlotData& PlayerSlot(Slot slot) const { return *_hands[1][static_cast<std::size_t>(slot)]; }
+    SlotData& DealerSlot() { return *_hands[0][0]; }
+    const SlotData& DealerSlot() const { return *_hands[0][0]; }
     std::int64_t Balance() const;
     // Draws a card for a hand, turns it as asked and appends its DealCardCommand.
     void DealTo(GameCommandList& list, Seat seat, Slot slot, CardData* card, bool isClose);
@@ -172,13 +180,16 @@ private:
     std::int64_t WithPortions(std::int64_t stake) const;
     // A fresh list for the operation about to run, and the hand-over of it. Each operation
     // builds its own list, so a subscriber may call the controller again from inside the
-    // event; handed-over lists are kept for their storage.
-    GameCommandList TakeList();
-    void Perform(GameCommandList&& list);
+    // event: the lists are taken and given back last in, first out, and kept for their
+    // storage, never moved.
+    GameCommandList& TakeList();
+    void Perform(GameCommandList& list);
     // Tells the store what lies on the table, which its saves count as the player's.
     void ReportChipsOnTable();
 
     std::array<SeatData, 2> _playerSeat;  // indexed by Seat: the dealer's and the player's
+    // The seats' hands by seat and slot, looked up once: every step of a round reaches for them.
+    std::array<std::array<SlotData*, 2>, 2> _hands{};
     bool _acceptInsurance = false;
     Slot _currrentPlayerSlot = Slot::Slot_1;
     std::int64_t _specialPairBet = 0;  // chips
@@ -186,5 +197,6 @@ private:
     DeckData _deck;
     DealCardLogic _dealCardLogic;
     GameDataManager& _gameData;
-    std::vector<GameCommandList> _spareLists;
+    std::vector<std::unique_ptr<GameCommandList>> _lists;
+    std::size_t _listsInUse = 0;  // the first ones of `_lists`, each held by an operation running
 };

@@ -44,7 +44,7 @@ void GameController::FlipDealerCard(GameCommandList& list) {
 
 void GameController::Hit(bool hasDouble) {
     const Slot hand = _currrentPlayerSlot;
-    GameCommandList list = TakeList();
+    GameCommandList& list = TakeList();
     if (hasDouble) list.Add<DoubleCommand>().PlayerSlot = hand;
     CardData* card = _dealCardLogic.Deal(Seat::Player_1, GetSeat(Seat::Player_1), GetSeat(Seat::Dealer));
     DealTo(list, Seat::Player_1, hand, card, false);
@@ -72,7 +72,7 @@ void GameController::Hit(bool hasDouble) {
     } else {
         DealerAutoPlay(list);
     }
-    Perform(std::move(list));
+    Perform(list);
 }
 
 void GameController::Double() {
@@ -84,13 +84,13 @@ void GameController::Double() {
 }
 
 void GameController::Stand() {
-    GameCommandList list = TakeList();
+    GameCommandList& list = TakeList();
     if (_currrentPlayerSlot == Slot::Slot_1 && HasPlayerSlot2()) {
         SwitchToSecondHand(list);
     } else {
         DealerAutoPlay(list);
     }
-    Perform(std::move(list));
+    Perform(list);
 }
 
 void GameController::SwitchToSecondHand(GameCommandList& list) {
@@ -109,7 +109,7 @@ void GameController::Split() {
     SlotData& second = PlayerSlot(Slot::Slot_2);
     second.AddCard(first.PopCard());
     second.Pot = first.Pot;
-    GameCommandList list = TakeList();
+    GameCommandList& list = TakeList();
     auto& split = list.Add<SplitCommand>();
     split.CardSlot1 = first.GetLastCard();
     split.CardSlot2 = second.GetLastCard();
@@ -126,14 +126,14 @@ void GameController::Split() {
     } else {
         CreateActiveActionCommand(list, Slot::Slot_1);
     }
-    Perform(std::move(list));
+    Perform(list);
 }
 
 void GameController::Surrender() {
     PlayerSlot(_currrentPlayerSlot).IsSurrender = true;
-    GameCommandList list = TakeList();
+    GameCommandList& list = TakeList();
     ProcessSwicthSlotCommand(list, GameResult::Lose);
-    Perform(std::move(list));
+    Perform(list);
 }
 
 void GameController::ProcessSwicthSlotCommand(GameCommandList& list, GameResult resultSlot) {
@@ -152,7 +152,7 @@ bool GameController::IsOutOfPointLimit(Seat seat, Slot slot) const {
 }
 
 bool GameController::IsOutOfNumberCardLimit(Seat seat, Slot slot) const {
-    const SlotData* hand = GetSeat(seat).GetSlotData(slot);
+    const SlotData* hand = HandAt(seat, slot);
     return hand && hand->cardDatas.size() == _NUMBER_CARD_LIMIT;
 }
 

@@ -113,7 +113,7 @@ std::int64_t GameController::ReturnOf(const SlotData& hand) const {
 bool GameController::DealerHasBlackJack() const {
     // Judged on the dealer's two real cards, so insurance pays alike whether or not the round
     // went far enough to turn the hole card.
-    const SlotData& dealer = *GetSeat(Seat::Dealer).GetSlotData(Slot::Slot_1);
+    const SlotData& dealer = DealerSlot();
     return dealer.cardDatas.size() == 2 &&
            DealCardLogic::IsBlackJack(*dealer.cardDatas[0], *dealer.cardDatas[1]);
 }
