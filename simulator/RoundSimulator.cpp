@@ -45,6 +45,9 @@ RoundSimulator::RoundSimulator(const SimulationOptions& options,
     _controller = options.weights ? std::make_unique<GameController>(*options.weights)
                                   : std::make_unique<GameController>();
     _controller->GetDeck().UseGenerator(_generator.get());
+    // The records read below; the others are for the table's eyes, so the lists only count them.
+    _controller->KeepRecordsOnly(
+        GameCommandList::Kinds({Command::ActiveAction, Command::EndGame, Command::CheckSpecialPair}));
     _controller->OnPerformCommand.Subscribe([this](const GameCommandList& list) { OnPerformCommand(list); });
 }
 
@@ -164,25 +167,22 @@ void RoundSimulator::OnPerformCommand(const GameCommandList& list) {
     if (list.CountOf(Command::CheckSpecialPair) > 0) AddPairResults(list);
     // Every list ends in one of three ways: the player acts, the insurance dialog waits, or
     // the round is over (possibly followed by the out-of-chips offer).
-    const std::size_t n = list.size();
-    const auto kindAt = [&](std::size_t fromEnd) {
-        return n > fromEnd ? list.KindAt(n - 1 - fromEnd) : Command::TieGame;
-    };
+    const auto kindAt = [&](std::size_t fromEnd) { return list.KindFromEnd(fromEnd); };
     if (kindAt(0) == Command::ActiveAction) {
         _ending = Ending::Action;
-        _offer = *list.As<ActiveActionCommand>(n - 1);
+        _offer = *list.Last<ActiveActionCommand>();
     } else if (kindAt(0) == Command::HideAllActiveButton && kindAt(1) == Command::NotifyInsurance) {
         _ending = Ending::Insurance;
     } else if ((kindAt(0) == Command::EndGame && kindAt(1) == Command::HideAllActiveButton) ||
                (kindAt(0) == Command::OutOfMoney && kindAt(1) == Command::EndGame &&
                 kindAt(2) == Command::HideAllActiveButton)) {
         _ending = Ending::EndGame;
-        const auto* end = list.As<EndGameCommand>(kindAt(0) == Command::EndGame ? n - 1 : n - 2);
+        const auto* end = list.Last<EndGameCommand>();
         _endCoin = end->Coin;
         _endResult = end->Result;
     } else {
         _ending = Ending::Invalid;
-        _result->AddViolation("a command list of " + std::to_string(n) +
+        _result->AddViolation("a command list of " + std::to_string(list.Added()) +
                               " commands ends in none of the three ways");
     }
     if (_gameData.Coin() < 0) _result->AddViolation("the balance fell below 0");

@@ -271,10 +271,18 @@ bool GameController::AllowSplit() const {
 // --- Hand-over of the lists -------------------------------------------------------------------
 
 GameCommandList& GameController::TakeList() {
-    if (_listsInUse == _lists.size()) _lists.push_back(std::make_unique<GameCommandList>());
+    if (_listsInUse == _lists.size()) {
+        _lists.push_back(std::make_unique<GameCommandList>());
+        _lists.back()->KeepOnly(_keptRecords);
+    }
     GameCommandList& list = *_lists[_listsInUse++];
     list.clear();
     return list;
+}
+
+void GameController::KeepRecordsOnly(std::uint32_t kinds) {
+    _keptRecords = kinds;
+    for (const auto& list : _lists) list->KeepOnly(kinds);
 }
 
 void GameController::Perform(GameCommandList& list) {

@@ -136,6 +136,10 @@ public:
     // appends its CheckSpecialPairCommand.
     void CheckSpecialPair(GameCommandList& list);
 
+    // Has the lists handed over keep only the records of `kinds` (GameCommandList::KeepOnly):
+    // for a subscriber that reads no others, such as the simulator. Every kind by default.
+    void KeepRecordsOnly(std::uint32_t kinds);
+
     // Read access to the model for the table scene, the simulator and tests.
     DeckData& GetDeck() { return _deck; }
     const SeatData& GetSeat(Seat seat) const { return _playerSeat[static_cast<std::size_t>(seat)]; }
@@ -199,4 +203,5 @@ private:
     GameDataManager& _gameData;
     std::vector<std::unique_ptr<GameCommandList>> _lists;
     std::size_t _listsInUse = 0;  // the first ones of `_lists`, each held by an operation running
+    std::uint32_t _keptRecords = GameCommandList::_ALL_KINDS;
 };

@@ -62,4 +62,38 @@ TEST(GameCommandList, CountsEachKindItHolds) {
     EXPECT_EQ(list.CountOf(Command::Shuffle), 1u);
 }
 
+// A list kept to some kinds stores only their records, across a clear too, while it still counts
+// every record and names the last four kinds added.
+TEST(GameCommandList, KeepsOnlyTheKindsAskedForYetCountsAndNamesEveryRecord) {
+    using Command = GameCommandModel::Command;
+    GameCommandList list;
+    list.KeepOnly(GameCommandList::Kinds({Command::ActiveAction, Command::EndGame}));
+    list.Add<ShuffleCommand>();
+    list.Add<DealCardCommand>();
+    list.Add<ShowScoreCommand>().Score = 20;
+    list.Add<EndGameCommand>().Coin = 7;
+    list.Add<OutOfMoneyCommand>();
+    EXPECT_EQ(list.size(), 1u);
+    EXPECT_EQ(list.Added(), 5u);
+    EXPECT_EQ(list.CountOf(Command::DealCard), 1u);
+    EXPECT_EQ(list.CountOf(Command::OutOfMoney), 1u);
+    EXPECT_EQ(list.KindFromEnd(0), Command::OutOfMoney);
+    EXPECT_EQ(list.KindFromEnd(1), Command::EndGame);
+    EXPECT_EQ(list.KindFromEnd(3), Command::DealCard);
+    EXPECT_EQ(list.KindFromEnd(4), std::nullopt) << "only the last four are named";
+    ASSERT_NE(list.Last<EndGameCommand>(), nullptr);
+    EXPECT_EQ(list.Last<EndGameCommand>()->Coin, 7);
+    EXPECT_EQ(list.Last<ShowScoreCommand>(), nullptr) << "a kind not kept has no record";
+
+    list.clear();
+    list.Add<DealCardCommand>();
+    list.Add<ActiveActionCommand>().ActiveHit = true;
+    EXPECT_EQ(list.size(), 1u);
+    EXPECT_EQ(list.KindFromEnd(1), Command::DealCard);
+    EXPECT_EQ(list.KindFromEnd(2), std::nullopt) << "a cleared list names only its new records";
+    ASSERT_NE(list.Last<ActiveActionCommand>(), nullptr);
+    EXPECT_TRUE(list.Last<ActiveActionCommand>()->ActiveHit);
+    EXPECT_EQ(list.Last<EndGameCommand>(), nullptr);
+}
+
 }  // namespace
