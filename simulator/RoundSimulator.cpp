@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/storage/MemoryDataFolder.h"
 #include "profile/DefaultSetting.h"
@@ -21,6 +22,21 @@ std::int64_t Bankroll(const SimulationOptions& options) {
     const std::int64_t perRound = options.bet * 5 + options.sideBet;
     const std::int64_t rounds = std::max<std::int64_t>(options.rounds, 1) + 1;
     return rounds > INT64_MAX / std::max<std::int64_t>(perRound, 1) ? INT64_MAX / 2 : rounds * perRound;
+}
+
+std::string Text(std::string_view text) {
+    return std::string(text);
+}
+std::string Text(std::int64_t number) {
+    return std::to_string(number);
+}
+
+// Out of line and cold: the strings of a message would otherwise be set up on the round's path.
+template <typename... Parts>
+[[gnu::cold, gnu::noinline]] void Violation(SimulationResult& result, const Parts&... parts) {
+    std::string message;
+    ((message += Text(parts)), ...);
+    result.AddViolation(std::move(message));
 }
 
 }  // namespace
@@ -76,8 +92,7 @@ void RoundSimulator::Run(std::int64_t rounds, SimulationResult& result, std::ato
 
 bool RoundSimulator::Stake(std::int64_t coin, SimulationResult& result) {
     if (_gameData.Coin() >= coin) return true;
-    result.AddViolation("a stake of " + std::to_string(coin) + " was offered with a balance of " +
-                        std::to_string(_gameData.Coin()));
+    Violation(result, "a stake of ", coin, " was offered with a balance of ", _gameData.Coin());
     return false;
 }
 
@@ -102,15 +117,13 @@ bool RoundSimulator::PlayRound(SimulationResult& result) {
     for (int i = 0; i < _dealerCardsSeen; ++i)
         _dealerCards[i] = dealer.cardDatas[static_cast<std::size_t>(i)];
     const DealCardLogic::Result outcome = _controller->GetDealCardLogic().CurrentResult();
-    if (_shuffles != 1)
-        result.AddViolation("the opening list holds " + std::to_string(_shuffles) + " shuffles");
+    if (_shuffles != 1) Violation(result, "the opening list holds ", _shuffles, " shuffles");
     if (_pairChecks != (_options.sideBet > 0 ? 1 : 0))
-        result.AddViolation("the opening list decides the side bet " + std::to_string(_pairChecks) +
-                            " times");
+        Violation(result, "the opening list decides the side bet ", _pairChecks, " times");
 
     for (int decision = 0; _ending != Ending::EndGame; ++decision) {
         if (_ending == Ending::Invalid || _ending == Ending::None || decision == _MAX_DECISIONS) {
-            if (decision == _MAX_DECISIONS) result.AddViolation("a round asked for more than 32 decisions");
+            if (decision == _MAX_DECISIONS) Violation(result, "a round asked for more than 32 decisions");
             return false;
         }
         const Slot slot = _controller->CurrentPlayerSlot();
@@ -140,15 +153,12 @@ bool RoundSimulator::PlayRound(SimulationResult& result) {
     }
     const std::int64_t after = _gameData.Coin();
     if (after != before - staked + _endCoin - _options.sideBet + _pairCoin) {
-        result.AddViolation("chips not conserved: " + std::to_string(before) + " - " +
-                            std::to_string(staked) + " + " + std::to_string(_endCoin) + " - " +
-                            std::to_string(_options.sideBet) + " + " + std::to_string(_pairCoin) +
-                            " != " + std::to_string(after));
+        Violation(result, "chips not conserved: ", before, " - ", staked, " + ", _endCoin, " - ",
+                  _options.sideBet, " + ", _pairCoin, " != ", after);
     }
-    if (after < 0) result.AddViolation("the balance fell below 0: " + std::to_string(after));
+    if (after < 0) Violation(result, "the balance fell below 0: ", after);
     if (_shownCoin != after) {
-        result.AddViolation("the balance shown is " + std::to_string(_shownCoin) + " instead of " +
-                            std::to_string(after));
+        Violation(result, "the balance shown is ", _shownCoin, " instead of ", after);
     }
     result.AddRound(outcome, _endResult, staked, _endCoin);
     result.sideStaked += _options.sideBet;
@@ -182,10 +192,10 @@ void RoundSimulator::OnPerformCommand(const GameCommandList& list) {
         _endResult = end->Result;
     } else {
         _ending = Ending::Invalid;
-        _result->AddViolation("a command list of " + std::to_string(list.Added()) +
-                              " commands ends in none of the three ways");
+        Violation(*_result, "a command list of ", static_cast<std::int64_t>(list.Added()),
+                  " commands ends in none of the three ways");
     }
-    if (_gameData.Coin() < 0) _result->AddViolation("the balance fell below 0");
+    if (_gameData.Coin() < 0) Violation(*_result, "the balance fell below 0");
 }
 
 void RoundSimulator::AddPairResults(const GameCommandList& list) {
@@ -213,8 +223,8 @@ void RoundSimulator::CheckShoe(SimulationResult& result) {
     const bool complete =
         std::all_of(faces.begin(), faces.end(), [&](int count) { return count == numberDeck; });
     if (cards.size() != expected || !distinct || !complete) {
-        result.AddViolation("a round started with " + std::to_string(cards.size()) + " cards in the shoe" +
-                            (distinct ? "" : ", some twice") + (complete ? "" : ", not whole decks") +
-                            " instead of " + std::to_string(expected) + " distinct cards");
+        Violation(result, "a round started with ", static_cast<std::int64_t>(cards.size()),
+                  " cards in the shoe", distinct ? "" : ", some twice", complete ? "" : ", not whole decks",
+                  " instead of ", static_cast<std::int64_t>(expected), " distinct cards");
     }
 }

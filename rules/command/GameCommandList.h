@@ -67,7 +67,7 @@ public:
         ++_added;
         _lastKinds = (_lastKinds << _KIND_BITS) | kind;
         if ((_kept & (1u << kind)) == 0) return std::get<T>(_aside);
-        return std::get<T>(_records.emplace_back(std::in_place_type<T>));
+        return Store<T>();
     }
 
     // Keeps only the records of the kinds in `kinds` (bit 1 << kind for each), from now on,
@@ -106,6 +106,13 @@ public:
 private:
     static constexpr std::size_t _KIND_COUNT =
         static_cast<std::size_t>(GameCommandModel::Command::OutOfMoney) + 1;
+
+    // Out of line: a list that keeps only some kinds adds the others without the registers and
+    // the growth path that storing needs.
+    template <typename T>
+    [[gnu::noinline]] T& Store() {
+        return std::get<T>(_records.emplace_back(std::in_place_type<T>));
+    }
 
     static GameCommandModel::Command KindOf(std::size_t alternative) {
         static constexpr auto kinds = []<std::size_t... I>(std::index_sequence<I...>) {
