@@ -38,8 +38,8 @@ CardList& DeckData::GetCards() {
     const int n = static_cast<int>(_pool);
     for (int i = 0; i < n; ++i) {
         const int j = Draw(i, n);
-        std::swap(_cardData[static_cast<std::size_t>(i)], _cardData[static_cast<std::size_t>(j)]);
-        _cardData[static_cast<std::size_t>(i)]->IsClose = true;
+        _cardData.Swap(static_cast<std::size_t>(i), static_cast<std::size_t>(j));
+        _cardData.At(static_cast<std::size_t>(i))->IsClose = true;
     }
     _pool = 0;
     _countsStale = true;
@@ -90,28 +90,6 @@ int DeckData::CountInRange(int minValue, int maxValue) const {
 }
 
 CardData* DeckData::TakeInRange(int minValue, int maxValue, int index) {
-    // One unsigned comparison per card and no branch on it: whether a card matches is as good
-    // as random, so a branch on it would be mispredicted half the time.
-    const auto width = static_cast<unsigned>(maxValue - minValue);
-    const auto matches = [&](std::size_t i) {
-        return static_cast<int>(static_cast<unsigned>(_cardData[i]->Value() - minValue) <= width);
-    };
-    // Walk from the nearer end: the index-th match from the top is the (count-1-index)-th
-    // from the bottom.
-    const int count = CountInRange(minValue, maxValue);
-    if (index < 0 || index >= count) return nullptr;
-    if (index < count / 2) {
-        int remaining = index;
-        for (std::size_t i = 0; i < _cardData.size(); ++i) {
-            remaining -= matches(i);
-            if (remaining < 0) return TakeAt(i);
-        }
-    } else {
-        int remaining = count - 1 - index;
-        for (std::size_t i = _cardData.size(); i-- > 0;) {
-            remaining -= matches(i);
-            if (remaining < 0) return TakeAt(i);
-        }
-    }
-    return nullptr;
+    const std::size_t place = _cardData.FindInRange(minValue, maxValue, index);
+    return place < _cardData.size() ? TakeAt(place) : nullptr;
 }

@@ -54,9 +54,7 @@ public:
             taken = static_cast<std::size_t>(Draw(0, static_cast<int>(_pool)));
             --_pool;
         }
-        CardData* card = _cardData[taken];
-        _cardData[taken] = _cardData[0];
-        _cardData.pop_front();
+        CardData* card = _cardData.ReplaceWithTop(taken);
         --_valueCount[static_cast<std::size_t>(card->Value())];
         card->IsClose = false;
         return card;

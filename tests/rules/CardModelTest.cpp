@@ -169,6 +169,48 @@ TEST(CardList, KeepsOrderAcrossWrapAroundAndMiddleRemovals) {
     }
 }
 
+// A search by value finds the same card as a walk of the list from the top: over blocks of many
+// cards, where the ring wraps around its storage, after removals and after cards were written
+// in place, whether through Set and Swap or through the writable operator[].
+TEST(CardList, FindsTheNthCardInARangeOfValuesAsAWalkDoes) {
+    std::vector<std::unique_ptr<CardData>> owned;
+    CardList list;
+    for (int i = 0; i < 150; ++i) {
+        owned.push_back(std::make_unique<CardData>(static_cast<Rank>((i * 7) % 13), Suit::Spade));
+        list.push_back(owned.back().get());
+    }
+    const auto walked = [&](int low, int high, int nth) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const int value = list.At(i)->Value();
+            if (value >= low && value <= high && nth-- == 0) return i;
+        }
+        return list.size();
+    };
+    const auto checkAll = [&](const char* after) {
+        const std::pair<int, int> ranges[] = {{1, 10}, {10, 10}, {1, 1},   {2, 6},
+                                              {-3, 4}, {9, 15},  {11, 15}, {5, 4}};
+        for (const auto& [low, high] : ranges) {
+            for (int nth = -1; nth <= 151; ++nth)
+                ASSERT_EQ(list.FindInRange(low, high, nth), walked(low, high, nth))
+                    << after << ": values " << low << ".." << high << ", card " << nth;
+        }
+    };
+    checkAll("filled");
+    for (int k = 0; k < 70; ++k) list.push_back(list.pop_front());
+    checkAll("wrapped around");
+    list.erase(3);
+    list.erase(120);
+    list.push_back(list.erase(60));
+    checkAll("removals");
+    list.Set(0, owned[1].get());
+    list.Swap(5, 140);
+    list.ReplaceWithTop(77);
+    checkAll("set and swapped");
+    std::swap(list[2], list[100]);
+    list[7] = owned[4].get();
+    checkAll("written in place");
+}
+
 TEST(SlotData, ResetKeepsCardsAndReturnCardsEmptiesInOrder) {
     CardData a(Rank::A, Suit::Heart), b(Rank::N_5, Suit::Club);
     SlotData hand;
