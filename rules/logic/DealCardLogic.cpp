@@ -14,16 +14,22 @@ constexpr int _TEN_VALUE = 10;
 constexpr int _DEALER_STAND = 17;
 constexpr std::size_t _DEALER_CARD_BEFORE_LIMIT = 4;
 
-// A uniform integer in [0, total) for a total that may exceed the source's int range.
-std::int64_t DrawBelow(DeckData& deck, std::int64_t total) {
-    if (total <= 0) return 0;
-    if (total <= INT32_MAX) return deck.Draw(0, static_cast<int>(total));
+// A uniform integer in [0, total) for a total beyond the source's int range, out of line: the
+// authored weights never come near it.
+[[gnu::noinline]] std::int64_t DrawBelowWide(DeckData& deck, std::int64_t total) {
     // Three weights of at most 2^31 - 1 each sum below 2^33: draw 33 bits, 11 at a time, and reject.
     for (;;) {
         std::int64_t value = 0;
         for (int chunk = 0; chunk < 3; ++chunk) value = (value << 11) | deck.Draw(0, 1 << 11);
         if (value < total) return value;
     }
+}
+
+// A uniform integer in [0, total) for a total that may exceed the source's int range.
+std::int64_t DrawBelow(DeckData& deck, std::int64_t total) {
+    if (total <= 0) return 0;
+    if (total <= INT32_MAX) return deck.Draw(0, static_cast<int>(total));
+    return DrawBelowWide(deck, total);
 }
 
 }  // namespace
