@@ -83,8 +83,8 @@ std::size_t CardList::FindInRange(int minValue, int maxValue, int nth) const {
     const auto matches = [&](std::int8_t value) {
         return static_cast<std::uint8_t>(static_cast<std::uint8_t>(value) - low) <= width;
     };
-    // Whole blocks are counted without a branch on each card (whether a card matches is as
-    // good as random) and in one go; the block that holds the card wanted is then walked.
+    // Whole blocks are counted in one go, and the block that holds the card wanted is then
+    // walked, neither with a branch on each card: whether a card matches is as good as random.
     constexpr std::size_t block = 32;
     const std::size_t firstRun = std::min(_size, _mask + 1 - _head);
     std::size_t passed = 0;  // cards of the earlier run
@@ -99,7 +99,8 @@ std::size_t CardList::FindInRange(int minValue, int maxValue, int nth) const {
             nth -= count;
         }
         for (; i < length; ++i) {
-            if (matches(values[i]) && nth-- == 0) return passed + i;
+            nth -= matches(values[i]) ? 1 : 0;
+            if (nth < 0) return passed + i;
         }
         passed += length;
     }
