@@ -24,7 +24,7 @@ namespace Engine {
 class RasterCache {
 public:
     // Bumped whenever the rasteriser or the stored layout changes what an entry means.
-    static constexpr std::uint32_t FormatVersion = 1;
+    static constexpr std::uint32_t FormatVersion = 2;
     static constexpr std::uintmax_t DefaultLimitBytes = std::uintmax_t{128} << 20;
 
     // Empty: off.

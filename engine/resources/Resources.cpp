@@ -27,6 +27,7 @@
 #include "engine/resources/RasterCache.h"
 #include "engine/resources/SpriteSheet.h"
 #include "engine/resources/SvgDeclaredSize.h"
+#include "engine/resources/SvgRasteriser.h"
 #include "engine/resources/WorkerPool.h"
 #include "engine/scene/NodeTemplate.h"
 #include "engine/scene/SceneLoadError.h"
@@ -99,15 +100,6 @@ void ReportMissing(State& state, std::string_view kind, std::string_view path) {
         Log::Warning("Resources: no " + std::string(kind) + " at \"" + std::string(path) + "\"");
 }
 
-// Width and height 0: the document's natural size.
-SDL_Surface* RasteriseSvg(const std::string& document, int width, int height) {
-    SDL_RWops* rw = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
-    if (!rw) return nullptr;
-    SDL_Surface* pixels = IMG_LoadSizedSVG_RW(rw, width, height);
-    SDL_RWclose(rw);
-    return pixels;
-}
-
 float SvgScale() {
     return std::clamp(Canvas::ScaleFactor(), 1.0f, _MAX_SVG_SCALE);
 }
@@ -122,19 +114,21 @@ SDL_Surface* ToSpriteFormat(SDL_Surface* pixels) {
 
 SDL_Surface* DrawSvg(const std::string& document, const std::optional<Vector2>& declared, float scale,
                      Vector2& nativeSize) {
+    WorkerPool* helpers = &Shared().workers;
     // Rasterising large art costs tens of milliseconds: the declared size spares a first pass
     // made only to learn the natural size.
-    if (declared && scale > 1.0f) {
+    if (declared) {
         nativeSize = *declared;
     } else {
-        SDL_Surface* natural = RasteriseSvg(document, 0, 0);
+        SDL_Surface* natural = SvgRasteriser::Draw(document, 0, 0, helpers);
         if (!natural) return nullptr;
         nativeSize = {static_cast<float>(natural->w), static_cast<float>(natural->h)};
         if (scale <= 1.0f) return natural;
         SDL_FreeSurface(natural);
     }
-    return RasteriseSvg(document, static_cast<int>(std::lround(nativeSize.x * scale)),
-                        static_cast<int>(std::lround(nativeSize.y * scale)));
+    if (scale <= 1.0f) return SvgRasteriser::Draw(document, 0, 0, helpers);
+    return SvgRasteriser::Draw(document, static_cast<int>(std::lround(nativeSize.x * scale)),
+                               static_cast<int>(std::lround(nativeSize.y * scale)), helpers);
 }
 
 // Through the raster cache when the document declares its size, which then gives the pixel size
@@ -212,7 +206,8 @@ std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
     }
     std::shared_ptr<Sprite> sprite;
     if (ahead) {
-        ahead->done.wait();
+        // A large picture is drawn in parts: this thread takes some rather than sit idle.
+        state.workers.WaitHelping(ahead->done);
         sprite = *ahead->decoded;
     }
     // A failed decode ahead is tried again here: the reason is SDL's error text of the

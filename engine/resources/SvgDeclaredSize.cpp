@@ -3,8 +3,8 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <map>
-#include <string>
+
+#include "engine/resources/SvgRootElement.h"
 
 namespace Engine {
 
@@ -12,41 +12,6 @@ namespace {
 
 bool IsSpace(char c) {
     return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
-
-// The attributes of the first <svg> element; empty when there is none or it is malformed.
-std::map<std::string, std::string, std::less<>> RootAttributes(std::string_view document) {
-    std::map<std::string, std::string, std::less<>> attributes;
-    std::size_t at = 0;
-    for (;;) {
-        at = document.find("<svg", at);
-        if (at == std::string_view::npos) return {};
-        at += 4;
-        if (at < document.size() && (IsSpace(document[at]) || document[at] == '>' || document[at] == '/'))
-            break;
-    }
-    while (at < document.size()) {
-        while (at < document.size() && IsSpace(document[at])) ++at;
-        if (at >= document.size()) return {};
-        if (document[at] == '>' || document[at] == '/') return attributes;
-        std::size_t nameEnd = at;
-        while (nameEnd < document.size() && document[nameEnd] != '=' && !IsSpace(document[nameEnd]) &&
-               document[nameEnd] != '>')
-            ++nameEnd;
-        std::string name(document.substr(at, nameEnd - at));
-        at = nameEnd;
-        while (at < document.size() && IsSpace(document[at])) ++at;
-        if (at >= document.size() || document[at] != '=') return {};
-        ++at;
-        while (at < document.size() && IsSpace(document[at])) ++at;
-        if (at >= document.size() || (document[at] != '"' && document[at] != '\'')) return {};
-        const char quote = document[at++];
-        const std::size_t valueEnd = document.find(quote, at);
-        if (valueEnd == std::string_view::npos) return {};
-        attributes.emplace(std::move(name), std::string(document.substr(at, valueEnd - at)));
-        at = valueEnd + 1;
-    }
-    return {};
 }
 
 // A positive number, optionally followed by "px"; none for anything else.
@@ -79,7 +44,9 @@ std::optional<Vector2> ViewBoxSize(std::string_view text) {
 }  // namespace
 
 std::optional<Vector2> SvgDeclaredSize(std::string_view document) {
-    const auto attributes = RootAttributes(document);
+    const auto root = SvgRootElement::Find(document);
+    if (!root) return std::nullopt;
+    const auto& attributes = root->attributes;
     std::optional<Vector2> viewBox;
     if (auto found = attributes.find("viewBox"); found != attributes.end())
         viewBox = ViewBoxSize(found->second);

@@ -52,20 +52,40 @@ def chip(root, value, label, body, edge):
 
 
 def felt(root, name="Sprites/Table/Felt", colors=("#1f9a57", "#137441", "#08401f"), w=768, h=1664):
+    # A whole screen's background, drawn on a first start before anything shows: the rasteriser's
+    # time goes with the rows each shape spans and the edges it carries across them, so the
+    # threads are cut to the picture and the vignette covers only where it darkens.
     svg = Svg(w, h)
     svg.rect(0, 0, w, h, fill=svg.radial([(0, colors[0]), (0.55, colors[1]), (1, colors[2])], cx="50%", cy="40%",
                                           r="75%"))
-    # Faint woven texture: fine diagonal threads, cheap to draw.
+    # Faint woven texture: fine diagonal threads, each cut to the rows where it crosses the
+    # picture; its butt ends lie a little outside, so what shows is the uncut thread.
+    margin = 2
     threads = []
     for c in range(-h, w, 12):
-        threads.append(f"M{c} 0 L{c + h} {h}")
+        top, bottom = max(0, -c - margin), min(h, w - c + margin)
+        threads.append(f"M{c + top} {top} L{c + bottom} {bottom}")
     svg.path(" ".join(threads), stroke="#ffffff", stroke_opacity="0.025", stroke_width="1", fill="none")
     threads = []
     for c in range(0, w + h, 12):
-        threads.append(f"M{c} 0 L{c - h} {h}")
+        top, bottom = max(0, c - w - margin), min(h, c + margin)
+        threads.append(f"M{c - top} {top} L{c - bottom} {bottom}")
     svg.path(" ".join(threads), stroke="#000000", stroke_opacity="0.035", stroke_width="1", fill="none")
-    # Vignette towards the edges.
-    svg.rect(0, 0, w, h, fill=svg.radial([(0, "#000000", 0), (0.7, "#000000", 0), (1, "#000000", 0.45)], r="72%"))
+    # Vignette towards the edges: clear within 70 % of its radius, so it is drawn only above and
+    # below that disc, each part bounded by the disc's arc where it leaves the picture's sides
+    # (the rasteriser passes over every column between a row's outermost edges, even where
+    # nothing is covered). It takes a percentage radius of a shape's box as that share of the
+    # box's diagonal over the square root of two: written out in user units, the gradient stays
+    # that circle whatever the shape.
+    radius = 0.72 * math.sqrt((w * w + h * h) / 2)
+    clear = 0.7 * radius - 1
+    cx, cy = w / 2, h / 2
+    rise = math.sqrt(clear * clear - cx * cx)
+    vignette = svg.radial([(0, "#000000", 0), (0.7, "#000000", 0), (1, "#000000", 0.45)], cx=fmt(cx), cy=fmt(cy),
+                          r=fmt(radius), user=True)
+    arc = f"A{fmt(clear)} {fmt(clear)} 0 0"
+    svg.path(f"M0 0 H{w} V{fmt(cy - rise)} {arc} 0 0 {fmt(cy - rise)} Z "
+             f"M0 {h} H{w} V{fmt(cy + rise)} {arc} 1 0 {fmt(cy + rise)} Z", fill=vignette)
     write(root, name, svg)
 
 
