@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/resources/AudioClip.h"
@@ -21,21 +22,44 @@ constexpr int _BUFFER_SAMPLES = 512;
 int MixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
+
+template <typename Voices>
+auto* FindWaiting(Voices& waiting, VoiceId voice) {
+    auto it =
+        std::find_if(waiting.begin(), waiting.end(), [voice](const auto& w) { return w.voice == voice; });
+    return it == waiting.end() ? nullptr : &*it;
+}
 }  // namespace
 
 std::shared_ptr<MixerAudioDevice> MixerAudioDevice::Open() {
+    std::shared_ptr<MixerAudioDevice> device = OpenLater();
+    return device->OpenOutput() ? device : nullptr;
+}
+
+std::shared_ptr<MixerAudioDevice> MixerAudioDevice::OpenLater() {
+    return std::shared_ptr<MixerAudioDevice>(new MixerAudioDevice());
+}
+
+bool MixerAudioDevice::OpenOutput() {
+    if (_open || _silent) return _open;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
         Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, _BUFFER_SAMPLES) != 0) {
         Log::Warning(std::string("Audio: no output device, running silent (") + SDL_GetError() + ")");
-        return nullptr;
+        _silent = true;
+        _waiting.clear();
+        return false;
     }
+    _open = true;
     Mix_Init(MIX_INIT_OGG);
-    std::shared_ptr<MixerAudioDevice> device(new MixerAudioDevice());
-    device->_channelVoice.assign(static_cast<std::size_t>(Mix_AllocateChannels(_CHANNELS)), 0);
-    return device;
+    _channelVoice.assign(static_cast<std::size_t>(Mix_AllocateChannels(_CHANNELS)), 0);
+    for (const Waiting& waiting : std::exchange(_waiting, {}))
+        if (Start(waiting.voice, waiting.file, waiting.loop, waiting.volume) && waiting.paused)
+            Pause(waiting.voice);
+    return true;
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
+    if (!_open) return;
     // Silent at once: the device's thread plays nothing more while the mixer closes.
     SDL_PauseAudio(1);
     Mix_HaltMusic();
@@ -48,21 +72,41 @@ MixerAudioDevice::~MixerAudioDevice() {
 }
 
 VoiceId MixerAudioDevice::Play(const AudioClip& clip, bool loop, float volume, bool /*oneShot*/) {
+    if (_silent) return 0;
+    const VoiceId voice = _nextVoice++;
     std::string file = clip.File().string();
-    if (loop && PlayStream(file, volume)) return _streamVoice = _nextVoice++;
+    if (!_open) {
+        _waiting.push_back({voice, std::move(file), loop, volume, false});
+        return voice;
+    }
+    return Start(voice, file, loop, volume) ? voice : 0;
+}
+
+bool MixerAudioDevice::Start(VoiceId voice, const std::string& file, bool loop, float volume) {
+    if (loop && PlayStream(file, volume)) {
+        _streamVoice = voice;
+        return true;
+    }
     auto it = _chunks.find(file);
     if (it == _chunks.end()) {
         Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
         if (!chunk) Log::Error("Audio: cannot decode \"" + file + "\": " + Mix_GetError());
         it = _chunks.emplace(file, chunk).first;
     }
-    if (!it->second) return 0;
+    if (!it->second) return false;
     int channel = Mix_PlayChannel(-1, it->second, loop ? -1 : 0);
-    if (channel < 0 || channel >= static_cast<int>(_channelVoice.size())) return 0;  // every channel busy
+    if (channel < 0 || channel >= static_cast<int>(_channelVoice.size())) return false;  // every channel busy
     Mix_Volume(channel, MixVolume(volume));
-    VoiceId voice = _nextVoice++;
     _channelVoice[static_cast<std::size_t>(channel)] = voice;
-    return voice;
+    return true;
+}
+
+MixerAudioDevice::Waiting* MixerAudioDevice::WaitingVoice(VoiceId voice) {
+    return FindWaiting(_waiting, voice);
+}
+
+const MixerAudioDevice::Waiting* MixerAudioDevice::WaitingVoice(VoiceId voice) const {
+    return FindWaiting(_waiting, voice);
 }
 
 bool MixerAudioDevice::PlayStream(const std::string& file, float volume) {
@@ -88,21 +132,27 @@ int MixerAudioDevice::ChannelOf(VoiceId voice) const {
 }
 
 void MixerAudioDevice::Pause(VoiceId voice) {
-    if (IsStream(voice))
+    if (Waiting* waiting = WaitingVoice(voice))
+        waiting->paused = true;
+    else if (IsStream(voice))
         Mix_PauseMusic();
     else if (int channel = ChannelOf(voice); channel >= 0)
         Mix_Pause(channel);
 }
 
 void MixerAudioDevice::Resume(VoiceId voice) {
-    if (IsStream(voice))
+    if (Waiting* waiting = WaitingVoice(voice))
+        waiting->paused = false;
+    else if (IsStream(voice))
         Mix_ResumeMusic();
     else if (int channel = ChannelOf(voice); channel >= 0)
         Mix_Resume(channel);
 }
 
 void MixerAudioDevice::Stop(VoiceId voice) {
-    if (IsStream(voice)) {
+    if (Waiting* waiting = WaitingVoice(voice)) {
+        _waiting.erase(_waiting.begin() + (waiting - _waiting.data()));
+    } else if (IsStream(voice)) {
         Mix_HaltMusic();
         _streamVoice = 0;
     } else if (int channel = ChannelOf(voice); channel >= 0) {
@@ -112,19 +162,23 @@ void MixerAudioDevice::Stop(VoiceId voice) {
 }
 
 void MixerAudioDevice::SetVolume(VoiceId voice, float volume) {
-    if (IsStream(voice))
+    if (Waiting* waiting = WaitingVoice(voice))
+        waiting->volume = volume;
+    else if (IsStream(voice))
         Mix_VolumeMusic(MixVolume(volume));
     else if (int channel = ChannelOf(voice); channel >= 0)
         Mix_Volume(channel, MixVolume(volume));
 }
 
 bool MixerAudioDevice::IsPlaying(VoiceId voice) const {
+    if (const Waiting* waiting = WaitingVoice(voice)) return !waiting->paused;
     if (IsStream(voice)) return !Mix_PausedMusic();
     int channel = ChannelOf(voice);
     return channel >= 0 && !Mix_Paused(channel);
 }
 
 bool MixerAudioDevice::IsPaused(VoiceId voice) const {
+    if (const Waiting* waiting = WaitingVoice(voice)) return waiting->paused;
     if (IsStream(voice)) return Mix_PausedMusic();
     int channel = ChannelOf(voice);
     return channel >= 0 && Mix_Paused(channel);

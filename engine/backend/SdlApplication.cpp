@@ -115,9 +115,9 @@ SdlApplication::SdlApplication(SDL_Window* window, SDL_Renderer* sdl)
     : Application(sdl),
       _window(window),
       _sdl(sdl),
-      _audio(MixerAudioDevice::Open()),
+      _audio(MixerAudioDevice::OpenLater()),
       _vibration(SdlVibration::Open()) {
-    if (_audio) AudioDevice::SetCurrent(_audio);
+    AudioDevice::SetCurrent(_audio);
     Vibration::SetCurrent(_vibration);
     UpdateScreenSize();
     _lastFrame = SDL_GetPerformanceCounter();
@@ -209,6 +209,7 @@ bool SdlApplication::Handle(const SDL_Event& event) {
 }
 
 bool SdlApplication::RunOneFrame() {
+    if (_presented > 0) OpenAudio();
     SDL_Event event;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     double waited = 0;
@@ -252,6 +253,13 @@ bool SdlApplication::RunOneFrame() {
     if (spent < _FRAME_SECONDS) SDL_Delay(static_cast<Uint32>((_FRAME_SECONDS - spent) * 1000.0));
 #endif
     return !FrameLoop::QuitRequested();
+}
+
+void SdlApplication::OpenAudio() {
+    if (!_audio || _audio->OutputOpen()) return;
+    if (_audio->OpenOutput()) return;
+    AudioDevice::SetCurrent(nullptr);
+    _audio.reset();
 }
 
 double SdlApplication::IdleSeconds() {
