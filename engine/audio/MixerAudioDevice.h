@@ -12,6 +12,8 @@ typedef struct _Mix_Music Mix_Music;
 
 namespace Engine {
 
+struct MixerLibrary;
+
 // The real device: SDL_mixer channels, one voice per channel. Decoded clips are kept by file
 // for the rest of the run (the game has a handful of short effects and one music track).
 //
@@ -75,6 +77,7 @@ private:
     std::vector<VoiceId> _channelVoice;  // by channel: the voice last started on it
     VoiceId _nextVoice = 1;
     std::vector<Waiting> _waiting;
+    const MixerLibrary* _mix = nullptr;  // loaded as the output opens
     bool _open = false;
     bool _silent = false;  // the output could not be opened
 };
