@@ -5,10 +5,10 @@
 namespace Engine {
 
 // The SDL_mixer functions the mixer device calls. The desktop build loads the library when the
-// audio output first opens instead of at the program's start: with its decoders it brings some
-// thirty libraries (a MIDI synthesiser, a sound server's client among them) whose loading costs
-// every start a few milliseconds before `main`, for a window that may close at its first frame.
-// The browser build links it into the program.
+// audio output first opens instead of at the program's start: with its decoders it brings
+// fourteen libraries nothing else of the program needs (a MIDI synthesiser, a module player and
+// a sound server's client among them), whose loading costs every start a few milliseconds
+// before `main`, for a window that may close at its first frame. The browser build links it.
 struct MixerLibrary {
     decltype(&Mix_OpenAudio) OpenAudio;
     decltype(&Mix_Init) Init;
