@@ -1,5 +1,7 @@
-// Closing the window: the time from the end of its last frame to the end of its destruction,
-// with the mixer open (on SDL's dummy drivers unless a display and a sound device are set).
+// Closing the window: the time from the end of its last frame to the end of its destruction
+// (on SDL's dummy drivers unless a display and a sound device are set). After the first frame
+// alone the audio output is not open yet; after the second it is, and closing it waits for the
+// device's thread to play out its buffers.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -13,6 +15,7 @@ namespace {
 void BM_WindowClose(benchmark::State& state) {
     ::setenv("SDL_VIDEODRIVER", std::getenv("DISPLAY") ? "x11" : "dummy", 0);
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const auto frames = state.range(0);
     for (auto _ : state) {
         state.PauseTiming();
         auto app = Engine::SdlApplication::Create({});
@@ -20,7 +23,7 @@ void BM_WindowClose(benchmark::State& state) {
             state.SkipWithError("no window");
             break;
         }
-        app->RunOneFrame();
+        for (int i = 0; i < frames; ++i) app->RunOneFrame();
         state.ResumeTiming();
         app.reset();
     }
@@ -29,4 +32,4 @@ void BM_WindowClose(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_WindowClose)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowClose)->ArgName("frames")->Arg(1)->Arg(2)->Iterations(20)->Unit(benchmark::kMillisecond);

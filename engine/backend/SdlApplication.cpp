@@ -112,12 +112,8 @@ std::unique_ptr<SdlApplication> SdlApplication::Create(const Options& options) {
 }
 
 SdlApplication::SdlApplication(SDL_Window* window, SDL_Renderer* sdl)
-    : Application(sdl),
-      _window(window),
-      _sdl(sdl),
-      _audio(MixerAudioDevice::Open()),
-      _vibration(SdlVibration::Open()) {
-    if (_audio) AudioDevice::SetCurrent(_audio);
+    : Application(sdl), _window(window), _sdl(sdl), _audio(MixerAudioDevice::OpenLater()) {
+    AudioDevice::SetCurrent(_audio);
     Vibration::SetCurrent(_vibration);
     UpdateScreenSize();
     _lastFrame = SDL_GetPerformanceCounter();
@@ -209,10 +205,18 @@ bool SdlApplication::Handle(const SDL_Event& event) {
 }
 
 bool SdlApplication::RunOneFrame() {
+    if (_presented > 0) OpenDevices();
     SDL_Event event;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     double waited = 0;
 #ifndef __EMSCRIPTEN__
+    // Without vsync (or with a driver that ignores it) what is left of the last frame's time is
+    // slept away before this one starts, so that a run ending at a frame never waits after it;
+    // the browser paces its animation frames itself, and a sleep there would only spin.
+    if (_paceNextFrame) {
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - _lastFrame) / frequency;
+        if (spent < _FRAME_SECONDS) SDL_Delay(static_cast<Uint32>((_FRAME_SECONDS - spent) * 1000.0));
+    }
     // The browser calls each frame itself and a wait there would block its page: an idle page
     // only skips its drawing.
     if (_idleSeconds > 0) {
@@ -243,15 +247,18 @@ bool SdlApplication::RunOneFrame() {
         }
         _idleSeconds = changed ? 0 : IdleSeconds();
     }
-    if (_idleSeconds > 0) return !FrameLoop::QuitRequested();
-
-#ifndef __EMSCRIPTEN__
-    // Without vsync (or with a driver that ignores it) the rest of the frame is slept away; the
-    // browser paces its animation frames itself, and a sleep there would only spin.
-    double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-    if (spent < _FRAME_SECONDS) SDL_Delay(static_cast<Uint32>((_FRAME_SECONDS - spent) * 1000.0));
-#endif
+    _paceNextFrame = _idleSeconds <= 0;
     return !FrameLoop::QuitRequested();
+}
+
+void SdlApplication::OpenDevices() {
+    if (_devicesOpen) return;
+    _devicesOpen = true;
+    _vibration = SdlVibration::Open();
+    Vibration::SetCurrent(_vibration);
+    if (_audio->OpenOutput()) return;
+    AudioDevice::SetCurrent(nullptr);
+    _audio.reset();
 }
 
 double SdlApplication::IdleSeconds() {

@@ -18,7 +18,8 @@ class SdlVibration;
 // The real window: a resizable window with an accelerated renderer (software when there is
 // none), SDL_mixer audio, mouse and touch as the one pointer, window focus as application
 // focus, the background or a minimised window as suspension, Escape as the back key, and
-// Space, Enter and the letters as keys (Engine::Key). Frames are capped at 60 per second:
+// Space, Enter and the letters as keys (Engine::Key). The audio output and the vibration open
+// once the first frame is on screen. Frames are capped at 60 per second:
 // vsync where the driver offers it, otherwise by sleeping out the rest of each frame.
 //
 // A frame that would show what the window shows already is not drawn. When no tween runs and
@@ -56,6 +57,9 @@ private:
     void UpdateScreenSize();
     // Window coordinates (points) to drawable pixels, which differ on high-density screens.
     Vector2 ToPixels(int x, int y) const;
+    // Opens the audio output and the vibration the first time it is called; sounds asked for
+    // until then wait for the output. A window closed at its first frame opens neither.
+    void OpenDevices();
     // How long the window may sleep before its next frame, 0 when that frame may move something.
     static double IdleSeconds();
 
@@ -67,6 +71,8 @@ private:
     std::uint64_t _presented = 0;
     bool _mustRedraw = true;
     double _idleSeconds = 0;  // slept before the next frame, waking at any event
+    bool _paceNextFrame = false;
+    bool _devicesOpen = false;  // the next frame waits until a frame's time after the last
 };
 
 }  // namespace Engine

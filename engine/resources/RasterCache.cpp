@@ -1,6 +1,7 @@
 #include "engine/resources/RasterCache.h"
 
 #include <SDL2/SDL.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -119,6 +120,26 @@ fs::path EntryFile(const fs::path& folder, std::string_view document, int width,
     return folder / (std::string(name) + std::string(_EXTENSION));
 }
 
+// The whole of `size` bytes, or false.
+bool ReadWhole(int descriptor, void* into, std::size_t size) {
+    auto* at = static_cast<unsigned char*>(into);
+    while (size > 0) {
+        const ssize_t got = ::read(descriptor, at, size);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        at += got;
+        size -= static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+struct Descriptor {
+    int value;
+    ~Descriptor() {
+        if (value >= 0) ::close(value);
+    }
+};
+
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -209,23 +230,26 @@ SDL_Surface* RasterCache::Load(std::string_view document, int width, int height)
     const fs::path folder = Folder();
     if (folder.empty() || width <= 0 || height <= 0) return nullptr;
     const fs::path file = EntryFile(folder, document, width, height);
-    File in(std::fopen(file.c_str(), "rb"));
-    if (!in) return nullptr;
+    const Descriptor in{::open(file.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (in.value < 0) return nullptr;
     Header header{};
     struct stat info {};
     const auto rowBytes = static_cast<std::size_t>(width) * _BYTES_PER_PIXEL;
     const auto expectedBytes =
         static_cast<off_t>(sizeof(Header) + rowBytes * static_cast<std::size_t>(height));
     // Exactly one entry's bytes: a short file was cut off, a longer one is not ours.
-    bool fits = std::fread(&header, sizeof(header), 1, in.get()) == 1 &&
-                HeaderFits(header, document, width, height) && ::fstat(::fileno(in.get()), &info) == 0 &&
-                info.st_size == expectedBytes;
+    bool fits = ReadWhole(in.value, &header, sizeof(header)) && HeaderFits(header, document, width, height) &&
+                ::fstat(in.value, &info) == 0 && info.st_size == expectedBytes;
     SDL_Surface* pixels =
         fits ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
     if (pixels) {
-        auto* row = static_cast<unsigned char*>(pixels->pixels);
-        for (int y = 0; fits && y < height; ++y, row += pixels->pitch)
-            fits = std::fread(row, rowBytes, 1, in.get()) == 1;
+        // Straight into the surface, in one read when its rows lie end to end (as 32-bit rows do).
+        const bool endToEnd = static_cast<std::size_t>(pixels->pitch) == rowBytes;
+        const std::size_t runBytes = endToEnd ? rowBytes * static_cast<std::size_t>(height) : rowBytes;
+        const int runs = endToEnd ? 1 : height;
+        auto* run = static_cast<unsigned char*>(pixels->pixels);
+        for (int i = 0; fits && i < runs; ++i, run += pixels->pitch)
+            fits = ReadWhole(in.value, run, runBytes);
         fits = fits && HashPixels(*pixels) == header.pixelHash;
     }
     if (!fits) {

@@ -4,7 +4,9 @@
 
 namespace Engine {
 
+class CoverCheck;
 class DrawOrder;
+class Graphic;
 class Node;
 class Painter;
 
@@ -15,6 +17,9 @@ class Painter;
 // multiplies into everything below it; a RectMask clips its subtree to its rectangle. A pass
 // that starts below groups and masks keeps their alpha and their clip.
 // A solid-colour camera's first pass starts by filling the canvas with its background colour.
+// What a later graphic hides whole (an opaque, solid colour over the whole viewport, outside
+// any mask: a scene's black cover as it fades in) is left out, so that no texture is made and
+// no pixel filled for it.
 class DrawPass {
 public:
     static void Draw(Painter& painter, const DrawOrder& order);
@@ -22,9 +27,16 @@ public:
     static Placement PlacementOf(const Node& node);
 
 private:
-    static void DrawNode(Painter& painter, const DrawOrder& order, const Node& node, float alpha);
+    // Graphics before `cover` are left out; it is cleared once the walk reaches it.
+    static void DrawNode(Painter& painter, const DrawOrder& order, const Node& node, float alpha,
+                         const Graphic*& cover);
     // Draws a pass's node inside the alpha and the clips of the nodes above it.
-    static void DrawBelowAncestors(Painter& painter, const DrawOrder& order, const Node& node);
+    static void DrawBelowAncestors(Painter& painter, const DrawOrder& order, const Node& node,
+                                   const Graphic*& cover);
+    // The last graphic that covers the viewport whole, or nullptr.
+    static const Graphic* LastCover(const DrawOrder& order);
+    static void FindCover(CoverCheck& check, const DrawOrder& order, const Node& node, float alpha,
+                          const Graphic*& cover);
 };
 
 }  // namespace Engine

@@ -84,5 +84,38 @@ TEST_F(MixerDevice, EffectsAndASecondLoopPlayOnChannelsBesideTheStream) {
     EXPECT_TRUE(_device->IsPaused(second));
 }
 
+// Voices asked for before the output opens wait for it with what was done to them meanwhile,
+// and sound under the same voice once it opens; one stopped meanwhile never sounds.
+TEST_F(MixerDevice, VoicesAskedForBeforeTheOutputOpensStartWhenItOpens) {
+    _device.reset();
+    std::shared_ptr<MixerAudioDevice> device = MixerAudioDevice::OpenLater();
+    AudioClip music = Clip("Music", 2.0);
+    AudioClip other = Clip("Other", 2.0);
+    VoiceId track = device->Play(music, /*loop=*/true, 0.5f, false);
+    VoiceId held = device->Play(other, /*loop=*/true, 1.0f, false);
+    VoiceId dropped = device->Play(other, /*loop=*/false, 1.0f, true);
+    device->SetVolume(track, 0.25f);
+    device->Pause(held);
+    device->Stop(dropped);
+    EXPECT_FALSE(device->OutputOpen());
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);  // no output yet
+    EXPECT_TRUE(device->IsPlaying(track));
+    EXPECT_TRUE(device->IsPaused(held));
+    EXPECT_FALSE(device->IsPlaying(dropped) || device->IsPaused(dropped));
+
+    ASSERT_TRUE(device->OpenOutput());
+    EXPECT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+    EXPECT_EQ(Mix_Playing(-1), 1);  // the held loop, paused on its channel; not the stopped effect
+    EXPECT_TRUE(device->IsPlaying(track));
+    EXPECT_TRUE(device->IsPaused(held));
+    device->Resume(held);
+    EXPECT_TRUE(device->IsPlaying(held));
+    device->Stop(track);
+    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_FALSE(device->IsPlaying(track));
+}
+
 }  // namespace
 }  // namespace Engine

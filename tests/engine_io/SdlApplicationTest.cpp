@@ -1,4 +1,5 @@
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/backend/SdlApplication.h"
 #include "engine/display/Screen.h"
+#include "engine/resources/AudioClip.h"
 #include "engine/resources/Resources.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineScheduler.h"
@@ -144,6 +147,24 @@ Routine WaitThenSet(float seconds, bool& done) {
 
 // With nothing to draw, frames come at a routine's time instead of sixty times a second, and
 // game time keeps up with the time slept.
+// The audio output opens at the frame after the first presented one (the fixture has run the
+// first); a track started before then plays from there on.
+TEST_F(SdlBackend, TheAudioOutputOpensAfterTheFirstFrameAndPlaysWhatWasAskedForBefore) {
+    EngineIoTest::TempFolder files;
+    const AudioClip music("Music", files.Write("Music.wav", EngineIoTest::SilentWav(2.0, 22050)));
+    const VoiceId voice = AudioDevice::Current().Play(music, /*loop=*/true, 1.0f, false);
+    ASSERT_NE(voice, 0u);
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+    EXPECT_TRUE(AudioDevice::Current().IsPlaying(voice));
+
+    ASSERT_TRUE(_app->RunOneFrame());
+    EXPECT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_TRUE(AudioDevice::Current().IsPlaying(voice));
+    AudioDevice::Current().Stop(voice);
+    EXPECT_FALSE(Mix_PlayingMusic());
+}
+
 TEST_F(SdlBackend, AnIdleWindowSleepsUntilItsNextRoutine) {
     bool done = false;
     (void)RoutineScheduler::Start(*_recorder, WaitThenSet(0.3f, done));
