@@ -343,8 +343,10 @@ bool Renderer::DrawTurned(const Sprite& sprite, int level, SpriteTexture& made, 
         SDL_UnlockTexture(_turned);
         return false;
     }
-    const SoftwareTriangle::Texture texels{static_cast<const std::uint32_t*>(pixels->pixels),
-                                           pixels->pitch / 4};
+    const auto* texelRows = static_cast<const std::uint32_t*>(pixels->pixels);
+    if (made.seen.empty())
+        made.seen = SoftwareTriangle::Seen(texelRows, pixels->pitch / 4, pixels->w, pixels->h);
+    const SoftwareTriangle::Texture texels{texelRows, pixels->pitch / 4, pixels->w, pixels->h, &made.seen};
     const SoftwareTriangle::Target target{static_cast<std::uint32_t*>(locked), pitch / 4, box.x, box.y};
     const SDL_Color tint = quad[0].color;
     for (const auto& t : triangles)

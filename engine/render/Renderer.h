@@ -78,6 +78,8 @@ private:
         // A level's own pixels (above level 0, which are the sprite's), kept once the picture
         // has been drawn turned on the software renderer, which reads them.
         SDL_Surface* levelPixels = nullptr;
+        // Which blocks of those pixels show anything (SoftwareTriangle::Seen), made with them.
+        std::vector<std::uint8_t> seen;
     };
     // A level of a sprite at one size in whole pixels.
     struct SizedKey {

@@ -1,7 +1,9 @@
 #include "engine/render/SoftwareTriangle.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 namespace Engine {
 
@@ -92,6 +94,18 @@ bool SoftwareTriangle::MatchesSdl(const Corner& c0, const Corner& c1, const Corn
     const std::int64_t area = std::abs(Cross(d0, d1, std::int64_t{c2.x} * 2, std::int64_t{c2.y} * 2));
     // SDL multiplies the third corner's texel by the area in 32 bits.
     return std::max(std::abs(c2.u), std::abs(c2.v)) * area <= 0x7fffffff;
+}
+
+std::vector<std::uint8_t> SoftwareTriangle::Seen(const std::uint32_t* texels, int pitch, int width,
+                                                 int height) {
+    const int across = (width + SeenBlock - 1) / SeenBlock;
+    std::vector<std::uint8_t> seen(static_cast<std::size_t>(across) * ((height + SeenBlock - 1) / SeenBlock),
+                                   0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (texels[static_cast<std::ptrdiff_t>(y) * pitch + x] >> 24)
+                seen[static_cast<std::size_t>(y / SeenBlock) * across + x / SeenBlock] = 1;
+    return seen;
 }
 
 void SoftwareTriangle::Draw(const Texture& texture, Corner c0, Corner c1, Corner c2, Tint tint, bool blend,
@@ -204,7 +218,33 @@ void SoftwareTriangle::Draw(const Texture& texture, Corner c0, Corner c1, Corner
             }
             for (int i = 0; i < 3; ++i) row[i] += stepY[i];
         }
-        for (std::int64_t tileFirst = bandFirst; tileFirst <= bandLast; tileFirst += tile)
+        // A blended tile whose texels are all see-through leaves its pixels as they are. Texels
+        // follow the pixels linearly, so the tile's corners bound the texels it reads.
+        auto shows = [&](std::int64_t tileFirst) {
+            constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+            std::int64_t lowU = most, highU = -most, lowV = most, highV = -most;
+            for (int j : {0, rows - 1})
+                for (std::int64_t k : {tileFirst, tileFirst + tile - 1}) {
+                    const std::int64_t w0 = w0Row[j] + stepX[0] * k;
+                    const std::int64_t w1 = w1Row[j] + stepX[1] * k;
+                    const std::int64_t u = FloorDiv(w0 * u0 + w1 * u1 + uBase, area);
+                    const std::int64_t v = FloorDiv(w0 * v0 + w1 * v1 + vBase, area);
+                    lowU = std::min(lowU, u);
+                    highU = std::max(highU, u);
+                    lowV = std::min(lowV, v);
+                    highV = std::max(highV, v);
+                }
+            const std::int64_t across = (texture.width + SeenBlock - 1) / SeenBlock;
+            const std::int64_t down = (texture.height + SeenBlock - 1) / SeenBlock;
+            for (std::int64_t by = std::max<std::int64_t>(0, lowV / SeenBlock);
+                 by <= std::min(down - 1, highV / SeenBlock); ++by)
+                for (std::int64_t bx = std::max<std::int64_t>(0, lowU / SeenBlock);
+                     bx <= std::min(across - 1, highU / SeenBlock); ++bx)
+                    if ((*texture.seen)[static_cast<std::size_t>(by * across + bx)]) return true;
+            return false;
+        };
+        for (std::int64_t tileFirst = bandFirst; tileFirst <= bandLast; tileFirst += tile) {
+            if (blend && texture.seen && !shows(tileFirst)) continue;
             for (int j = 0; j < rows; ++j) {
                 const std::int64_t from = std::max(first[j], tileFirst);
                 const std::int64_t to = std::min(last[j], tileFirst + tile - 1);
@@ -220,6 +260,7 @@ void SoftwareTriangle::Draw(const Texture& texture, Corner c0, Corner c1, Corner
                     shade(out,
                           texture.texels[static_cast<std::ptrdiff_t>(v.Value()) * texture.pitch + u.Value()]);
             }
+        }
     }
 }
 

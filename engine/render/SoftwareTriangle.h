@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace Engine {
 
@@ -11,11 +12,19 @@ namespace Engine {
 // steps to the next texel without dividing, and skips the texels that would change nothing.
 class SoftwareTriangle {
 public:
-    // 32-bit ARGB texels, `pitch` of them a row.
+    // 32-bit ARGB texels, `pitch` of them a row. With `seen` (from Seen), blended tiles of the
+    // target whose texels are all see-through are passed over.
     struct Texture {
         const std::uint32_t* texels = nullptr;
         int pitch = 0;
+        int width = 0;
+        int height = 0;
+        const std::vector<std::uint8_t>* seen = nullptr;
     };
+    // Square blocks of texels, this many a side, are marked in Seen.
+    static constexpr int SeenBlock = 8;
+    // One flag a block of texels, row by row: whether any texel of it is not fully see-through.
+    static std::vector<std::uint8_t> Seen(const std::uint32_t* texels, int pitch, int width, int height);
     // A window of the target's pixels, ARGB: pixel (x, y) of the target is at
     // pixels[(y - top) * pitch + (x - left)].
     struct Target {

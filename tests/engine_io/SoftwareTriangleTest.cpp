@@ -29,6 +29,21 @@ SDL_Surface* MakeTexture(int width, int height) {
     return surface;
 }
 
+// A disc of rays on nothing, as effects are: whole blocks of texels are see-through.
+SDL_Surface* MakeSparseTexture(int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const float dx = x - width / 2.0f, dy = y - height / 2.0f;
+            const float radius = std::sqrt(dx * dx + dy * dy) / (width / 2.0f);
+            const bool ray = std::fmod(std::atan2(dy, dx) + 4, 0.8f) < 0.2f;
+            const std::uint32_t a =
+                radius >= 1 || !(ray || radius < 0.3f) ? 0 : 255 - static_cast<int>(radius * 200);
+            static_cast<std::uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x] = a << 24 | 0xffd040u;
+        }
+    return surface;
+}
+
 // What lies below: a gradient, its alpha varying too so that the blend of alpha shows.
 void FillBackground(SDL_Surface* target) {
     for (int y = 0; y < target->h; ++y)
@@ -73,69 +88,73 @@ TEST(SoftwareTriangle, DrawsTheSamePixelsAsSdlsSoftwareRenderer) {
         {"past the target's edges", 15, 1.5f, {5.5f, 110.2f}, {255, 255, 255, 255}, true, {}},
         {"clipped", 62, 1.3f, {80, 60}, {255, 255, 255, 255}, true, {50, 20, 47, 61}},
     };
-    SDL_Surface* picture = MakeTexture(64, 48);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SDL_Surface* expected =
-            SDL_CreateRGBSurfaceWithFormat(0, _WIDTH, _HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
-        FillBackground(expected);
-        std::vector<std::uint32_t> actual = PixelsOf(expected);
+    SDL_Surface* pictures[2] = {MakeTexture(64, 48), MakeSparseTexture(100, 100)};
+    for (SDL_Surface* picture : pictures)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(picture == pictures[0] ? "every kind of texel" : "see-through blocks");
+            SDL_Surface* expected =
+                SDL_CreateRGBSurfaceWithFormat(0, _WIDTH, _HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
+            FillBackground(expected);
+            std::vector<std::uint32_t> actual = PixelsOf(expected);
 
-        SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(expected);
-        ASSERT_NE(sdl, nullptr);
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl, picture);
-        SDL_SetTextureBlendMode(texture, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        const bool clipped = c.clip.w > 0;
-        if (clipped) SDL_RenderSetClipRect(sdl, &c.clip);
-        // Corners in the renderer's order: top left, top right, bottom left, bottom right.
-        const float radians = c.degrees * 3.14159265f / 180;
-        const float cosine = std::cos(radians) * c.scale, sine = std::sin(radians) * c.scale;
-        const float halfW = picture->w / 2.0f, halfH = picture->h / 2.0f;
-        SDL_Vertex quad[4];
-        const float corner[4][2] = {{-halfW, -halfH}, {halfW, -halfH}, {-halfW, halfH}, {halfW, halfH}};
-        const float texel[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
-        for (int i = 0; i < 4; ++i)
-            quad[i] = {{c.at.x + cosine * corner[i][0] - sine * corner[i][1],
-                        c.at.y + sine * corner[i][0] + cosine * corner[i][1]},
-                       c.tint,
-                       {texel[i][0], texel[i][1]}};
-        const int indices[6] = {0, 1, 2, 1, 3, 2};
-        ASSERT_EQ(SDL_RenderGeometry(sdl, texture, quad, 4, indices, 6), 0);
-        SDL_RenderFlush(sdl);
+            SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(expected);
+            ASSERT_NE(sdl, nullptr);
+            SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl, picture);
+            SDL_SetTextureBlendMode(texture, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            const bool clipped = c.clip.w > 0;
+            if (clipped) SDL_RenderSetClipRect(sdl, &c.clip);
+            // Corners in the renderer's order: top left, top right, bottom left, bottom right.
+            const float radians = c.degrees * 3.14159265f / 180;
+            const float cosine = std::cos(radians) * c.scale, sine = std::sin(radians) * c.scale;
+            const float halfW = picture->w / 2.0f, halfH = picture->h / 2.0f;
+            SDL_Vertex quad[4];
+            const float corner[4][2] = {{-halfW, -halfH}, {halfW, -halfH}, {-halfW, halfH}, {halfW, halfH}};
+            const float texel[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+            for (int i = 0; i < 4; ++i)
+                quad[i] = {{c.at.x + cosine * corner[i][0] - sine * corner[i][1],
+                            c.at.y + sine * corner[i][0] + cosine * corner[i][1]},
+                           c.tint,
+                           {texel[i][0], texel[i][1]}};
+            const int indices[6] = {0, 1, 2, 1, 3, 2};
+            ASSERT_EQ(SDL_RenderGeometry(sdl, texture, quad, 4, indices, 6), 0);
+            SDL_RenderFlush(sdl);
 
-        SoftwareTriangle::Corner corners[4];
-        for (int i = 0; i < 4; ++i)
-            corners[i] = {static_cast<int>(quad[i].position.x), static_cast<int>(quad[i].position.y),
-                          static_cast<int>(quad[i].tex_coord.x * static_cast<float>(picture->w)),
-                          static_cast<int>(quad[i].tex_coord.y * static_cast<float>(picture->h))};
-        const SoftwareTriangle::Texture texels{static_cast<const std::uint32_t*>(picture->pixels),
-                                               picture->pitch / 4};
-        const SoftwareTriangle::Target target{actual.data(), _WIDTH, 0, 0};
-        const SoftwareTriangle::Clip clip =
-            clipped ? SoftwareTriangle::Clip{c.clip.x, c.clip.y, c.clip.w, c.clip.h}
-                    : SoftwareTriangle::Clip{0, 0, _WIDTH, _HEIGHT};
-        for (const auto& t : {std::array{0, 1, 2}, std::array{1, 3, 2}}) {
-            EXPECT_TRUE(SoftwareTriangle::MatchesSdl(corners[t[0]], corners[t[1]], corners[t[2]]));
-            SoftwareTriangle::Draw(texels, corners[t[0]], corners[t[1]], corners[t[2]],
-                                   {c.tint.r, c.tint.g, c.tint.b, c.tint.a}, c.blend, target, clip);
+            SoftwareTriangle::Corner corners[4];
+            for (int i = 0; i < 4; ++i)
+                corners[i] = {static_cast<int>(quad[i].position.x), static_cast<int>(quad[i].position.y),
+                              static_cast<int>(quad[i].tex_coord.x * static_cast<float>(picture->w)),
+                              static_cast<int>(quad[i].tex_coord.y * static_cast<float>(picture->h))};
+            const auto* pixels = static_cast<const std::uint32_t*>(picture->pixels);
+            const std::vector<std::uint8_t> seen =
+                SoftwareTriangle::Seen(pixels, picture->pitch / 4, picture->w, picture->h);
+            const SoftwareTriangle::Texture texels{pixels, picture->pitch / 4, picture->w, picture->h, &seen};
+            const SoftwareTriangle::Target target{actual.data(), _WIDTH, 0, 0};
+            const SoftwareTriangle::Clip clip =
+                clipped ? SoftwareTriangle::Clip{c.clip.x, c.clip.y, c.clip.w, c.clip.h}
+                        : SoftwareTriangle::Clip{0, 0, _WIDTH, _HEIGHT};
+            for (const auto& t : {std::array{0, 1, 2}, std::array{1, 3, 2}}) {
+                EXPECT_TRUE(SoftwareTriangle::MatchesSdl(corners[t[0]], corners[t[1]], corners[t[2]]));
+                SoftwareTriangle::Draw(texels, corners[t[0]], corners[t[1]], corners[t[2]],
+                                       {c.tint.r, c.tint.g, c.tint.b, c.tint.a}, c.blend, target, clip);
+            }
+
+            const std::vector<std::uint32_t> drawn = PixelsOf(expected);
+            int differing = 0;
+            int changed = 0;
+            FillBackground(expected);
+            const std::vector<std::uint32_t> background = PixelsOf(expected);
+            for (std::size_t i = 0; i < drawn.size(); ++i) {
+                differing += drawn[i] != actual[i];
+                changed += drawn[i] != background[i];
+            }
+            EXPECT_EQ(differing, 0) << "pixels unlike SDL's";
+            EXPECT_GT(changed, 100) << "the case draws next to nothing, so it shows nothing";
+            SDL_DestroyTexture(texture);
+            SDL_DestroyRenderer(sdl);
+            SDL_FreeSurface(expected);
         }
-
-        const std::vector<std::uint32_t> drawn = PixelsOf(expected);
-        int differing = 0;
-        int changed = 0;
-        FillBackground(expected);
-        const std::vector<std::uint32_t> background = PixelsOf(expected);
-        for (std::size_t i = 0; i < drawn.size(); ++i) {
-            differing += drawn[i] != actual[i];
-            changed += drawn[i] != background[i];
-        }
-        EXPECT_EQ(differing, 0) << "pixels unlike SDL's";
-        EXPECT_GT(changed, 100) << "the case draws next to nothing, so it shows nothing";
-        SDL_DestroyTexture(texture);
-        SDL_DestroyRenderer(sdl);
-        SDL_FreeSurface(expected);
-    }
-    SDL_FreeSurface(picture);
+    for (SDL_Surface* picture : pictures) SDL_FreeSurface(picture);
 }
 
 TEST(SoftwareTriangle, DeclinesWhereSdlsArithmeticWouldOverflow) {
