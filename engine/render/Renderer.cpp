@@ -9,6 +9,7 @@
 
 #include "engine/display/Canvas.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/SoftwareTriangle.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextLayout.h"
 
@@ -69,12 +70,16 @@ Renderer::Renderer(SDL_Renderer* sdl) : _sdl(sdl) {
 }
 
 Renderer::~Renderer() {
-    for (auto& [id, sprite] : _spriteTextures)
-        if (sprite.texture) SDL_DestroyTexture(sprite.texture);
-    for (auto& [key, sprite] : _sizedTextures)
-        if (sprite.texture) SDL_DestroyTexture(sprite.texture);
+    for (auto& [id, sprite] : _spriteTextures) Release(sprite);
+    for (auto& [key, sprite] : _sizedTextures) Release(sprite);
     for (auto& [key, text] : _textTextures)
         if (text.texture) SDL_DestroyTexture(text.texture);
+    if (_turned) SDL_DestroyTexture(_turned);
+}
+
+void Renderer::Release(const SpriteTexture& made) {
+    if (made.texture) SDL_DestroyTexture(made.texture);
+    if (made.levelPixels) SDL_FreeSurface(made.levelPixels);
 }
 
 void Renderer::DrawFrame(const std::function<void(Painter&)>& draw) {
@@ -129,7 +134,7 @@ SDL_Surface* Renderer::LevelPixels(const Sprite& sprite, int level) {
     return reduced ? reduced : pixels;
 }
 
-const Renderer::SpriteTexture& Renderer::TextureOf(const Sprite& sprite, int level) {
+Renderer::SpriteTexture& Renderer::TextureOf(const Sprite& sprite, int level) {
     std::uint64_t key = LevelKey(sprite, level);
     auto it = _spriteTextures.find(key);
     if (it != _spriteTextures.end()) {
@@ -199,8 +204,11 @@ void Renderer::DrawSprite(const Placement& placement, const Sprite* sprite, Colo
     // fraction of a pixel leave a seam where each is rounded on its own.
     const bool upright = transform.axisX.y == 0 && transform.axisY.x == 0;
     SDL_Texture* texture = nullptr;
+    int level = 0;
+    SpriteTexture* whole = nullptr;  // the level's texture, when the draw uses it
+    bool blend = true;
     if (sprite) {
-        const int level = LevelFor(*sprite, drawnWidth);
+        level = LevelFor(*sprite, drawnWidth);
         const SpriteTexture* made = nullptr;
         if (_software && upright && border.IsZero() && transform.axisX.x > 0 && transform.axisY.y < 0) {
             SDL_FPoint low = transform.Apply(rect.x, rect.y);
@@ -211,13 +219,13 @@ void Renderer::DrawSprite(const Placement& placement, const Sprite* sprite, Colo
                                   {left, top, static_cast<int>(std::round(high.x)) - left,
                                    static_cast<int>(std::round(low.y)) - top});
         }
-        if (!made) made = &TextureOf(*sprite, level);
+        if (!made) made = whole = &TextureOf(*sprite, level);
         if (!made->texture) return;
         texture = made->texture;
         // Blending an opaque picture changes no pixel; skipping it spares the software
         // renderer a read of every covered pixel (full-screen backgrounds, most of all).
-        SDL_SetTextureBlendMode(texture,
-                                made->opaque && color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        blend = !(made->opaque && color.a >= 1.0f);
+        SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     }
 
     // A grid of 2 x 2 points for a plain quad, 4 x 4 for nine slices.
@@ -262,7 +270,92 @@ void Renderer::DrawSprite(const Placement& placement, const Sprite* sprite, Colo
             int d = c + 1;
             for (int index : {a, b, c, b, d, c}) indices[count++] = index;
         }
+    if (_software && whole && !upright && n == 2 && DrawTurned(*sprite, level, *whole, vertices, blend))
+        return;
     SDL_RenderGeometry(_sdl, texture, vertices, n * n, indices, count);
+}
+
+bool Renderer::DrawTurned(const Sprite& sprite, int level, SpriteTexture& made, const SDL_Vertex* quad,
+                          bool blend) {
+    // SDL copies a quad with two corners on one row or column of pixels as a rectangle.
+    for (int i = 0; i < 4; ++i)
+        for (int j = i + 1; j < 4; ++j)
+            if (quad[i].position.x == quad[j].position.x || quad[i].position.y == quad[j].position.y)
+                return false;
+    float scaleX = 1;
+    float scaleY = 1;
+    SDL_RenderGetScale(_sdl, &scaleX, &scaleY);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(_sdl, &viewport);
+    Uint32 format = 0;
+    SDL_QueryTexture(made.texture, &format, nullptr, nullptr, nullptr);
+    if (scaleX != 1 || scaleY != 1 || viewport.x != 0 || viewport.y != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888)
+        return false;
+    if (level > 0 && !made.levelPixels) {
+        SDL_Surface* halved = LevelPixels(sprite, level);
+        if (halved == sprite.Pixels()) return false;  // not halved: the texture holds other texels
+        made.levelPixels = halved;
+    }
+    SDL_Surface* pixels = level > 0 ? made.levelPixels : sprite.Pixels();
+    if (!pixels || pixels->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(pixels)) return false;
+
+    // Whole pixels and texels, truncated as SDL truncates them.
+    SoftwareTriangle::Corner corners[4];
+    for (int i = 0; i < 4; ++i)
+        corners[i] = {static_cast<int>(quad[i].position.x), static_cast<int>(quad[i].position.y),
+                      static_cast<int>(quad[i].tex_coord.x * static_cast<float>(pixels->w)),
+                      static_cast<int>(quad[i].tex_coord.y * static_cast<float>(pixels->h))};
+    constexpr int triangles[2][3] = {{0, 1, 2}, {1, 3, 2}};  // as DrawSprite indexes them
+    SDL_Rect box{0, 0, 0, 0};
+    for (const auto& t : triangles) {
+        const SoftwareTriangle::Corner &c0 = corners[t[0]], &c1 = corners[t[1]], &c2 = corners[t[2]];
+        if (!SoftwareTriangle::MatchesSdl(c0, c1, c2)) return false;
+        const SoftwareTriangle::Clip bounds = SoftwareTriangle::Bounds(c0, c1, c2);
+        const SDL_Rect own{bounds.x, bounds.y, bounds.w, bounds.h};
+        if (box.w <= 0 || box.h <= 0)
+            box = own;
+        else
+            SDL_UnionRect(&box, &own, &box);
+    }
+    SDL_Rect output{0, 0, 0, 0};
+    SDL_GetRendererOutputSize(_sdl, &output.w, &output.h);
+    box = Intersect(Intersect(box, output), _clips.back());
+    if (box.w <= 0 || box.h <= 0) return true;  // nothing of it shows
+
+    if (!_turned || _turnedWidth < box.w || _turnedHeight < box.h) {
+        if (_turned) SDL_DestroyTexture(_turned);
+        _turnedWidth = std::max(_turnedWidth, box.w);
+        _turnedHeight = std::max(_turnedHeight, box.h);
+        _turned = SDL_CreateTexture(_sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, _turnedWidth,
+                                    _turnedHeight);
+        if (!_turned) {
+            _turnedWidth = _turnedHeight = 0;
+            return false;
+        }
+        SDL_SetTextureBlendMode(_turned, SDL_BLENDMODE_NONE);
+    }
+    const SDL_Rect area{0, 0, box.w, box.h};
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(_turned, &area, &locked, &pitch) != 0) return false;
+    if (SDL_RenderReadPixels(_sdl, &box, SDL_PIXELFORMAT_ARGB8888, locked, pitch) != 0) {
+        SDL_UnlockTexture(_turned);
+        return false;
+    }
+    const auto* texelRows = static_cast<const std::uint32_t*>(pixels->pixels);
+    if (made.seen.empty())
+        made.seen = SoftwareTriangle::Seen(texelRows, pixels->pitch / 4, pixels->w, pixels->h);
+    const SoftwareTriangle::Texture texels{texelRows, pixels->pitch / 4, pixels->w, pixels->h, &made.seen};
+    const SoftwareTriangle::Target target{static_cast<std::uint32_t*>(locked), pitch / 4, box.x, box.y};
+    const SDL_Color tint = quad[0].color;
+    for (const auto& t : triangles)
+        SoftwareTriangle::Draw(texels, corners[t[0]], corners[t[1]], corners[t[2]],
+                               {tint.r, tint.g, tint.b, tint.a}, blend, target, {box.x, box.y, box.w, box.h});
+    SDL_UnlockTexture(_turned);
+    _turnedFrame = _frame;
+    SDL_RenderCopy(_sdl, _turned, &area, &box);
+    return true;
 }
 
 void Renderer::DrawText(const Placement& placement, std::string_view text, const TextStyle& style,
@@ -355,7 +448,7 @@ void Renderer::DropUnusedSpriteTextures() {
     auto unused = [](auto& entry) {
         const SpriteTexture& made = entry.second;
         const bool drop = made.sprite.use_count() <= 1;
-        if (drop && made.texture) SDL_DestroyTexture(made.texture);
+        if (drop) Release(made);
         return drop;
     };
     std::erase_if(_spriteTextures, unused);
@@ -373,7 +466,7 @@ void Renderer::EvictUnused() {
     }
     auto unused = [this](const SpriteTexture& made) {
         const bool drop = _frame - made.lastFrame > _CACHE_FRAMES;
-        if (drop && made.texture) SDL_DestroyTexture(made.texture);
+        if (drop) Release(made);
         return drop;
     };
     std::erase_if(_sizedTextures, [&unused](auto& entry) { return unused(entry.second); });
@@ -383,6 +476,11 @@ void Renderer::EvictUnused() {
     std::erase_if(_spriteTextures,
                   [&](auto& entry) { return sized.contains(entry.first) && unused(entry.second); });
     std::erase_if(_sizesSeen, [this](const auto& entry) { return entry.second + 1 < _frame; });
+    if (_turned && _frame - _turnedFrame > _CACHE_FRAMES) {
+        SDL_DestroyTexture(_turned);
+        _turned = nullptr;
+        _turnedWidth = _turnedHeight = 0;
+    }
 }
 
 Renderer::TextureUse Renderer::SpriteTextures() const {
@@ -393,10 +491,18 @@ Renderer::TextureUse Renderer::SpriteTextures() const {
         if (!made.texture || SDL_QueryTexture(made.texture, nullptr, nullptr, &width, &height) != 0) return;
         ++use.textures;
         use.pixelBytes += static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+        if (made.levelPixels)
+            use.pixelBytes += static_cast<std::size_t>(made.levelPixels->pitch) *
+                              static_cast<std::size_t>(made.levelPixels->h);
     };
     for (const auto& [key, made] : _spriteTextures) count(made);
     for (const auto& [key, made] : _sizedTextures) count(made);
     return use;
+}
+
+Renderer::TextureUse Renderer::TurnedDrawTexture() const {
+    if (!_turned) return {};
+    return {1, static_cast<std::size_t>(_turnedWidth) * static_cast<std::size_t>(_turnedHeight) * 4};
 }
 
 bool Renderer::PushClip(const Placement& placement) {

@@ -16,6 +16,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Rect;
 struct SDL_Surface;
+struct SDL_Vertex;
 
 namespace Engine {
 
@@ -56,6 +57,9 @@ public:
     // Done when sprites have been let go, and now and then: drops the textures of sprites that
     // are gone or held by nothing but the resource cache.
     void DropUnusedSpriteTextures();
+    // The texture that turned pictures are drawn in on the software renderer (none before the
+    // first, nor once none has been drawn for a while).
+    TextureUse TurnedDrawTexture() const;
 
 private:
     struct CachedText {
@@ -71,6 +75,11 @@ private:
         bool opaque = false;
         std::weak_ptr<const Sprite> sprite;
         std::uint64_t lastFrame = 0;
+        // A level's own pixels (above level 0, which are the sprite's), kept once the picture
+        // has been drawn turned on the software renderer, which reads them.
+        SDL_Surface* levelPixels = nullptr;
+        // Which blocks of those pixels show anything (SoftwareTriangle::Seen), made with them.
+        std::vector<std::uint8_t> seen;
     };
     // A level of a sprite at one size in whole pixels.
     struct SizedKey {
@@ -88,12 +97,20 @@ private:
     static int LevelFor(const Sprite& sprite, float drawnPixels);
     // The sprite's pixels halved `level` times: a new surface, or the sprite's own at level 0.
     static SDL_Surface* LevelPixels(const Sprite& sprite, int level);
-    const SpriteTexture& TextureOf(const Sprite& sprite, int level);
+    SpriteTexture& TextureOf(const Sprite& sprite, int level);
+    // Frees what the entry holds; the entry goes with it.
+    static void Release(const SpriteTexture& made);
     // The software renderer stretches a picture drawn at another size than its texture through
     // temporary buffers, every frame. A picture drawn upright, unclipped, at the same size in
     // whole pixels in two frames running gets a texture of that size, which it copies instead.
     // Null when the draw does not qualify (yet).
     const SpriteTexture* SizedTextureOf(const Sprite& sprite, int level, const SDL_Rect& drawn);
+    // SDL's software renderer fills a turned picture's two triangles by visiting the whole
+    // bounding box of each (at 45 degrees, twice the picture's area), with two 64-bit divisions a
+    // pixel. This draws the same pixels (SoftwareTriangle) on the target's pixels read back into
+    // a kept texture, then copies them back. False when SDL would draw the quad otherwise (as a
+    // rectangle, scaled, or past what its arithmetic holds): SDL draws it then.
+    bool DrawTurned(const Sprite& sprite, int level, SpriteTexture& made, const SDL_Vertex* quad, bool blend);
     const CachedText* TextTexture(std::string_view text, const TextStyle& style, int pixelSize,
                                   int wrapPixels);
     // Set text and sized textures no frame has drawn for a while.
@@ -109,6 +126,10 @@ private:
     std::uint64_t _spriteReleasesSeen = 0;  // Sprite::Releases() at the last look
     std::unordered_map<std::string, CachedText> _textTextures;
     std::vector<SDL_Rect> _clips;
+    SDL_Texture* _turned = nullptr;  // streaming, at least the size of the largest turned draw
+    int _turnedWidth = 0;
+    int _turnedHeight = 0;
+    std::uint64_t _turnedFrame = 0;  // the frame that last drew in it
 };
 
 }  // namespace Engine

@@ -2,6 +2,8 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/backend/HeadlessApp.h"
@@ -174,6 +176,66 @@ TEST_F(HeadlessRender, APictureKeptAtItsDrawnSizeLooksTheSameAsStretched) {
         EXPECT_TRUE(pixels() == stretched) << "the frame differs from the first one";
     }
     EXPECT_GT(_app.GetRenderer().SpriteTextures().textures, texturesBefore) << "no picture kept at its size";
+    Resources::SetAssetsDir({});
+}
+
+// The software renderer draws turned pictures itself; it must draw SDL's pixels. With its
+// viewport moved by a pixel it leaves them to SDL, which then draws the same frame a pixel over.
+// Once no turned picture has been drawn for a while, the texture they are drawn in goes.
+TEST_F(HeadlessRender, TurnedPicturesLookAsSdlDrawsThemAndTheirTextureGoesWhenUnused) {
+    Resources::SetAssetsDir(_folder.Path());
+    _folder.Write("Stripes.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="90" height="70">)"
+                                 R"(<rect width="30" height="70" fill="#f80"/><rect x="30" width="30" )"
+                                 R"(height="35" fill="#08f" fill-opacity="0.5"/><rect x="60" y="20" )"
+                                 R"(width="30" height="50" fill="#fff"/></svg>)");
+    AddBox(_canvas, "Back", {0, 0, 0}, {768, 1366}, {0.2f, 0.6f, 0.2f, 1});
+    const struct {
+        Vector3 at;
+        Vector2 size;
+        float degrees;
+        Color tint;
+    } turned[] = {
+        {{-200.3f, 300.6f, 0}, {300, 230}, 30, {1, 1, 1, 1}},
+        {{100, -100, 0}, {420, 330}, 45, {1, 0.5f, 0.5f, 0.6f}},
+        {{250, 400, 0}, {41, 31}, 200, {1, 1, 1, 1}},     // a halved level of the picture
+        {{-380, -600, 0}, {300, 300}, 77, {1, 1, 1, 1}},  // past the canvas's edge
+    };
+    Node* group = _canvas->CreateChild("Turned");
+    for (const auto& t : turned) {
+        Image* image = AddBox(group, "Stripes", t.at, t.size, t.tint);
+        image->SetSprite("Stripes");
+        image->GetNode()->localRotation = t.degrees;
+    }
+    Renderer& renderer = _app.GetRenderer();
+    auto pixels = [this] {
+        SDL_Surface* frame = _app.Frame();
+        std::vector<std::uint32_t> all(static_cast<std::size_t>(frame->w) * frame->h);
+        for (int y = 0; y < frame->h; ++y)
+            std::memcpy(&all[static_cast<std::size_t>(y) * frame->w],
+                        static_cast<const unsigned char*>(frame->pixels) + y * frame->pitch,
+                        static_cast<std::size_t>(frame->w) * 4);
+        return all;
+    };
+    _app.RenderFrame();
+    const std::vector<std::uint32_t> own = pixels();
+    EXPECT_EQ(renderer.TurnedDrawTexture().textures, 1u) << "the turned pictures were left to SDL";
+
+    const SDL_Rect moved{1, 1, 539, 959};
+    SDL_RenderSetViewport(renderer.Sdl(), &moved);
+    _app.RenderFrame();
+    const std::vector<std::uint32_t> sdls = pixels();
+    SDL_RenderSetViewport(renderer.Sdl(), nullptr);
+    int differing = 0;
+    for (int y = 1; y < 960; ++y)
+        for (int x = 1; x < 540; ++x) differing += own[(y - 1) * 540 + (x - 1)] != sdls[y * 540 + x];
+    EXPECT_EQ(differing, 0) << "pixels unlike SDL's";
+
+    group->SetActive(false);
+    for (int frame = 0; frame < 250; ++frame) _app.RenderFrame();
+    EXPECT_EQ(renderer.TurnedDrawTexture().textures, 0u) << "kept with nothing turned to draw";
+    group->SetActive(true);
+    _app.RenderFrame();
+    EXPECT_TRUE(pixels() == own) << "drawn otherwise in a new texture";
     Resources::SetAssetsDir({});
 }
 
