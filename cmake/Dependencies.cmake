@@ -41,8 +41,19 @@ function(bj_add_test_dir name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE BJ_ASSETS_DIR="${BJ_SOURCE_ASSETS_DIR}" BJ_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  # GoogleTest's headers are most of what a test file costs to compile: parsed once per folder.
-  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+  # A build from clean compiles a folder's files in batches, each batch one unit: the headers its
+  # files share (GoogleTest's and the product's) are parsed once per batch, and a precompiled
+  # GoogleTest would cost more to make than it saves. GCC takes the files of a batch for headers,
+  # and a fixture in a file's unnamed namespace is then reported as a header's.
+  if(BJ_UNITY_TESTS)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${BJ_UNITY_TESTS_BATCH})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+    endif()
+  else()
+    # GoogleTest's headers are most of what a test file costs to compile: parsed once per folder.
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+  endif()
   # With the headers parsed first, GCC 12 at -O2 inlines std::string's copies further and
   # reports bounds and overflows it cannot prove (known false alarms of that compiler on
   # std::string).

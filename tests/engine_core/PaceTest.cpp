@@ -14,7 +14,7 @@ using namespace Engine;
 
 namespace {
 
-class Runner : public Component {};
+class PaceRunner : public Component {};
 
 // The frame in which each thing a paced routine leads to came to its end (-1: not yet).
 struct Ends {
@@ -69,7 +69,7 @@ TEST_F(PaceTest, EverythingAPacedRoutineLeadsToKeepsItsPaceAndNothingElseDoes) {
         SCOPED_TRACE(testing::Message() << "pace " << c.pace);
         FrameLoop::Reset();
         Node* node = SceneManager::CreateScene("Test").CreateRoot("Runner");
-        auto* runner = node->AddComponent<Runner>();
+        auto* runner = node->AddComponent<PaceRunner>();
         Ends ends;
         {
             const Pace::Scope scope(c.pace);

@@ -20,7 +20,7 @@ using namespace Engine;
 
 namespace {
 
-std::vector<std::string>& Trace() {
+std::vector<std::string>& HookTrace() {
     static std::vector<std::string> trace;
     return trace;
 }
@@ -40,7 +40,7 @@ public:
     void OnBackKey() override { Note("Back"); }
 
 private:
-    void Note(const std::string& hook) { Trace().push_back(GetNode()->Name() + "." + hook); }
+    void Note(const std::string& hook) { HookTrace().push_back(GetNode()->Name() + "." + hook); }
     int _updates = 0;
 };
 BJ_REGISTER_COMPONENT(Recorder);
@@ -49,7 +49,7 @@ class SceneTest : public EngineTest::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Trace().clear();
+        HookTrace().clear();
         folder = std::filesystem::path(::testing::TempDir()) /
                  ("scene_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(folder / "Scenes");
@@ -78,22 +78,22 @@ protected:
 TEST_F(SceneTest, ASingleLoadRunsTheHooksInTheOrderTheGameReliesOn) {
     SceneManager::LoadScene("First");
     FrameLoop::Tick(0.1f);
-    Trace().clear();
+    HookTrace().clear();
     auto handle = SceneManager::AddSceneLoadedListener([](Scene& scene, LoadSceneMode mode) {
-        Trace().push_back("loaded " + scene.Name() +
-                          (mode == LoadSceneMode::Single ? " single" : " additive"));
+        HookTrace().push_back("loaded " + scene.Name() +
+                              (mode == LoadSceneMode::Single ? " single" : " additive"));
     });
     SceneManager::LoadScene("Second");
     FrameLoop::Tick(0.1f);
-    EXPECT_EQ(Trace(), (std::vector<std::string>{"First.OnDisable", "FirstChild.OnDisable", "First.OnDestroy",
-                                                 "FirstChild.OnDestroy", "Second.Awake", "Second.OnEnable",
-                                                 "SecondChild.Awake", "SecondChild.OnEnable",
-                                                 "loaded Second single", "Second.Start", "SecondChild.Start",
-                                                 "Second.Update", "SecondChild.Update"}));
+    EXPECT_EQ(HookTrace(), (std::vector<std::string>{
+                               "First.OnDisable", "FirstChild.OnDisable", "First.OnDestroy",
+                               "FirstChild.OnDestroy", "Second.Awake", "Second.OnEnable", "SecondChild.Awake",
+                               "SecondChild.OnEnable", "loaded Second single", "Second.Start",
+                               "SecondChild.Start", "Second.Update", "SecondChild.Update"}));
     SceneManager::RemoveSceneLoadedListener(handle);
-    Trace().clear();
+    HookTrace().clear();
     SceneManager::LoadScene("First", LoadSceneMode::Additive);
-    EXPECT_EQ(std::count(Trace().begin(), Trace().end(), "loaded First additive"), 0);
+    EXPECT_EQ(std::count(HookTrace().begin(), HookTrace().end(), "loaded First additive"), 0);
 }
 
 // Scene-loaded listeners that change the list while a load notifies them: each row says what the
@@ -117,7 +117,7 @@ TEST_F(SceneTest, SceneLoadedListenersMayChangeTheListWhileTheyAreNotified) {
         {"AddsOne",
          [](SceneLoadedHandle&, SceneLoadedHandle&) {
              (void)SceneManager::AddSceneLoadedListener(
-                 [](Scene&, LoadSceneMode) { Trace().push_back("c"); });
+                 [](Scene&, LoadSceneMode) { HookTrace().push_back("c"); });
          },
          {"a", "b"},
          {"a", "b", "c"}},
@@ -128,36 +128,37 @@ TEST_F(SceneTest, SceneLoadedListenersMayChangeTheListWhileTheyAreNotified) {
         SceneLoadedHandle a, b;
         bool acted = false;
         a = SceneManager::AddSceneLoadedListener([&](Scene&, LoadSceneMode) {
-            Trace().push_back("a");
+            HookTrace().push_back("a");
             if (!acted) c.firstDoes(a, b);
             acted = true;
         });
-        b = SceneManager::AddSceneLoadedListener([](Scene&, LoadSceneMode) { Trace().push_back("b"); });
-        Trace().clear();
+        b = SceneManager::AddSceneLoadedListener([](Scene&, LoadSceneMode) { HookTrace().push_back("b"); });
+        HookTrace().clear();
         SceneManager::AddScene(std::make_unique<Scene>("One"), LoadSceneMode::Additive);
-        std::vector<std::string> first = Trace();
-        Trace().clear();
+        std::vector<std::string> first = HookTrace();
+        HookTrace().clear();
         SceneManager::AddScene(std::make_unique<Scene>("Two"), LoadSceneMode::Additive);
         EXPECT_EQ(first, c.firstLoad);
-        EXPECT_EQ(Trace(), c.secondLoad);
+        EXPECT_EQ(HookTrace(), c.secondLoad);
     }
 }
 
 TEST_F(SceneTest, AnAdditiveLoadKeepsTheCurrentSceneAndNotifiesBetweenAwakeAndStart) {
     SceneManager::LoadScene("First");
     FrameLoop::Tick(0.1f);
-    Trace().clear();
+    HookTrace().clear();
     (void)SceneManager::AddSceneLoadedListener([](Scene& scene, LoadSceneMode mode) {
-        Trace().push_back("loaded " + scene.Name() +
-                          (mode == LoadSceneMode::Single ? " single" : " additive") + ", active " +
-                          SceneManager::ActiveScene()->Name());
+        HookTrace().push_back("loaded " + scene.Name() +
+                              (mode == LoadSceneMode::Single ? " single" : " additive") + ", active " +
+                              SceneManager::ActiveScene()->Name());
     });
     SceneManager::LoadScene("Overlay", LoadSceneMode::Additive);
     FrameLoop::Tick(0.1f);
-    EXPECT_EQ(Trace(), (std::vector<std::string>{
-                           "Overlay.Awake", "Overlay.OnEnable", "OverlayChild.Awake", "OverlayChild.OnEnable",
-                           "loaded Overlay additive, active First", "Overlay.Start", "OverlayChild.Start",
-                           "Overlay.Update", "OverlayChild.Update"}));
+    EXPECT_EQ(HookTrace(),
+              (std::vector<std::string>{"Overlay.Awake", "Overlay.OnEnable", "OverlayChild.Awake",
+                                        "OverlayChild.OnEnable", "loaded Overlay additive, active First",
+                                        "Overlay.Start", "OverlayChild.Start", "Overlay.Update",
+                                        "OverlayChild.Update"}));
     EXPECT_EQ(Names(), (std::vector<std::string>{"First", "Overlay"}));
 }
 
@@ -210,10 +211,10 @@ TEST_F(SceneTest, NodesKeptWithDontDestroyOnLoadSurviveSingleLoads) {
     EXPECT_FALSE(droppedRef);
     EXPECT_EQ(SceneManager::FindObjectOfType<Recorder>() != nullptr, true);
     EXPECT_EQ(SceneManager::FindNode("[Singleton]"), kept);
-    EXPECT_EQ(std::count(Trace().begin(), Trace().end(), "[Singleton].OnDestroy"), 0);
-    Trace().clear();
+    EXPECT_EQ(std::count(HookTrace().begin(), HookTrace().end(), "[Singleton].OnDestroy"), 0);
+    HookTrace().clear();
     FrameLoop::SendBackKey();
-    EXPECT_NE(std::find(Trace().begin(), Trace().end(), "[Singleton].Back"), Trace().end());
+    EXPECT_NE(std::find(HookTrace().begin(), HookTrace().end(), "[Singleton].Back"), HookTrace().end());
     EXPECT_TRUE(Ref<Recorder>(recorder));
 }
 
@@ -251,7 +252,7 @@ TEST_F(SceneTest, DestroyIsDeferredInAFrameButHandlesReadAsGoneAtOnce) {
     EXPECT_EQ(destroyer->stillThere, 0);  // a destroyed node is no longer found by path
     EXPECT_FALSE(ref);
     EXPECT_EQ(SceneManager::FindNode("First")->Children().size(), 0u);
-    EXPECT_NE(std::find(Trace().begin(), Trace().end(), "FirstChild.OnDestroy"), Trace().end());
+    EXPECT_NE(std::find(HookTrace().begin(), HookTrace().end(), "FirstChild.OnDestroy"), HookTrace().end());
 }
 
 TEST_F(SceneTest, TheTreeMayChangeWhileItIsBeingUpdated) {
@@ -272,18 +273,18 @@ TEST_F(SceneTest, TheTreeMayChangeWhileItIsBeingUpdated) {
     EXPECT_EQ(spawner->updates, 2);
     EXPECT_EQ(SceneManager::FindNode("First")->Children().size(), 100u);
     // Spawned in frame 1: started and updated in frame 2; frame 2's own wait for frame 3.
-    EXPECT_EQ(std::count(Trace().begin(), Trace().end(), "Spawned.Update"), 50);
+    EXPECT_EQ(std::count(HookTrace().begin(), HookTrace().end(), "Spawned.Update"), 50);
 }
 
 TEST_F(SceneTest, DeactivatingANodeDisablesItsComponentsAndReactivatingEnablesThem) {
     SceneManager::LoadScene("First");
     FrameLoop::Tick(0.1f);
-    Trace().clear();
+    HookTrace().clear();
     Node* root = SceneManager::FindNode("First");
     root->SetActive(false);
     root->SetActive(true);
     FrameLoop::SendApplicationFocus(false);
-    EXPECT_EQ(Trace(),
+    EXPECT_EQ(HookTrace(),
               (std::vector<std::string>{"First.OnDisable", "FirstChild.OnDisable", "First.OnEnable",
                                         "FirstChild.OnEnable", "First.Unfocus", "FirstChild.Unfocus"}));
 }
@@ -292,10 +293,10 @@ TEST_F(SceneTest, ComponentsOfAnInactiveNodeAwakeOnlyWhenItFirstBecomesActive) {
     Write("Hidden", R"({"root": {"name": "Hidden", "active": false, "components": [{"type": "Recorder"}]}})");
     SceneManager::LoadScene("Hidden");
     FrameLoop::Tick(0.1f);
-    EXPECT_TRUE(Trace().empty());
+    EXPECT_TRUE(HookTrace().empty());
     SceneManager::GetSceneByName("Hidden")->Roots()[0]->SetActive(true);
     FrameLoop::Tick(0.1f);
-    EXPECT_EQ(Trace(),
+    EXPECT_EQ(HookTrace(),
               (std::vector<std::string>{"Hidden.Awake", "Hidden.OnEnable", "Hidden.Start", "Hidden.Update"}));
 }
 
@@ -305,7 +306,7 @@ TEST_F(SceneTest, ABrokenLayoutLeavesTheCurrentSceneInPlace) {
     EXPECT_THROW(SceneManager::LoadScene("Broken"), SceneLoadError);
     EXPECT_THROW(SceneManager::LoadScene("Missing"), SceneLoadError);
     EXPECT_EQ(Names(), std::vector<std::string>{"First"});
-    EXPECT_EQ(std::count(Trace().begin(), Trace().end(), "First.OnDestroy"), 0);
+    EXPECT_EQ(std::count(HookTrace().begin(), HookTrace().end(), "First.OnDestroy"), 0);
 }
 
 }  // namespace

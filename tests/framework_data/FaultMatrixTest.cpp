@@ -13,7 +13,7 @@
 
 using namespace DataTests;
 using TarnFramework::GameDatabase::GameDatabaseManager;
-using TarnFramework::GameDatabase::Crypto::SimpleCrypto;
+using DatabaseCrypto = TarnFramework::GameDatabase::Crypto::SimpleCrypto;
 using TestSupport::Bytes;
 
 namespace {
@@ -21,7 +21,7 @@ namespace {
 constexpr const char* _KEY = "k1";
 
 std::vector<std::uint8_t> Encrypted(std::string_view text, const char* key = _KEY) {
-    return SimpleCrypto(key).Encrypt(text);
+    return DatabaseCrypto(key).Encrypt(text);
 }
 
 // A store of the framework as the matrix sees it: the file it keeps a record of coins in, the
@@ -38,7 +38,7 @@ std::vector<StoreKind> Stores() {
         {"records", GameDatabaseManager::FileName(GameDatabaseManager::ClassKey("Purse"), "0_0_0"),
          [](int coins) { return MakePurse(coins)->ToJson().dump(2); },
          [](std::shared_ptr<Engine::DataFolder> folder) -> std::optional<int> {
-             auto purse = MakeStore(std::move(folder), std::make_shared<SimpleCrypto>(_KEY))->Load<Purse>();
+             auto purse = MakeStore(std::move(folder), std::make_shared<DatabaseCrypto>(_KEY))->Load<Purse>();
              if (purse == nullptr) return std::nullopt;
              return purse->coins;
          }},

@@ -8,7 +8,7 @@
 
 using namespace DataTests;
 using TarnFramework::GameDatabase::GameDatabaseManager;
-using TarnFramework::GameDatabase::Crypto::SimpleCrypto;
+using DatabaseCrypto = TarnFramework::GameDatabase::Crypto::SimpleCrypto;
 using TestSupport::Bytes;
 using TestSupport::LogCapture;
 
@@ -144,13 +144,13 @@ TEST(GameDatabaseManager, ACachedRecordOfAnotherClassIsNotHandedOut) {
 }
 
 TEST(SimpleCrypto, XorsCodeUnitsWithTheRepeatedKey) {
-    const SimpleCrypto crypto("key");
+    const DatabaseCrypto crypto("key");
     const auto zeros = crypto.Encrypt("keykeyke");
     EXPECT_EQ(zeros, std::vector<std::uint8_t>(8, 0));
     EXPECT_EQ(crypto.Decrypt(zeros), "keykeyke");
     EXPECT_EQ(crypto.Encrypt("a"), std::vector<std::uint8_t>{'a' ^ 'k'});
-    EXPECT_THROW(SimpleCrypto(""), std::invalid_argument);
-    EXPECT_THROW(SimpleCrypto("\xff"), std::invalid_argument);
+    EXPECT_THROW(DatabaseCrypto(""), std::invalid_argument);
+    EXPECT_THROW(DatabaseCrypto("\xff"), std::invalid_argument);
 }
 
 // Text past ASCII either comes back exactly or is refused; never written as something else.
@@ -168,14 +168,14 @@ TEST(SimpleCrypto, NonAsciiTextRoundTripsOrIsRefused) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const SimpleCrypto crypto(c.key);
+        const DatabaseCrypto crypto(c.key);
         if (c.refused) {
             EXPECT_THROW(crypto.Encrypt(c.text), std::runtime_error);
         } else {
             EXPECT_EQ(crypto.Decrypt(crypto.Encrypt(c.text)), c.text);
         }
     }
-    EXPECT_THROW(SimpleCrypto("k").Decrypt(Bytes("\xc3")), std::runtime_error) << "cut-off UTF-8";
+    EXPECT_THROW(DatabaseCrypto("k").Decrypt(Bytes("\xc3")), std::runtime_error) << "cut-off UTF-8";
 }
 
 TEST(GameDatabaseManager, KeepsTheCryptoItIsGiven) {
@@ -183,7 +183,7 @@ TEST(GameDatabaseManager, KeepsTheCryptoItIsGiven) {
     auto folder = std::make_shared<Engine::MemoryDataFolder>();
     // A record written before any crypto stays readable, and plain until saved with one.
     ASSERT_TRUE(MakeStore(folder)->Save(MakePurse(1)));
-    auto crypto = std::make_shared<SimpleCrypto>("s3cret");
+    auto crypto = std::make_shared<DatabaseCrypto>("s3cret");
     auto store = MakeStore(folder, crypto);
     EXPECT_EQ(store->Load<Purse>()->coins, 1);
     EXPECT_EQ(Text(*folder->Find(PurseFile("0_0_0"))).front(), '{');
@@ -192,10 +192,11 @@ TEST(GameDatabaseManager, KeepsTheCryptoItIsGiven) {
     const std::string written = Text(*folder->Find(PurseFile("0_0_0")));
     EXPECT_FALSE(nlohmann::json::accept(written)) << "not plain JSON: " << written;
     EXPECT_EQ(written, Text(crypto->Encrypt(MakePurse(5, "zo\u00eb")->ToJson().dump(2))));
-    EXPECT_EQ(MakeStore(folder, std::make_shared<SimpleCrypto>("s3cret"))->Load<Purse>()->owner, "zo\u00eb");
+    EXPECT_EQ(MakeStore(folder, std::make_shared<DatabaseCrypto>("s3cret"))->Load<Purse>()->owner,
+              "zo\u00eb");
 
     // SetCrypto too: the next save goes through the new one.
-    auto other = std::make_shared<SimpleCrypto>("other");
+    auto other = std::make_shared<DatabaseCrypto>("other");
     store->SetCrypto(other);
     ASSERT_TRUE(store->Save(MakePurse(6)));
     EXPECT_EQ(Text(*folder->Find(PurseFile("0_0_0"))), Text(other->Encrypt(MakePurse(6)->ToJson().dump(2))));
@@ -205,7 +206,7 @@ TEST(GameDatabaseManager, KeepsTheCryptoItIsGiven) {
 TEST(GameDatabaseManager, ATextTheCryptoCannotCarryFailsTheWrite) {
     const ScopedVersion version("0.0.0");
     auto folder = std::make_shared<Engine::MemoryDataFolder>();
-    auto store = MakeStore(folder, std::make_shared<SimpleCrypto>("\uF800"));
+    auto store = MakeStore(folder, std::make_shared<DatabaseCrypto>("\uF800"));
     ASSERT_TRUE(store->Save(MakePurse(1, "plain")));
     const auto before = *folder->Find(PurseFile("0_0_0"));
     LogCapture log;

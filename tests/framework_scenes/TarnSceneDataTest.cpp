@@ -15,7 +15,7 @@ using TarnFramework::SceneManager::ResourcesManagement::AssetsType;
 
 class TarnSceneDataTest : public ScenesFixture {};
 
-constexpr std::string_view List = R"({"SceneDatas": [
+constexpr std::string_view SceneList = R"({"SceneDatas": [
     {"Name": "Home", "BuildIndex": 1, "Path": "Scenes/Home",
      "PreloadingAssets": [{"Type": "Texture", "Path": "Pics/A"}, {"Type": "Atlas", "Path": "Sheets/One"},
                           {"Type": "Prefab", "Path": "Parts/P"}, {"Type": "Text", "Path": "Words/T"},
@@ -25,7 +25,7 @@ constexpr std::string_view List = R"({"SceneDatas": [
 ]})";
 
 TEST_F(TarnSceneDataTest, ReadsTheListFromItsFileWithTypesByEnumeratorName) {
-    WriteFile("GameSetting/TarnSceneSettingData.json", List);
+    WriteFile("GameSetting/TarnSceneSettingData.json", SceneList);
     const TarnSceneData* data = TarnSceneData::LoadAsset();
     ASSERT_NE(data, nullptr);
     ASSERT_EQ(data->SceneDatas.size(), 3u);
@@ -42,7 +42,7 @@ TEST_F(TarnSceneDataTest, ReadsTheListFromItsFileWithTypesByEnumeratorName) {
 }
 
 TEST_F(TarnSceneDataTest, LookUpsGiveTheFirstExactMatchOrNone) {
-    auto data = TarnSceneData::FromJson(nlohmann::json::parse(List));
+    auto data = TarnSceneData::FromJson(nlohmann::json::parse(SceneList));
     ASSERT_TRUE(data);
     EXPECT_EQ(data->GetSceneByName("Home"), &data->SceneDatas[0]);
     EXPECT_EQ(data->GetSceneByName("home"), nullptr);

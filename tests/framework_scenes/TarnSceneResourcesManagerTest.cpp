@@ -20,7 +20,7 @@ using TarnFramework::SceneManager::ResourcesManagement::AssetsType;
 using TarnFramework::SceneManager::ResourcesManagement::TarnAsset;
 using TarnFramework::SceneManager::ResourcesManagement::TarnSceneResourcesManager;
 
-constexpr std::string_view Square =
+constexpr std::string_view SquareSvg =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4" fill="#f00"/></svg>)";
 
 class TarnSceneResourcesManagerTest : public ScenesFixture {
@@ -51,8 +51,8 @@ protected:
 };
 
 TEST_F(TarnSceneResourcesManagerTest, LoadsTypeByTypeInFirstAppearanceOrderAndLogsTheMapOnce) {
-    WriteFile("Pics/A.svg", Square);
-    WriteFile("Pics/C.svg", Square);
+    WriteFile("Pics/A.svg", SquareSvg);
+    WriteFile("Pics/C.svg", SquareSvg);
     WriteFile("Clips/B.wav", "RIFF");
     WriteFile("Parts/P.json", R"({"root": {"name": "P"}})");
     Load({{AssetsType::Texture, "Pics/A"},
@@ -79,7 +79,7 @@ TEST_F(TarnSceneResourcesManagerTest, LoadsTypeByTypeInFirstAppearanceOrderAndLo
 }
 
 TEST_F(TarnSceneResourcesManagerTest, LoadingAListTwiceKeepsTheFirstAssetsAndSaysSoOncePerPath) {
-    WriteFile("Pics/A.svg", Square);
+    WriteFile("Pics/A.svg", SquareSvg);
     WriteFile("Clips/B.wav", "RIFF");
     const std::vector<TarnAsset> list{{AssetsType::Texture, "Pics/A"}, {AssetsType::Sound, "Clips/B"}};
     Load(list);
@@ -93,8 +93,8 @@ TEST_F(TarnSceneResourcesManagerTest, LoadingAListTwiceKeepsTheFirstAssetsAndSay
 }
 
 TEST_F(TarnSceneResourcesManagerTest, UnloadDropsOnlyTheListedPathsAndLogsTheMap) {
-    WriteFile("Pics/A.svg", Square);
-    WriteFile("Pics/C.svg", Square);
+    WriteFile("Pics/A.svg", SquareSvg);
+    WriteFile("Pics/C.svg", SquareSvg);
     Load({{AssetsType::Texture, "Pics/A"}, {AssetsType::Texture, "Pics/C"}});
     ClearLog();
     // Never loaded, or loaded under another type: nothing changes.
@@ -110,7 +110,7 @@ TEST_F(TarnSceneResourcesManagerTest, UnloadDropsOnlyTheListedPathsAndLogsTheMap
 }
 
 TEST_F(TarnSceneResourcesManagerTest, LookUpsOfWhatWasNotLoadedUnderTheirTypeSayWhatIsMissing) {
-    WriteFile("Pics/A.svg", Square);
+    WriteFile("Pics/A.svg", SquareSvg);
     Load({{AssetsType::Texture, "Pics/A"}});
     struct Case {
         std::function<bool()> lookUp;  // true when it gave none
@@ -134,11 +134,11 @@ TEST_F(TarnSceneResourcesManagerTest, LookUpsOfWhatWasNotLoadedUnderTheirTypeSay
 }
 
 TEST_F(TarnSceneResourcesManagerTest, SpriteFoldersAreTablesLookedUpBySheetThenByNameInLoadOrder) {
-    WriteFile("Sheets/One/Star.svg", Square);
-    WriteFile("Sheets/One/Moon.svg", Square);
+    WriteFile("Sheets/One/Star.svg", SquareSvg);
+    WriteFile("Sheets/One/Moon.svg", SquareSvg);
     // Two pictures of one stem: the .svg is what the engine would load for it.
     WriteFile("Sheets/One/Moon.png", "not decoded");
-    WriteFile("Sheets/Two/Star.svg", Square);
+    WriteFile("Sheets/Two/Star.svg", SquareSvg);
     WriteFile("Sheets/Two/notes.txt", "not a sprite");
     Load({{AssetsType::Atlas, "Sheets/One"},
           {AssetsType::Atlas, "Sheets/Two"},

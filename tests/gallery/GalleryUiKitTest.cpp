@@ -14,12 +14,12 @@
 
 namespace {
 
-constexpr const char* Menu = "GalleryHome/MainCamera/Canvas/Menu/";
+constexpr const char* UiKitMenu = "GalleryHome/MainCamera/Canvas/Menu/";
 
 // The UI kit's three pages, each pushed from the home's menu.
 class GalleryUiKitTest : public GalleryTests::GalleryFixture {
 protected:
-    void Open(const std::string& page) { Tap(std::string(Menu) + page); }
+    void Open(const std::string& page) { Tap(std::string(UiKitMenu) + page); }
     std::string Text(const std::string& path) const {
         Engine::Node* node = app->FindNode(path);
         return node ? node->GetComponent<Engine::Label>()->GetText() : "(no node " + path + ")";
@@ -101,12 +101,12 @@ TEST_F(GalleryUiKitTest, AWatchedVideoAddsThePanelsValueToTheGold) {
 TEST_F(GalleryUiKitTest, EveryGalleryButtonPressesAndClicks) {
     const std::vector<std::vector<std::string>> routes = {
         {},
-        {std::string(Menu) + "Scroll"},
-        {std::string(Menu) + "Panels", "GalleryPanels/MainCamera/Canvas/ShowSetting"},
-        {std::string(Menu) + "States"},
-        {std::string(Menu) + "Systems"},
-        {std::string(Menu) + "PushPages"},
-        {std::string(Menu) + "AddPopup"},
+        {std::string(UiKitMenu) + "Scroll"},
+        {std::string(UiKitMenu) + "Panels", "GalleryPanels/MainCamera/Canvas/ShowSetting"},
+        {std::string(UiKitMenu) + "States"},
+        {std::string(UiKitMenu) + "Systems"},
+        {std::string(UiKitMenu) + "PushPages"},
+        {std::string(UiKitMenu) + "AddPopup"},
     };
     for (const auto& route : routes) {
         SCOPED_TRACE(route.empty() ? "home" : route.back());

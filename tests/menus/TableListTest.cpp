@@ -18,7 +18,7 @@ namespace MenuTest {
 namespace {
 
 constexpr const char* List = "Canvas/TablePanel/Carousel";
-constexpr const char* Caption = "Canvas/TablePanel/Caption";
+constexpr const char* ListCaption = "Canvas/TablePanel/Caption";
 constexpr const char* PlayButton = "Canvas/TablePanel/BottomUI/PlayButton";
 constexpr const char* Centred = "Canvas/TablePanel/Carousel/Table2";  // the list opens on the second table
 
@@ -90,7 +90,7 @@ TEST_F(TableList, LocksOneChipBelowTheMinimumAndOpensAtIt) {
         SCOPED_TRACE(c.belowMin);
         Restart();
         OpenWith(Row(1).Min + c.belowMin);
-        EXPECT_EQ(Text(Caption), c.caption);
+        EXPECT_EQ(Text(ListCaption), c.caption);
         EXPECT_EQ(Get<Engine::Button>(PlayButton)->IsInteractable(), c.open);
         EXPECT_EQ(Get<TableUIButton>(Centred)->AllowTouch, c.open);
 
@@ -116,7 +116,7 @@ TEST_F(TableList, ThePlayButtonSitsAtTheCentredTable) {
     app->Drag(CentreOf(Centred), {CentreOf(Centred).x + 400, CentreOf(Centred).y});
     Advance(0.6);
     EXPECT_EQ(Get<TableListView>(List)->IndexIcon(), 0);
-    EXPECT_EQ(Text(Caption), "Choose best bet for you");
+    EXPECT_EQ(Text(ListCaption), "Choose best bet for you");
     app->TapNode(PlayButton);
     Advance(0.6);
     EXPECT_EQ(SceneName(), "MainGameScene");
@@ -126,14 +126,14 @@ TEST_F(TableList, ThePlayButtonSitsAtTheCentredTable) {
 TEST_F(TableList, ABalanceRaisedWhileShownUnlocksOnlyAfterASwipeAwayAndBack) {
     OpenWith(Row(1).Min - 1);
     GameDataManager::Instance().AddCoin(1);
-    EXPECT_EQ(Text(Caption), "You don't have enough chips to play");
+    EXPECT_EQ(Text(ListCaption), "You don't have enough chips to play");
     const Engine::Vector2 centre = CentreOf(Centred);
     app->Drag(centre, {centre.x - 400, centre.y});
     Advance(0.6);
     app->Drag(centre, {centre.x + 400, centre.y});
     Advance(0.6);
     EXPECT_EQ(Get<TableListView>(List)->IndexIcon(), 1);
-    EXPECT_EQ(Text(Caption), "Choose best bet for you");
+    EXPECT_EQ(Text(ListCaption), "Choose best bet for you");
     EXPECT_TRUE(Get<Engine::Button>(PlayButton)->IsInteractable());
 }
 

@@ -10,16 +10,16 @@ namespace {
 
 using SoundGen::Filter;
 
-constexpr int kRate = 44100;
+constexpr int kFilterRate = 44100;
 
 // Steady-state gain of the filter for a sine of `hertz`, read after the filter has settled.
 double Gain(Filter::Kind kind, double cutoff, double hertz) {
-    Filter filter(kind, kRate);
+    Filter filter(kind, kFilterRate);
     filter.Tune(cutoff, 0.707);
     double peak = 0.0;
-    for (int i = 0; i < kRate / 2; ++i) {
-        const double out = filter.Process(SoundGen::DspMath::Sine(hertz * i / kRate));
-        if (i > kRate / 4) peak = std::max(peak, std::fabs(out));
+    for (int i = 0; i < kFilterRate / 2; ++i) {
+        const double out = filter.Process(SoundGen::DspMath::Sine(hertz * i / kFilterRate));
+        if (i > kFilterRate / 4) peak = std::max(peak, std::fabs(out));
     }
     return peak;
 }
@@ -50,10 +50,11 @@ TEST(FilterTest, PassesAndStopsTheRightBands) {
 }
 
 TEST(FilterTest, StaysStableWhenTunedPastNyquist) {
-    Filter filter(Filter::Kind::LowPass, kRate);
+    Filter filter(Filter::Kind::LowPass, kFilterRate);
     filter.Tune(40000.0, 4.0);
     double peak = 0.0;
-    for (int i = 0; i < kRate; ++i) peak = std::max(peak, std::fabs(filter.Process(i % 2 ? 1.0 : -1.0)));
+    for (int i = 0; i < kFilterRate; ++i)
+        peak = std::max(peak, std::fabs(filter.Process(i % 2 ? 1.0 : -1.0)));
     EXPECT_TRUE(std::isfinite(peak));
     EXPECT_LT(peak, 10.0);
 }

@@ -10,10 +10,6 @@
 namespace TableTest {
 namespace {
 
-std::string ActionButton(const char* name) {
-    return std::string(Path::ActionGroup) + "/" + name;
-}
-
 // The table at each dealing speed, the speed stored as the settings store keeps it.
 class DealSpeedSceneTest : public TableSceneFixture {
 public:

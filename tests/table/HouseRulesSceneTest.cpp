@@ -11,10 +11,6 @@ namespace {
 
 constexpr const char* _TEXT_DIALOG = "Canvas/Dialogs/TextDialog";
 
-std::string Action(const char* name) {
-    return std::string(Path::ActionGroup) + "/" + name;
-}
-
 // The house rules as the pause dialog shows them, held against what rounds on the table pay.
 class HouseRulesSceneTest : public TableSceneFixture {
 public:
@@ -60,9 +56,9 @@ public:
             if (step == "Yes" || step == "No")
                 Tap(step == "Yes" ? Path::InsuranceYes : Path::InsuranceNo);
             else
-                Tap(Action(step.c_str()));
+                Tap(ActionButton(step.c_str()));
         }
-        while (Interactable(Action("StandButton"))) Tap(Action("StandButton"));
+        while (Interactable(ActionButton("StandButton"))) Tap(ActionButton("StandButton"));
         for (int i = 0; i < 900 && !Interactable(Path::DealButton); ++i) Frames();
         EXPECT_TRUE(Interactable(Path::DealButton));
         ASSERT_FALSE(Table().History().Rounds().empty());

@@ -51,6 +51,11 @@ inline constexpr const char* DealerCard = "Canvas/CardLog/DealerCard";
 inline constexpr const char* Score = "Canvas/PanelScore/Score";
 }  // namespace Path
 
+// The path of one of the action buttons ("HitButton", "StandButton", ...).
+inline std::string ActionButton(const char* name) {
+    return std::string(Path::ActionGroup) + "/" + name;
+}
+
 // The real table scene on the headless backend (HudSceneFixture: own assets folder, data
 // folder, clock and a scripted random source that keeps the shoe as stacked and scatters
 // every chip to the same offset). The quick-play table has chips 10, 50, 100 and 500, a new
