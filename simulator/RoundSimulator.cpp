@@ -103,7 +103,6 @@ bool RoundSimulator::PlayRound(SimulationResult& result) {
     std::int64_t staked = _options.bet;
     if (!Stake(_options.bet + _options.sideBet, result)) return false;
     _shuffles = 0;
-    _lists = 0;
     _pairCoin = 0;
     _pairChecks = 0;
     _ending = Ending::None;
@@ -168,7 +167,6 @@ bool RoundSimulator::PlayRound(SimulationResult& result) {
 }
 
 void RoundSimulator::OnPerformCommand(const GameCommandList& list) {
-    ++_lists;
     // Counted from the list's tally of its kinds: the cards, scores and buttons it holds are for
     // the table's eyes and are not walked. Only a side bet's result is read from its record.
     _shuffles += static_cast<int>(list.CountOf(Command::Shuffle));

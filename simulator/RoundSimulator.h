@@ -71,7 +71,6 @@ private:
     const CardData* _dealerCards[2] = {nullptr, nullptr};
     int _dealerCardsSeen = 0;
     int _shuffles = 0;
-    std::int64_t _lists = 0;
     SimulationResult* _result = nullptr;
     std::vector<const CardData*> _shoeCopy;  // reused by the shoe check
 };
