@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
 class Sprite;
@@ -22,7 +23,7 @@ public:
 private:
     static void LoadCard();
     static void LoadCell();
-    static void LoadPath(const char* path);
+    static void LoadPaths(const std::vector<const char*>& paths);
 
     static inline std::map<std::string, std::shared_ptr<Engine::Sprite>> _sprites;
     static inline bool _initalized = false;

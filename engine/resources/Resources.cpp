@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -64,6 +65,10 @@ struct State {
     struct Ahead {
         std::shared_ptr<std::shared_ptr<Sprite>> decoded;
         std::shared_future<void> done;
+        // Taken by the first thread to begin the decode: a worker, or the thread that asks for
+        // the sprite before any worker has come to it, which then decodes it itself.
+        std::shared_ptr<std::atomic<bool>> begun;
+        float scale;                   // the screen's of the moment it was asked for
         std::uint64_t askedAtRelease;  // `releases` when last asked for
     };
     std::map<std::string, Ahead, std::less<>> pending;
@@ -205,17 +210,22 @@ std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
         if (auto it = state.pending.find(path); it != state.pending.end()) ahead = it->second;
     }
     std::shared_ptr<Sprite> sprite;
-    if (ahead) {
+    float scale = SvgScale();
+    if (ahead && ahead->begun->exchange(true)) {
         // A large picture is drawn in parts: this thread takes some rather than sit idle.
         state.workers.WaitHelping(ahead->done);
         sprite = *ahead->decoded;
+    } else if (ahead) {
+        // No worker has come to it yet: drawn here rather than waited for, at the size it was
+        // asked for.
+        scale = ahead->scale;
     }
     // A failed decode ahead is tried again here: the reason is SDL's error text of the
     // failing thread, and the log line belongs to the thread that asked.
     std::optional<std::filesystem::path> file;
     if (!sprite) {
         file = Find(path, _SPRITE_EXTENSIONS);
-        if (file) sprite = DecodeSprite(path, *file, SvgScale());
+        if (file) sprite = DecodeSprite(path, *file, scale);
         if (file && !sprite)
             Log::Error("Resources: cannot decode \"" + file->string() + "\": " + SDL_GetError());
     }
@@ -252,15 +262,16 @@ void Resources::PrefetchSprite(std::string_view path) {
     if (!file || file->extension() != ".svg") return;
     auto decoded = std::make_shared<std::shared_ptr<Sprite>>();
     auto done = std::make_shared<std::promise<void>>();
+    auto begun = std::make_shared<std::atomic<bool>>(false);
     std::lock_guard lock(state.mutex);
     if (state.sprites.contains(path) || state.pending.contains(path)) return;
-    state.pending.emplace(std::string(path),
-                          State::Ahead{decoded, done->get_future().share(), state.releases});
+    state.pending.emplace(std::string(path), State::Ahead{decoded, done->get_future().share(), begun,
+                                                          SvgScale(), state.releases});
     state.workers.Submit(
-        [decoded, done, name = std::string(path), file = *file, scale = SvgScale()]() mutable {
+        [decoded, done, begun, name = std::string(path), file = *file, scale = SvgScale()]() mutable {
             {
                 auto into = std::move(decoded);
-                *into = DecodeSprite(name, file, scale);
+                if (!begun->exchange(true)) *into = DecodeSprite(name, file, scale);
             }
             done->set_value();
         });
