@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,22 @@ TEST_F(LevelScene, PagesAreOneScreenWidthApartOnEveryPortraitPhone) {
         UseScreen(width, height);
         OpenAt(0);
         EXPECT_FLOAT_EQ(Layer().PageDistance(), 768);
+    }
+}
+
+// The rules sit under the page counter, which keeps above the banner's margin on tall phones:
+// they must go up with it, not stay where the counter now stands.
+TEST_F(LevelScene, TheRulesSitUnderThePageCounterOnEveryPortraitPhone) {
+    for (auto [width, height] : {std::pair{1080, 1920}, std::pair{1080, 2340}, std::pair{1536, 2048}}) {
+        SCOPED_TRACE(height);
+        UseScreen(width, height);
+        OpenAt(0);
+        const float map = CentreOf(Map).y;
+        const float counter = CentreOf("Canvas/PageCounter").y;
+        const float rules = CentreOf("Canvas/Rules").y;
+        const float halfHeights = (Find("Canvas/PageCounter")->size.y + Find("Canvas/Rules")->size.y) / 2;
+        EXPECT_GT(std::abs(rules - map), std::abs(counter - map));
+        EXPECT_GE(std::abs(rules - counter), halfHeights * PixelsPerUnit() - 1);
     }
 }
 
