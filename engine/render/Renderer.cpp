@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <unordered_set>
 
 #include "engine/display/Canvas.h"
@@ -20,6 +21,10 @@ namespace {
 constexpr std::uint64_t _CACHE_FRAMES = 120;
 // Sprites are kept at up to this many halvings for small draws.
 constexpr int _MAX_LEVEL = 4;
+// A screen shows a few screens' worth of pictures at most, counting the levels that sized copies
+// have just replaced; beyond that, textures of what is no longer shown would pile up, as every
+// scene and popup shown leaves its own behind while its sprites stay loaded.
+constexpr std::size_t _BUDGET_SCREENS = 4;
 
 SDL_Color ToSdl(Color color) {
     auto channel = [](float v) {
@@ -69,10 +74,8 @@ Renderer::Renderer(SDL_Renderer* sdl) : _sdl(sdl) {
 }
 
 Renderer::~Renderer() {
-    for (auto& [id, sprite] : _spriteTextures)
-        if (sprite.texture) SDL_DestroyTexture(sprite.texture);
-    for (auto& [key, sprite] : _sizedTextures)
-        if (sprite.texture) SDL_DestroyTexture(sprite.texture);
+    for (auto& [id, sprite] : _spriteTextures) Destroy(sprite);
+    for (auto& [key, sprite] : _sizedTextures) Destroy(sprite);
     for (auto& [key, text] : _textTextures)
         if (text.texture) SDL_DestroyTexture(text.texture);
 }
@@ -93,6 +96,7 @@ void Renderer::DrawFrame(const std::function<void(Painter&)>& draw) {
     draw(*this);
     SDL_RenderSetClipRect(_sdl, nullptr);
     if (_frame % _CACHE_FRAMES == 0) EvictUnused();
+    if (_textureBytes > TextureBudget()) FitTextureBudget();
 }
 
 Renderer::Affine Renderer::ScreenTransformOf(const Placement& placement) const {
@@ -141,7 +145,7 @@ const Renderer::SpriteTexture& Renderer::TextureOf(const Sprite& sprite, int lev
                        _frame};
     if (source != sprite.Pixels()) SDL_FreeSurface(source);
     if (made.texture) SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeLinear);
-    return _spriteTextures[key] = made;
+    return Kept(_spriteTextures[key] = made);
 }
 
 std::size_t Renderer::SizedKeyHash::operator()(const SizedKey& key) const {
@@ -185,7 +189,7 @@ const Renderer::SpriteTexture* Renderer::SizedTextureOf(const Sprite& sprite, in
     if (source != sprite.Pixels()) SDL_FreeSurface(source);
     if (!made.texture) return nullptr;
     _sizesSeen.erase(key);
-    return &(_sizedTextures[key] = made);
+    return &Kept(_sizedTextures[key] = made);
 }
 
 void Renderer::DrawSprite(const Placement& placement, const Sprite* sprite, Color color,
@@ -352,10 +356,10 @@ const Renderer::CachedText* Renderer::TextTexture(std::string_view text, const T
 // made again on its next draw.)
 void Renderer::DropUnusedSpriteTextures() {
     _spriteReleasesSeen = Sprite::Releases();
-    auto unused = [](auto& entry) {
+    auto unused = [this](auto& entry) {
         const SpriteTexture& made = entry.second;
         const bool drop = made.sprite.use_count() <= 1;
-        if (drop && made.texture) SDL_DestroyTexture(made.texture);
+        if (drop) Destroy(made);
         return drop;
     };
     std::erase_if(_spriteTextures, unused);
@@ -373,7 +377,7 @@ void Renderer::EvictUnused() {
     }
     auto unused = [this](const SpriteTexture& made) {
         const bool drop = _frame - made.lastFrame > _CACHE_FRAMES;
-        if (drop && made.texture) SDL_DestroyTexture(made.texture);
+        if (drop) Destroy(made);
         return drop;
     };
     std::erase_if(_sizedTextures, [&unused](auto& entry) { return unused(entry.second); });
@@ -383,6 +387,57 @@ void Renderer::EvictUnused() {
     std::erase_if(_spriteTextures,
                   [&](auto& entry) { return sized.contains(entry.first) && unused(entry.second); });
     std::erase_if(_sizesSeen, [this](const auto& entry) { return entry.second + 1 < _frame; });
+}
+
+const Renderer::SpriteTexture& Renderer::Kept(SpriteTexture& made) {
+    int width = 0;
+    int height = 0;
+    if (made.texture && SDL_QueryTexture(made.texture, nullptr, nullptr, &width, &height) == 0)
+        made.bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    _textureBytes += made.bytes;
+    return made;
+}
+
+void Renderer::Destroy(const SpriteTexture& made) {
+    if (made.texture) SDL_DestroyTexture(made.texture);
+    _textureBytes -= made.bytes;
+}
+
+std::size_t Renderer::TextureBudget() const {
+    if (_budgetBytes > 0) return _budgetBytes;
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(_sdl, &width, &height) != 0) return std::numeric_limits<std::size_t>::max();
+    return _BUDGET_SCREENS * static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+}
+
+// The textures not drawn for longest go first, level and sized alike, down to the budget; all
+// of one frame go together, as nothing tells them apart. A frame that draws more than the
+// budget keeps all it drew: making them again next frame would cost more than they take.
+void Renderer::FitTextureBudget() {
+    _byAge.clear();
+    auto note = [this](const auto& entry) {
+        if (entry.second.lastFrame < _frame) _byAge.emplace_back(entry.second.lastFrame, entry.second.bytes);
+    };
+    std::for_each(_spriteTextures.begin(), _spriteTextures.end(), note);
+    std::for_each(_sizedTextures.begin(), _sizedTextures.end(), note);
+    std::sort(_byAge.begin(), _byAge.end());
+    const std::size_t budget = TextureBudget();
+    std::size_t left = _textureBytes;
+    std::uint64_t lastDropped = 0;
+    for (const auto& [frame, bytes] : _byAge) {
+        if (left <= budget && frame != lastDropped) break;
+        left -= bytes;
+        lastDropped = frame;
+    }
+    if (_byAge.empty() || left == _textureBytes) return;
+    auto old = [this, lastDropped](const auto& entry) {
+        const bool drop = entry.second.lastFrame <= lastDropped;
+        if (drop) Destroy(entry.second);
+        return drop;
+    };
+    std::erase_if(_spriteTextures, old);
+    std::erase_if(_sizedTextures, old);
 }
 
 Renderer::TextureUse Renderer::SpriteTextures() const {

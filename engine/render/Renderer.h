@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Vector.h"
@@ -24,7 +25,8 @@ class Sprite;
 // Paints on the canvas with one SDL renderer (a window's, or a software one over a surface in
 // headless runs: the same code either way). What is drawn, and in which order, is up to the
 // caller of DrawFrame. Textures of sprites (at a few sizes, while something besides the
-// resource cache holds the sprite) and of set text are cached here, per renderer.
+// resource cache holds the sprite, within a byte budget) and of set text are cached here, per
+// renderer.
 class Renderer final : public Painter {
 public:
     // `sdl` stays owned by the caller and must outlive this object.
@@ -56,6 +58,10 @@ public:
     // Done when sprites have been let go, and now and then: drops the textures of sprites that
     // are gone or held by nothing but the resource cache.
     void DropUnusedSpriteTextures();
+    // Beyond this many bytes of sprite textures, the least recently drawn go at the end of a
+    // frame; what the frame drew stays. 0, the default, stands for _BUDGET_SCREENS screens of
+    // the renderer's output.
+    void SetSpriteTextureBudget(std::size_t bytes) { _budgetBytes = bytes; }
 
 private:
     struct CachedText {
@@ -71,6 +77,7 @@ private:
         bool opaque = false;
         std::weak_ptr<const Sprite> sprite;
         std::uint64_t lastFrame = 0;
+        std::size_t bytes = 0;
     };
     // A level of a sprite at one size in whole pixels.
     struct SizedKey {
@@ -98,6 +105,12 @@ private:
                                   int wrapPixels);
     // Set text and sized textures no frame has drawn for a while.
     void EvictUnused();
+    // Counts a texture just made in the budget.
+    const SpriteTexture& Kept(SpriteTexture& made);
+    // Destroys a texture whose entry is being erased.
+    void Destroy(const SpriteTexture& made);
+    std::size_t TextureBudget() const;
+    void FitTextureBudget();
 
     SDL_Renderer* _sdl;
     float _alpha = 1;  // opacity of the groups around what is being drawn
@@ -107,6 +120,9 @@ private:
     std::unordered_map<SizedKey, SpriteTexture, SizedKeyHash> _sizedTextures;
     std::unordered_map<SizedKey, std::uint64_t, SizedKeyHash> _sizesSeen;  // the frame each was last drawn
     std::uint64_t _spriteReleasesSeen = 0;  // Sprite::Releases() at the last look
+    std::size_t _textureBytes = 0;          // of _spriteTextures and _sizedTextures
+    std::size_t _budgetBytes = 0;
+    std::vector<std::pair<std::uint64_t, std::size_t>> _byAge;  // kept to spare an allocation a fit
     std::unordered_map<std::string, CachedText> _textTextures;
     std::vector<SDL_Rect> _clips;
 };
