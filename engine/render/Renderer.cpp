@@ -395,6 +395,7 @@ const Renderer::SpriteTexture& Renderer::Kept(SpriteTexture& made) {
     if (made.texture && SDL_QueryTexture(made.texture, nullptr, nullptr, &width, &height) == 0)
         made.bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
     _textureBytes += made.bytes;
+    _textureBytesMade += made.bytes;
     return made;
 }
 

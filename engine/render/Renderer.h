@@ -62,6 +62,8 @@ public:
     // frame; what the frame drew stays. 0, the default, stands for _BUDGET_SCREENS screens of
     // the renderer's output.
     void SetSpriteTextureBudget(std::size_t bytes) { _budgetBytes = bytes; }
+    // Bytes of sprite textures made since the renderer was.
+    std::size_t SpriteTextureBytesMade() const { return _textureBytesMade; }
 
 private:
     struct CachedText {
@@ -122,6 +124,7 @@ private:
     std::uint64_t _spriteReleasesSeen = 0;  // Sprite::Releases() at the last look
     std::size_t _textureBytes = 0;          // of _spriteTextures and _sizedTextures
     std::size_t _budgetBytes = 0;
+    std::size_t _textureBytesMade = 0;
     std::vector<std::pair<std::uint64_t, std::size_t>> _byAge;  // kept to spare an allocation a fit
     std::unordered_map<std::string, CachedText> _textTextures;
     std::vector<SDL_Rect> _clips;
