@@ -76,6 +76,7 @@ void Application::Step(float deltaSeconds) {
     if (_scenesFreed && _renderer) _renderer->DropUnusedSpriteTextures();
     _scenesFreed = false;
     _framesSinceGiveBack = 0;
+    if (_renderer) _textureBytesMadeAtGiveBack = _renderer->SpriteTextureBytesMade();
     GiveBackFreedMemory();
 }
 
@@ -88,6 +89,14 @@ void Application::Draw() {
     _drawOrder.Clear();
     BuildDrawOrder(_drawOrder);
     Paint(*_renderer, _drawOrder);
+    // A frame that made textures of a screen's worth of pictures (a scene or a popup coming into
+    // view) freed as much again of surfaces it made them from and drew them with, which later
+    // frames, drawing those textures as they are, do not take again.
+    const std::size_t screenBytes = static_cast<std::size_t>(Screen::Width()) * Screen::Height() * 4;
+    if (_renderer->SpriteTextureBytesMade() - _textureBytesMadeAtGiveBack < screenBytes) return;
+    _framesSinceGiveBack = 0;
+    _textureBytesMadeAtGiveBack = _renderer->SpriteTextureBytesMade();
+    GiveBackFreedMemory();
 }
 
 bool Application::PictureChanged() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,7 @@ private:
     FrameSignature _signature;
     std::uint64_t _drawnSignature = 0;
     long long _framesSinceGiveBack = 0;
+    std::size_t _textureBytesMadeAtGiveBack = 0;  // the renderer's count at the last give-back
 };
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <unordered_set>
 
 #include "engine/display/Canvas.h"
@@ -21,6 +22,10 @@ namespace {
 constexpr std::uint64_t _CACHE_FRAMES = 120;
 // Sprites are kept at up to this many halvings for small draws.
 constexpr int _MAX_LEVEL = 4;
+// A screen shows a few screens' worth of pictures at most, counting the levels that sized copies
+// have just replaced; beyond that, textures of what is no longer shown would pile up, as every
+// scene and popup shown leaves its own behind while its sprites stay loaded.
+constexpr std::size_t _BUDGET_SCREENS = 4;
 
 SDL_Color ToSdl(Color color) {
     auto channel = [](float v) {
@@ -80,6 +85,7 @@ Renderer::~Renderer() {
 void Renderer::Release(const SpriteTexture& made) {
     if (made.texture) SDL_DestroyTexture(made.texture);
     if (made.levelPixels) SDL_FreeSurface(made.levelPixels);
+    _textureBytes -= made.bytes;
 }
 
 void Renderer::DrawFrame(const std::function<void(Painter&)>& draw) {
@@ -98,6 +104,7 @@ void Renderer::DrawFrame(const std::function<void(Painter&)>& draw) {
     draw(*this);
     SDL_RenderSetClipRect(_sdl, nullptr);
     if (_frame % _CACHE_FRAMES == 0) EvictUnused();
+    if (_textureBytes > TextureBudget()) FitTextureBudget();
 }
 
 Renderer::Affine Renderer::ScreenTransformOf(const Placement& placement) const {
@@ -146,7 +153,7 @@ Renderer::SpriteTexture& Renderer::TextureOf(const Sprite& sprite, int level) {
                        _frame};
     if (source != sprite.Pixels()) SDL_FreeSurface(source);
     if (made.texture) SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeLinear);
-    return _spriteTextures[key] = made;
+    return Kept(_spriteTextures[key] = made);
 }
 
 std::size_t Renderer::SizedKeyHash::operator()(const SizedKey& key) const {
@@ -190,7 +197,7 @@ const Renderer::SpriteTexture* Renderer::SizedTextureOf(const Sprite& sprite, in
     if (source != sprite.Pixels()) SDL_FreeSurface(source);
     if (!made.texture) return nullptr;
     _sizesSeen.erase(key);
-    return &(_sizedTextures[key] = made);
+    return &Kept(_sizedTextures[key] = made);
 }
 
 void Renderer::DrawSprite(const Placement& placement, const Sprite* sprite, Color color,
@@ -445,7 +452,7 @@ const Renderer::CachedText* Renderer::TextTexture(std::string_view text, const T
 // made again on its next draw.)
 void Renderer::DropUnusedSpriteTextures() {
     _spriteReleasesSeen = Sprite::Releases();
-    auto unused = [](auto& entry) {
+    auto unused = [this](auto& entry) {
         const SpriteTexture& made = entry.second;
         const bool drop = made.sprite.use_count() <= 1;
         if (drop) Release(made);
@@ -481,6 +488,53 @@ void Renderer::EvictUnused() {
         _turned = nullptr;
         _turnedWidth = _turnedHeight = 0;
     }
+}
+
+Renderer::SpriteTexture& Renderer::Kept(SpriteTexture& made) {
+    int width = 0;
+    int height = 0;
+    if (made.texture && SDL_QueryTexture(made.texture, nullptr, nullptr, &width, &height) == 0)
+        made.bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    _textureBytes += made.bytes;
+    _textureBytesMade += made.bytes;
+    return made;
+}
+
+std::size_t Renderer::TextureBudget() const {
+    if (_budgetBytes > 0) return _budgetBytes;
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(_sdl, &width, &height) != 0) return std::numeric_limits<std::size_t>::max();
+    return _BUDGET_SCREENS * static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+}
+
+// The textures not drawn for longest go first, level and sized alike, down to the budget; all
+// of one frame go together, as nothing tells them apart. A frame that draws more than the
+// budget keeps all it drew: making them again next frame would cost more than they take.
+void Renderer::FitTextureBudget() {
+    _byAge.clear();
+    auto note = [this](const auto& entry) {
+        if (entry.second.lastFrame < _frame) _byAge.emplace_back(entry.second.lastFrame, entry.second.bytes);
+    };
+    std::for_each(_spriteTextures.begin(), _spriteTextures.end(), note);
+    std::for_each(_sizedTextures.begin(), _sizedTextures.end(), note);
+    std::sort(_byAge.begin(), _byAge.end());
+    const std::size_t budget = TextureBudget();
+    std::size_t left = _textureBytes;
+    std::uint64_t lastDropped = 0;
+    for (const auto& [frame, bytes] : _byAge) {
+        if (left <= budget && frame != lastDropped) break;
+        left -= bytes;
+        lastDropped = frame;
+    }
+    if (_byAge.empty() || left == _textureBytes) return;
+    auto old = [this, lastDropped](const auto& entry) {
+        const bool drop = entry.second.lastFrame <= lastDropped;
+        if (drop) Release(entry.second);
+        return drop;
+    };
+    std::erase_if(_spriteTextures, old);
+    std::erase_if(_sizedTextures, old);
 }
 
 Renderer::TextureUse Renderer::SpriteTextures() const {

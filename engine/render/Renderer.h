@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Vector.h"
@@ -25,7 +26,8 @@ class Sprite;
 // Paints on the canvas with one SDL renderer (a window's, or a software one over a surface in
 // headless runs: the same code either way). What is drawn, and in which order, is up to the
 // caller of DrawFrame. Textures of sprites (at a few sizes, while something besides the
-// resource cache holds the sprite) and of set text are cached here, per renderer.
+// resource cache holds the sprite, within a byte budget) and of set text are cached here, per
+// renderer.
 class Renderer final : public Painter {
 public:
     // `sdl` stays owned by the caller and must outlive this object.
@@ -60,6 +62,12 @@ public:
     // The texture that turned pictures are drawn in on the software renderer (none before the
     // first, nor once none has been drawn for a while).
     TextureUse TurnedDrawTexture() const;
+    // Beyond this many bytes of sprite textures, the least recently drawn go at the end of a
+    // frame; what the frame drew stays. 0, the default, stands for _BUDGET_SCREENS screens of
+    // the renderer's output.
+    void SetSpriteTextureBudget(std::size_t bytes) { _budgetBytes = bytes; }
+    // Bytes of sprite textures made since the renderer was.
+    std::size_t SpriteTextureBytesMade() const { return _textureBytesMade; }
 
 private:
     struct CachedText {
@@ -80,6 +88,7 @@ private:
         SDL_Surface* levelPixels = nullptr;
         // Which blocks of those pixels show anything (SoftwareTriangle::Seen), made with them.
         std::vector<std::uint8_t> seen;
+        std::size_t bytes = 0;
     };
     // A level of a sprite at one size in whole pixels.
     struct SizedKey {
@@ -98,8 +107,8 @@ private:
     // The sprite's pixels halved `level` times: a new surface, or the sprite's own at level 0.
     static SDL_Surface* LevelPixels(const Sprite& sprite, int level);
     SpriteTexture& TextureOf(const Sprite& sprite, int level);
-    // Frees what the entry holds; the entry goes with it.
-    static void Release(const SpriteTexture& made);
+    // Frees what the entry holds and takes its bytes off the budget; the entry goes with it.
+    void Release(const SpriteTexture& made);
     // The software renderer stretches a picture drawn at another size than its texture through
     // temporary buffers, every frame. A picture drawn upright, unclipped, at the same size in
     // whole pixels in two frames running gets a texture of that size, which it copies instead.
@@ -115,6 +124,10 @@ private:
                                   int wrapPixels);
     // Set text and sized textures no frame has drawn for a while.
     void EvictUnused();
+    // Counts a texture just made in the budget.
+    SpriteTexture& Kept(SpriteTexture& made);
+    std::size_t TextureBudget() const;
+    void FitTextureBudget();
 
     SDL_Renderer* _sdl;
     float _alpha = 1;  // opacity of the groups around what is being drawn
@@ -124,6 +137,10 @@ private:
     std::unordered_map<SizedKey, SpriteTexture, SizedKeyHash> _sizedTextures;
     std::unordered_map<SizedKey, std::uint64_t, SizedKeyHash> _sizesSeen;  // the frame each was last drawn
     std::uint64_t _spriteReleasesSeen = 0;  // Sprite::Releases() at the last look
+    std::size_t _textureBytes = 0;          // of _spriteTextures and _sizedTextures
+    std::size_t _budgetBytes = 0;
+    std::size_t _textureBytesMade = 0;
+    std::vector<std::pair<std::uint64_t, std::size_t>> _byAge;  // kept to spare an allocation a fit
     std::unordered_map<std::string, CachedText> _textTextures;
     std::vector<SDL_Rect> _clips;
     SDL_Texture* _turned = nullptr;  // streaming, at least the size of the largest turned draw
