@@ -5,21 +5,12 @@
 #include <cmath>
 #include <system_error>
 
+#include "engine/resources/SvgDeclaredSize.h"
 #include "engine/resources/SvgRootElement.h"
 
 namespace Engine {
 
 namespace {
-
-// A plain positive number, optionally in "px", as the root's width or height.
-std::optional<float> Length(std::string_view text) {
-    if (text.ends_with("px")) text.remove_suffix(2);
-    float value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !(value > 0) || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
 
 // Whether a view box reads "0 0 width height".
 bool ViewBoxAtOrigin(std::string_view text, float width, float height) {
@@ -73,8 +64,8 @@ std::optional<SvgBands> SvgBands::Of(std::string_view document, int width, int h
     if (widthText == attributes.end() || heightText == attributes.end() || viewBox == attributes.end() ||
         attributes.contains("preserveAspectRatio"))
         return std::nullopt;
-    const auto unitsWide = Length(widthText->second);
-    const auto unitsHigh = Length(heightText->second);
+    const auto unitsWide = SvgLength(widthText->second);
+    const auto unitsHigh = SvgLength(heightText->second);
     if (!unitsWide || !unitsHigh || !ViewBoxAtOrigin(viewBox->second, *unitsWide, *unitsHigh) ||
         !PercentagesKeepTheirMeaning(document))
         return std::nullopt;

@@ -14,18 +14,6 @@ bool IsSpace(char c) {
     return std::isspace(static_cast<unsigned char>(c)) != 0;
 }
 
-// A positive number, optionally followed by "px"; none for anything else.
-std::optional<float> Length(std::string_view text) {
-    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
-    if (text.ends_with("px")) text.remove_suffix(2);
-    float value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !(value > 0) || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
 // The width and height of a "min-x min-y width height" view box.
 std::optional<Vector2> ViewBoxSize(std::string_view text) {
     float numbers[4] = {};
@@ -43,6 +31,17 @@ std::optional<Vector2> ViewBoxSize(std::string_view text) {
 
 }  // namespace
 
+std::optional<float> SvgLength(std::string_view text) {
+    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    if (text.ends_with("px")) text.remove_suffix(2);
+    float value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !(value > 0) || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
 std::optional<Vector2> SvgDeclaredSize(std::string_view document) {
     const auto root = SvgRootElement::Find(document);
     if (!root) return std::nullopt;
@@ -54,7 +53,7 @@ std::optional<Vector2> SvgDeclaredSize(std::string_view document) {
     auto side = [&attributes](std::string_view name,
                               std::optional<float> fromViewBox) -> std::optional<float> {
         auto found = attributes.find(name);
-        return found != attributes.end() ? Length(found->second) : fromViewBox;
+        return found != attributes.end() ? SvgLength(found->second) : fromViewBox;
     };
     std::optional<float> width = side("width", viewBox ? std::optional(viewBox->x) : std::nullopt);
     std::optional<float> height = side("height", viewBox ? std::optional(viewBox->y) : std::nullopt);

@@ -15,4 +15,8 @@ namespace Engine {
 // document that declares nothing gives none: the caller then learns the size from the decoder.
 std::optional<Vector2> SvgDeclaredSize(std::string_view document);
 
+// A length as the root's width or height: a positive number, optionally in "px", spaces around
+// it allowed; none for anything else.
+std::optional<float> SvgLength(std::string_view text);
+
 }  // namespace Engine

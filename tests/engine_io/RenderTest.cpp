@@ -44,6 +44,25 @@ protected:
         return PixelAt(_app.Frame(), static_cast<int>(p.x), static_cast<int>(p.y));
     }
     Vector2 Centre() const { return {384, Canvas::Size().y / 2}; }
+    // A picture of three stripes, one half see-through, as "Stripes", over a green back.
+    void UseStripesOverGreen() {
+        Resources::SetAssetsDir(_folder.Path());
+        _folder.Write("Stripes.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="90" height="70">)"
+                                     R"(<rect width="30" height="70" fill="#f80"/><rect x="30" width="30" )"
+                                     R"(height="35" fill="#08f" fill-opacity="0.5"/><rect x="60" y="20" )"
+                                     R"(width="30" height="50" fill="#fff"/></svg>)");
+        AddBox(_canvas, "Back", {0, 0, 0}, {768, 1366}, {0.2f, 0.6f, 0.2f, 1});
+    }
+    // The frame's pixels, row after row, without the rows' padding.
+    std::vector<std::uint32_t> FramePixels() {
+        SDL_Surface* frame = _app.Frame();
+        std::vector<std::uint32_t> all(static_cast<std::size_t>(frame->w) * frame->h);
+        for (int y = 0; y < frame->h; ++y)
+            std::memcpy(&all[static_cast<std::size_t>(y) * frame->w],
+                        static_cast<const unsigned char*>(frame->pixels) + y * frame->pitch,
+                        static_cast<std::size_t>(frame->w) * 4);
+        return all;
+    }
 
     EngineIoTest::TempFolder _folder;
     HeadlessApp _app{540, 960};
@@ -144,12 +163,7 @@ TEST_F(HeadlessRender, OpaqueSpritesStillFadeAndSeeThroughSpritesBlend) {
 // A picture drawn at one size frame after frame gets a texture of that size on the software
 // renderer; it must show exactly what stretching its picture every frame showed.
 TEST_F(HeadlessRender, APictureKeptAtItsDrawnSizeLooksTheSameAsStretched) {
-    Resources::SetAssetsDir(_folder.Path());
-    _folder.Write("Stripes.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="90" height="70">)"
-                                 R"(<rect width="30" height="70" fill="#f80"/><rect x="30" width="30" )"
-                                 R"(height="35" fill="#08f" fill-opacity="0.5"/><rect x="60" y="20" )"
-                                 R"(width="30" height="50" fill="#fff"/></svg>)");
-    AddBox(_canvas, "Back", {0, 0, 0}, {768, 1366}, {0.2f, 0.6f, 0.2f, 1});
+    UseStripesOverGreen();
     const struct {
         Vector3 at;
         Vector2 size;
@@ -162,18 +176,13 @@ TEST_F(HeadlessRender, APictureKeptAtItsDrawnSizeLooksTheSameAsStretched) {
     };
     for (const auto& box : boxes)
         AddBox(_canvas, "Stripes", box.at, box.size, box.tint)->SetSprite("Stripes");
-    auto pixels = [this] {
-        SDL_Surface* frame = _app.Frame();
-        const auto* bytes = static_cast<const unsigned char*>(frame->pixels);
-        return std::vector<unsigned char>(bytes, bytes + static_cast<std::size_t>(frame->pitch) * frame->h);
-    };
     _app.RenderFrame();
-    const std::vector<unsigned char> stretched = pixels();
+    const std::vector<std::uint32_t> stretched = FramePixels();
     const std::size_t texturesBefore = _app.GetRenderer().SpriteTextures().textures;
     for (int frame = 2; frame <= 3; ++frame) {
         SCOPED_TRACE(frame);
         _app.RenderFrame();
-        EXPECT_TRUE(pixels() == stretched) << "the frame differs from the first one";
+        EXPECT_TRUE(FramePixels() == stretched) << "the frame differs from the first one";
     }
     EXPECT_GT(_app.GetRenderer().SpriteTextures().textures, texturesBefore) << "no picture kept at its size";
     Resources::SetAssetsDir({});
@@ -183,12 +192,7 @@ TEST_F(HeadlessRender, APictureKeptAtItsDrawnSizeLooksTheSameAsStretched) {
 // viewport moved by a pixel it leaves them to SDL, which then draws the same frame a pixel over.
 // Once no turned picture has been drawn for a while, the texture they are drawn in goes.
 TEST_F(HeadlessRender, TurnedPicturesLookAsSdlDrawsThemAndTheirTextureGoesWhenUnused) {
-    Resources::SetAssetsDir(_folder.Path());
-    _folder.Write("Stripes.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="90" height="70">)"
-                                 R"(<rect width="30" height="70" fill="#f80"/><rect x="30" width="30" )"
-                                 R"(height="35" fill="#08f" fill-opacity="0.5"/><rect x="60" y="20" )"
-                                 R"(width="30" height="50" fill="#fff"/></svg>)");
-    AddBox(_canvas, "Back", {0, 0, 0}, {768, 1366}, {0.2f, 0.6f, 0.2f, 1});
+    UseStripesOverGreen();
     const struct {
         Vector3 at;
         Vector2 size;
@@ -207,23 +211,14 @@ TEST_F(HeadlessRender, TurnedPicturesLookAsSdlDrawsThemAndTheirTextureGoesWhenUn
         image->GetNode()->localRotation = t.degrees;
     }
     Renderer& renderer = _app.GetRenderer();
-    auto pixels = [this] {
-        SDL_Surface* frame = _app.Frame();
-        std::vector<std::uint32_t> all(static_cast<std::size_t>(frame->w) * frame->h);
-        for (int y = 0; y < frame->h; ++y)
-            std::memcpy(&all[static_cast<std::size_t>(y) * frame->w],
-                        static_cast<const unsigned char*>(frame->pixels) + y * frame->pitch,
-                        static_cast<std::size_t>(frame->w) * 4);
-        return all;
-    };
     _app.RenderFrame();
-    const std::vector<std::uint32_t> own = pixels();
+    const std::vector<std::uint32_t> own = FramePixels();
     EXPECT_EQ(renderer.TurnedDrawTexture().textures, 1u) << "the turned pictures were left to SDL";
 
     const SDL_Rect moved{1, 1, 539, 959};
     SDL_RenderSetViewport(renderer.Sdl(), &moved);
     _app.RenderFrame();
-    const std::vector<std::uint32_t> sdls = pixels();
+    const std::vector<std::uint32_t> sdls = FramePixels();
     SDL_RenderSetViewport(renderer.Sdl(), nullptr);
     int differing = 0;
     for (int y = 1; y < 960; ++y)
@@ -235,7 +230,7 @@ TEST_F(HeadlessRender, TurnedPicturesLookAsSdlDrawsThemAndTheirTextureGoesWhenUn
     EXPECT_EQ(renderer.TurnedDrawTexture().textures, 0u) << "kept with nothing turned to draw";
     group->SetActive(true);
     _app.RenderFrame();
-    EXPECT_TRUE(pixels() == own) << "drawn otherwise in a new texture";
+    EXPECT_TRUE(FramePixels() == own) << "drawn otherwise in a new texture";
     Resources::SetAssetsDir({});
 }
 
