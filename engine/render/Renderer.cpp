@@ -512,6 +512,8 @@ std::size_t Renderer::TextureBudget() const {
 // of one frame go together, as nothing tells them apart. A frame that draws more than the
 // budget keeps all it drew: making them again next frame would cost more than they take.
 void Renderer::FitTextureBudget() {
+    const std::size_t budget = TextureBudget();
+    if (_textureBytes <= budget) return;  // the common frame: nothing to sort
     _byAge.clear();
     auto note = [this](const auto& entry) {
         if (entry.second.lastFrame < _frame) _byAge.emplace_back(entry.second.lastFrame, entry.second.bytes);
@@ -519,7 +521,6 @@ void Renderer::FitTextureBudget() {
     std::for_each(_spriteTextures.begin(), _spriteTextures.end(), note);
     std::for_each(_sizedTextures.begin(), _sizedTextures.end(), note);
     std::sort(_byAge.begin(), _byAge.end());
-    const std::size_t budget = TextureBudget();
     std::size_t left = _textureBytes;
     std::uint64_t lastDropped = 0;
     for (const auto& [frame, bytes] : _byAge) {
